@@ -1,0 +1,62 @@
+#include "platform/ByteText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+TEST(Cp932, RoundTripsTheProgramsSpecialCharacters) {
+    struct Case {
+        const char* text;
+        QByteArray bytes;
+    } cases[] = {
+        {"～", QByteArray("\x81\x60")},
+        {"①", QByteArray("\x87\x40")},
+        {"⑳", QByteArray("\x87\x53")},
+        {"㍑", QByteArray("\x87\x67")},
+        {"ｴｺｷｭｰﾄ", QByteArray("\xB4\xBA\xB7\xAD\xB0\xC4")},
+        {"集合住宅", QByteArray("\x8F\x57\x8D\x87\x8F\x5A\x91\xEE")},
+        {"20A", QByteArray("20A")},
+    };
+    for (const auto& c : cases) {
+        bool ok = false;
+        EXPECT_EQ(cp932::Encode(U(c.text), &ok), c.bytes) << c.text;
+        EXPECT_TRUE(ok) << c.text;
+        EXPECT_EQ(cp932::Decode(c.bytes, &ok), U(c.text)) << c.text;
+        EXPECT_TRUE(ok) << c.text;
+    }
+}
+
+TEST(Cp932, ReportsWhatItCannotConvert) {
+    bool ok = true;
+    cp932::Decode(QByteArray("\x82\x00\xFF", 3), &ok);
+    EXPECT_FALSE(ok);
+    ok = true;
+    cp932::Encode(U("€"), &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(ByteText, CountsAndCutsByBytesOfMixedText) {
+    const QString mixed = U("Aｱ漢B字");
+    EXPECT_EQ(bytetext::Length(mixed), 7);
+    EXPECT_EQ(bytetext::Left(mixed, 4), U("Aｱ漢"));
+    EXPECT_EQ(bytetext::Left(mixed, 3), U("Aｱ")); // the cut would split 漢
+    EXPECT_EQ(bytetext::Mid(mixed, 3, 3), U("漢B"));
+    EXPECT_EQ(bytetext::Mid(mixed, 4, 3), U("B")); // byte 4 is inside 漢, byte 7 inside 字
+    EXPECT_EQ(bytetext::Mid(mixed, 5, 3), U("B字"));
+    EXPECT_EQ(bytetext::Mid(mixed, 0, 2), U("A"));
+    EXPECT_EQ(bytetext::Left(U("■□■□■□■□■□■□■□■15"), 30), U("■□■□■□■□■□■□■□■"));
+    EXPECT_EQ(bytetext::Pos(U("B"), mixed), 5);
+    EXPECT_EQ(bytetext::Pos(U("字"), mixed), 6);
+    EXPECT_EQ(bytetext::Pos(U("C"), mixed), 0);
+    EXPECT_EQ(bytetext::Pos(QString(), mixed), 0);
+}
+
+TEST(ByteText, TrimsControlCharactersAndBlanksButNotTheFullWidthBlank) {
+    EXPECT_EQ(TrimText(U(" \t\r\n　abc　 \x01")), U("　abc　"));
+    EXPECT_EQ(TrimLeftText(U("  a ")), U("a "));
+    EXPECT_EQ(TrimRightText(U("  a \r\n")), U("  a"));
+}
+
+} // namespace
