@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+// The program's exceptions. Routines that catch a failure locally show their message and go on;
+// what reaches the application-wide handler is judged there by its class and message.
+class VamError : public std::runtime_error {
+public:
+    explicit VamError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& Message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// A number outside the range of its type (32-bit integers, index ranges).
+class RangeError : public VamError {
+public:
+    using VamError::VamError;
+};
+
+// A text that is not the number or value it should be.
+class ConvertError : public VamError {
+public:
+    using VamError::VamError;
+};
+
+// A dataset or datapacket failure: a missing field, a refused insert, a damaged file.
+class DatabaseError : public VamError {
+public:
+    using VamError::VamError;
+};
+
+// A file that cannot be opened, read or written.
+class FileError : public VamError {
+public:
+    using VamError::VamError;
+};
