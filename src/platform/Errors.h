@@ -39,3 +39,10 @@ class FileError : public VamError {
 public:
     using VamError::VamError;
 };
+
+// A stream of the program's own encoding that ends early or holds a value not allowed where it
+// stands, or a value that cannot be written.
+class StreamError : public VamError {
+public:
+    using VamError::VamError;
+};

@@ -1,0 +1,267 @@
+#include "catalogue/ValueStream.h"
+
+#include "platform/ByteText.h"
+#include "platform/Errors.h"
+
+#include <cfloat>
+#include <cstring>
+
+static_assert(LDBL_MANT_DIG == 64, "project files keep 80-bit extended floats");
+
+namespace {
+
+enum Tag : quint8 {
+    TagNull = 0x00,
+    TagInt8 = 0x02,
+    TagInt16 = 0x03,
+    TagInt32 = 0x04,
+    TagExtended = 0x05,
+    TagShortText = 0x06,
+    TagFalse = 0x08,
+    TagTrue = 0x09,
+    TagLongText = 0x0C,
+    TagEmpty = 0x0D,
+    TagSingle = 0x0F,
+    TagCurrency = 0x10,
+    TagDate = 0x11,
+    TagWideText = 0x12,
+    TagInt64 = 0x13,
+    TagUtf8Text = 0x14,
+};
+
+QByteArray littleEndian(qint64 value, int bytes) {
+    QByteArray out(bytes, '\0');
+    for (int i = 0; i < bytes; ++i) out[i] = char((quint64(value) >> (8 * i)) & 0xFF);
+    return out;
+}
+
+bool isAscii(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() > 0x7F) return false;
+    return true;
+}
+
+// Text read from a wide or UTF-8 source, as the program holds it: characters that code page 932
+// cannot hold become its substitute.
+QString asProgramText(const QString& text) {
+    if (isAscii(text)) return text;
+    return cp932::Decode(cp932::Encode(text));
+}
+
+QString decodeUtf16(const QByteArray& bytes) {
+    QString out(bytes.size() / 2, Qt::Uninitialized);
+    for (int i = 0; i < out.size(); ++i)
+        out[i] = QChar(char16_t(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8)));
+    return out;
+}
+
+} // namespace
+
+void ValueWriter::put(const QByteArray& bytes) {
+    if (m_device.write(bytes) != bytes.size()) throw StreamError(QStringLiteral("書き込みエラー"));
+}
+
+void ValueWriter::putTag(quint8 tag) { put(QByteArray(1, char(tag))); }
+
+void ValueWriter::WriteInteger(qint64 value) {
+    if (value >= -128 && value <= 127) {
+        putTag(TagInt8);
+        put(littleEndian(value, 1));
+    } else if (value >= -32768 && value <= 32767) {
+        putTag(TagInt16);
+        put(littleEndian(value, 2));
+    } else if (value >= INT32_MIN && value <= INT32_MAX) {
+        putTag(TagInt32);
+        put(littleEndian(value, 4));
+    } else {
+        putTag(TagInt64);
+        put(littleEndian(value, 8));
+    }
+}
+
+void ValueWriter::WriteText(const QString& text) {
+    if (!isAscii(text)) {
+        const QByteArray utf8 = text.toUtf8();
+        putTag(TagUtf8Text);
+        put(littleEndian(utf8.size(), 4));
+        put(utf8);
+        return;
+    }
+    const QByteArray bytes = text.toLatin1();
+    if (bytes.size() <= 255) {
+        putTag(TagShortText);
+        put(littleEndian(bytes.size(), 1));
+    } else {
+        putTag(TagLongText);
+        put(littleEndian(bytes.size(), 4));
+    }
+    put(bytes);
+}
+
+void ValueWriter::WriteVariant(const Variant& value) {
+    using K = Variant::Kind;
+    switch (value.GetKind()) {
+    case K::Empty:
+        putTag(TagEmpty);
+        return;
+    case K::Null:
+        putTag(TagNull);
+        return;
+    case K::Int8:
+    case K::Int16:
+    case K::Int32:
+    case K::Int64:
+        WriteInteger(value.IntValue());
+        return;
+    case K::Double: {
+        const long double x = value.DoubleValue();
+        QByteArray bytes(10, '\0');
+        std::memcpy(bytes.data(), &x, 10);
+        putTag(TagExtended);
+        put(bytes);
+        return;
+    }
+    case K::Single: {
+        const float f = float(value.DoubleValue());
+        QByteArray bytes(4, '\0');
+        std::memcpy(bytes.data(), &f, 4);
+        putTag(TagSingle);
+        put(bytes);
+        return;
+    }
+    case K::Currency:
+        putTag(TagCurrency);
+        put(littleEndian(value.IntValue(), 8));
+        return;
+    case K::Date: {
+        const double d = value.DoubleValue();
+        QByteArray bytes(8, '\0');
+        std::memcpy(bytes.data(), &d, 8);
+        putTag(TagDate);
+        put(bytes);
+        return;
+    }
+    case K::Bool:
+        putTag(value.BoolValue() ? TagTrue : TagFalse);
+        return;
+    case K::AnsiText:
+        WriteText(value.TextValue());
+        return;
+    case K::WideText: {
+        const QString text = value.TextValue();
+        if (text.toUtf8().size() < 2 * text.size()) {
+            WriteText(text);
+            return;
+        }
+        putTag(TagWideText);
+        put(littleEndian(text.size(), 4));
+        QByteArray bytes(2 * text.size(), '\0');
+        for (int i = 0; i < text.size(); ++i) {
+            bytes[2 * i] = char(text.at(i).unicode() & 0xFF);
+            bytes[2 * i + 1] = char(text.at(i).unicode() >> 8);
+        }
+        put(bytes);
+        return;
+    }
+    }
+}
+
+QByteArray ValueReader::take(qint64 count) {
+    if (count < 0 || count > m_device.bytesAvailable())
+        throw StreamError(QStringLiteral("データの終わりを超えて読もうとしました。"));
+    QByteArray bytes = m_device.read(count);
+    if (bytes.size() != count) throw StreamError(QStringLiteral("読み込みエラー"));
+    return bytes;
+}
+
+quint8 ValueReader::tag() { return quint8(take(1).at(0)); }
+
+qint64 ValueReader::takeSigned(int bytes) {
+    const QByteArray b = take(bytes);
+    quint64 v = 0;
+    for (int i = 0; i < bytes; ++i) v |= quint64(quint8(b[i])) << (8 * i);
+    if (bytes < 8 && (v >> (8 * bytes - 1)) & 1) v |= ~quint64(0) << (8 * bytes);
+    return qint64(v);
+}
+
+quint32 ValueReader::takeLength() { return quint32(takeSigned(4)); }
+
+qint32 ValueReader::ReadInteger() {
+    switch (tag()) {
+    case TagInt8:
+        return qint32(takeSigned(1));
+    case TagInt16:
+        return qint32(takeSigned(2));
+    case TagInt32:
+        return qint32(takeSigned(4));
+    default:
+        throw StreamError(QStringLiteral("整数の位置に別の値があります。"));
+    }
+}
+
+QString ValueReader::ReadText() {
+    switch (tag()) {
+    case TagShortText:
+        return cp932::Decode(take(quint8(take(1).at(0))));
+    case TagLongText:
+        return cp932::Decode(take(takeLength()));
+    case TagUtf8Text:
+        return asProgramText(QString::fromUtf8(take(takeLength())));
+    case TagWideText:
+        return asProgramText(decodeUtf16(take(qint64(takeLength()) * 2)));
+    default:
+        throw StreamError(QStringLiteral("文字列の位置に別の値があります。"));
+    }
+}
+
+Variant ValueReader::ReadVariant() {
+    const quint8 t = tag();
+    switch (t) {
+    case TagNull:
+        return Variant::Null();
+    case TagEmpty:
+        return Variant();
+    case TagInt8:
+        return Variant::Int(Variant::Kind::Int8, takeSigned(1));
+    case TagInt16:
+        return Variant::Int(Variant::Kind::Int16, takeSigned(2));
+    case TagInt32:
+        return Variant::Int(Variant::Kind::Int32, takeSigned(4));
+    case TagExtended: {
+        const QByteArray b = take(10);
+        long double x = 0;
+        std::memcpy(&x, b.constData(), 10);
+        return Variant::FromDouble(double(x));
+    }
+    case TagShortText:
+        return Variant::FromText(cp932::Decode(take(quint8(take(1).at(0)))));
+    case TagLongText:
+        return Variant::FromText(cp932::Decode(take(takeLength())));
+    case TagFalse:
+        return Variant::FromBool(false);
+    case TagTrue:
+        return Variant::FromBool(true);
+    case TagSingle: {
+        const QByteArray b = take(4);
+        float f = 0;
+        std::memcpy(&f, b.constData(), 4);
+        return Variant::FromSingle(f);
+    }
+    case TagCurrency:
+        return Variant::FromCurrencyCount(takeSigned(8));
+    case TagDate: {
+        const QByteArray b = take(8);
+        double d = 0;
+        std::memcpy(&d, b.constData(), 8);
+        return Variant::FromDate(d);
+    }
+    case TagWideText:
+        return Variant::FromWideText(decodeUtf16(take(qint64(takeLength()) * 2)));
+    case TagInt64:
+        return Variant::Int(Variant::Kind::Int64, takeSigned(8));
+    case TagUtf8Text:
+        return Variant::FromWideText(QString::fromUtf8(take(takeLength())));
+    default:
+        throw StreamError(QStringLiteral("不明な値の種類 (%1) です。").arg(t));
+    }
+}
