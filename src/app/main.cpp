@@ -1,13 +1,12 @@
 // QX_vam: the building-services trial-estimate program.
+#include "app/view/MainWindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("QX_vam 建築設備 試算ソフト"));
-    QMainWindow window;
-    window.setWindowTitle(QApplication::applicationName());
-    window.resize(1024, 720);
+    MainWindow::PrepareApplication();
+    MainWindow window;
     window.show();
     return app.exec();
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMainWindow>
+
+class QAction;
+class QPushButton;
+class QTabWidget;
+
+// The main window: the File and Help menus, the bar of step buttons over the wizard pager
+// WizTb1, whose tab strip is hidden so that only the program changes pages, and the status bar.
+// Each page is an empty sheet with a layout, named as the program names it, for the page
+// contents to be put on. The menu commands are bound by the program; the window itself only
+// closes (Exit) and shows the about box.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    // "QX_vam 建築設備 試算ソフト": the application's title, shown by the window and every message.
+    static QString ApplicationTitle();
+    // Gives the application its title and a font that draws Japanese text.
+    static void PrepareApplication();
+    // The page of the pager that shows a step: tag − 1 below 8, tag − 2 from 8 on.
+    static int PageOfStep(int stepTag);
+
+    QTabWidget* pager() const { return m_pager; }
+    int pageCount() const;
+    QWidget* page(int index) const; // null outside 0..pageCount() − 1
+    int currentPage() const;
+
+    // Menu commands by name: FileNew1, FileOpen1, FileSaveAs1, FileSave1 (overwrite, no menu
+    // item), FileExit1, Contents1, HelpAbout1, URL6. Null for an unknown name.
+    QAction* action(const QString& name) const { return m_actions.value(name); }
+    // Step buttons by name: shBtn1 .. shBtn5, shBtn8, ShineBtn8; and the pair spBtnPrev, spBtnNext.
+    QPushButton* button(const QString& name) const { return m_buttons.value(name); }
+    QList<QPushButton*> stepButtons() const { return m_stepButtons; }
+
+    // Shows the page of a step and lights its button; showing the area page lets the trade steps on.
+    void showStep(int stepTag);
+    void showAbout();
+
+private:
+    void buildMenus();
+    QWidget* buildStepBar();
+    void buildPager();
+    QAction* addCommand(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+
+    QTabWidget* m_pager = nullptr;
+    QHash<QString, QAction*> m_actions;
+    QHash<QString, QPushButton*> m_buttons;
+    QList<QPushButton*> m_stepButtons;
+};

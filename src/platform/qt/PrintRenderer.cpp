@@ -1,0 +1,92 @@
+#include "platform/qt/PrintRenderer.h"
+#include "platform/qt/QtFontFamilies.h"
+
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QFont DeviceFont(const PrintDocument::Font& font, double dotsPerUnitY) {
+    QFont qfont(fontfamilies::ForProgramFont(font.name));
+    // The height is the character height (the em), the way the program sizes its fonts in mm.
+    const double pixels = font.heightMm * 10.0 * dotsPerUnitY;
+    qfont.setPixelSize(std::max(1, int(std::lround(pixels))));
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
+void DrawText(QPainter& painter, const PrintDocument::Op& op, double dx, double dy) {
+    painter.setFont(DeviceFont(op.font, dy));
+    painter.setPen(op.color);
+    const double left = op.x1 * dx;
+    const double right = op.x2 * dx;
+    const double width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(op.text);
+    double x = left;
+    switch (op.align) {
+    case PrintDocument::Align::Left:
+        break;
+    case PrintDocument::Align::Center:
+        x = (left + right - width) / 2.0;
+        break;
+    case PrintDocument::Align::Right:
+        x = right - width;
+        break;
+    }
+    painter.drawText(QPointF(x, op.y1 * dy), op.text);
+}
+
+} // namespace
+
+namespace printrender {
+
+double DotsPerUnit(int dpi) {
+    return dpi > 0 ? dpi / 254.0 : 1.0;
+}
+
+void DrawPage(QPainter& painter, const PrintDocument::Page& page, double dx, double dy) {
+    for (const PrintDocument::Op& op : page.ops) {
+        switch (op.kind) {
+        case PrintDocument::OpKind::FillRect: {
+            const QRectF rect(QPointF(op.x1 * dx, op.y1 * dy), QPointF(op.x2 * dx, op.y2 * dy));
+            painter.fillRect(rect.normalized(), op.color);
+            break;
+        }
+        case PrintDocument::OpKind::Line: {
+            QPen pen(op.color);
+            pen.setWidthF(std::max(1.0, std::max(op.penWidth, 1) * std::min(dx, dy)));
+            // Square ends close the corners where a thick frame rule meets the next one.
+            pen.setCapStyle(Qt::SquareCap);
+            painter.setPen(pen);
+            painter.drawLine(QPointF(op.x1 * dx, op.y1 * dy), QPointF(op.x2 * dx, op.y2 * dy));
+            break;
+        }
+        case PrintDocument::OpKind::Text:
+            DrawText(painter, op, dx, dy);
+            break;
+        }
+    }
+}
+
+bool RenderDocument(const PrintDocument& document, QPagedPaintDevice& device) {
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double dx = DotsPerUnit(device.logicalDpiX());
+    const double dy = DotsPerUnit(device.logicalDpiY());
+    const std::vector<PrintDocument::Page>& pages = document.Pages();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !device.newPage()) {
+            painter.end();
+            return false;
+        }
+        DrawPage(painter, pages[i], dx, dy);
+    }
+    return painter.end();
+}
+
+} // namespace printrender
