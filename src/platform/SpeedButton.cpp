@@ -1,0 +1,5 @@
+#include "platform/SpeedButton.h"
+
+QString SpeedButton::ClassName() const {
+    return QStringLiteral("TSpeedButton");
+}
