@@ -70,6 +70,8 @@ public:
     virtual void BeginWait() = 0;
     virtual void EndWait() = 0;
     virtual void ProcessEvents() = 0;
+    // Waits the given time on the GUI thread (the window keeps painting).
+    virtual void Sleep(int milliseconds) = 0;
 };
 
 class PrinterService {
@@ -96,6 +98,15 @@ public:
     virtual bool IsDown(KeyModifier key) const = 0;
 };
 
+// The running program itself: its executable, and ending the process at once.
+class ApplicationService {
+public:
+    virtual ~ApplicationService() = default;
+    virtual QString ExecutablePath() const = 0;
+    // Ends the process with the exit code without asking anything (after a restart was started).
+    virtual void Terminate(int exitCode) = 0;
+};
+
 // The services of one program instance, handed to TFm1 and TDM1 by main() or by a test fixture.
 struct Services {
     MessageService* messages = nullptr;
@@ -105,4 +116,5 @@ struct Services {
     PrinterService* printer = nullptr;
     ClipboardService* clipboard = nullptr;
     KeyboardService* keyboard = nullptr;
+    ApplicationService* application = nullptr;
 };

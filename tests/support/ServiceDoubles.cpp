@@ -62,5 +62,5 @@ void FakeKeyboard::SetDown(KeyModifier key, bool down) {
 }
 
 Services FakeServices::services() {
-    return Services{&messages, &files, &shell, &waits, &printer, &clipboard, &keyboard};
+    return Services{&messages, &files, &shell, &waits, &printer, &clipboard, &keyboard, &application};
 }

@@ -74,13 +74,25 @@ private:
     std::vector<Started> m_started;
 };
 
+// The program itself: records a termination instead of ending the test.
+class FakeApplication : public ApplicationService {
+public:
+    QString ExecutablePath() const override { return executablePath; }
+    void Terminate(int exitCode) override { terminated.push_back(exitCode); }
+
+    QString executablePath = QStringLiteral("/opt/QX_vam/QX_vam");
+    std::vector<int> terminated;
+};
+
 // Waits: counts the calls.
 class FakeWaits : public WaitService {
 public:
     void BeginWait() override { ++begun; }
     void EndWait() override { ++ended; }
     void ProcessEvents() override { ++eventsProcessed; }
+    void Sleep(int milliseconds) override { slept.push_back(milliseconds); }
 
+    std::vector<int> slept;
     int begun = 0;
     int ended = 0;
     int eventsProcessed = 0;
@@ -137,6 +149,7 @@ public:
     FakePrinter printer;
     FakeClipboard clipboard;
     FakeKeyboard keyboard;
+    FakeApplication application;
 
     Services services();
 };

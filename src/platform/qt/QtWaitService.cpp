@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
 
 QtWaitService::~QtWaitService() {
     // A wait left open by an error must not leave the cursor stuck.
@@ -23,4 +25,14 @@ void QtWaitService::EndWait() {
 
 void QtWaitService::ProcessEvents() {
     QCoreApplication::processEvents();
+}
+
+void QtWaitService::Sleep(int milliseconds) {
+    // The window keeps painting while the program waits.
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
 }

@@ -11,6 +11,7 @@ public:
     void BeginWait() override;
     void EndWait() override;
     void ProcessEvents() override;
+    void Sleep(int milliseconds) override;
 
     int Depth() const { return m_depth; }
 

@@ -1,0 +1,12 @@
+#include "platform/qt/QtApplicationService.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+
+QString QtApplicationService::ExecutablePath() const { return QCoreApplication::applicationFilePath(); }
+
+void QtApplicationService::Terminate(int exitCode) {
+    // The process ends here: nothing is asked and no window handler runs any more.
+    std::_Exit(exitCode);
+}
