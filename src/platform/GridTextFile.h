@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// The grid's own text file (the area files of the floor table are kept in it), lines of code
+// page 932 ended by CR LF:
+//   1. the column count and the row count, joined by ",";
+//   2. one line per column: "cw " + column + "," + width in pixels;
+//   3. one line per non-empty cell, rows outer, columns inner: column + "," + row + "," + text.
+// A text with a line break in it is stored with every CR as a tab (#9), every LF as a backspace
+// (#8) and every NUL as #1, and turned back on reading when it holds a #8.
+namespace gridtextfile {
+
+struct Content {
+    int cols = 0;
+    int rows = 0;
+    std::vector<int> widths; // per column; -1 where the file gives none
+    struct Cell {
+        int col = 0;
+        int row = 0;
+        QString text;
+    };
+    std::vector<Cell> cells; // non-empty cells, rows outer
+};
+
+// ConvertError naming the cell when a text has no code page 932 form.
+QByteArray Build(const Content& content);
+// ConvertError, naming the path and line, for bytes that are not code page 932, a line that is
+// not of the format, a cell outside the stated size, or a size above maxCells cells.
+Content Parse(const QByteArray& bytes, const QString& path, long long maxCells);
+
+} // namespace gridtextfile
