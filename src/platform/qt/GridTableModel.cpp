@@ -1,0 +1,113 @@
+#include "platform/qt/GridTableModel.h"
+
+#include "platform/StringGrid.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPalette>
+
+GridTableModel::GridTableModel(StringGrid& grid, QObject* parent) : QAbstractTableModel(parent), m_grid(grid) {}
+
+int GridTableModel::TopOffset() const { return m_grid.FixedRows() >= 1 && m_grid.RowCount() >= 1 ? 1 : 0; }
+
+int GridTableModel::BottomCut() const {
+    if (!m_grid.FloatingFooterVisible()) return 0;
+    return std::min(m_grid.FixedFooters(), std::max(0, m_grid.RowCount() - TopOffset()));
+}
+
+void GridTableModel::Reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+int GridTableModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return std::max(0, m_grid.RowCount() - TopOffset() - BottomCut());
+}
+
+int GridTableModel::columnCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    return m_grid.ColCount();
+}
+
+QVariant GridTableModel::CellData(int col, int gridRow, int role) const {
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return m_grid.HasCheckBox(col, gridRow) ? QVariant() : QVariant(m_grid.Cells(col, gridRow));
+    case Qt::CheckStateRole:
+        if (!m_grid.HasCheckBox(col, gridRow)) return {};
+        return m_grid.IsChecked(col, gridRow) ? Qt::Checked : Qt::Unchecked;
+    case Qt::BackgroundRole: {
+        const auto look = m_grid.Look(col, gridRow);
+        if (look.brush.isValid()) return look.brush;
+        if (look.fixed) return QApplication::palette().color(QPalette::Button);
+        return {};
+    }
+    case Qt::ForegroundRole: {
+        const auto look = m_grid.Look(col, gridRow);
+        return look.fontColor.isValid() ? QVariant(look.fontColor) : QVariant();
+    }
+    case Qt::FontRole: {
+        const auto style = m_grid.Look(col, gridRow).fontStyle;
+        if (style == 0) return {};
+        QFont font;
+        font.setBold(style & StringGrid::fsBold);
+        font.setItalic(style & StringGrid::fsItalic);
+        font.setUnderline(style & StringGrid::fsUnderline);
+        font.setStrikeOut(style & StringGrid::fsStrikeOut);
+        return font;
+    }
+    case Qt::TextAlignmentRole:
+        return int(m_grid.Look(col, gridRow).alignment | Qt::AlignVCenter);
+    case Qt::ToolTipRole:
+        return m_grid.Hint().isEmpty() ? QVariant() : QVariant(m_grid.Hint());
+    case ButtonRole:
+        return m_grid.HasButton(col, gridRow) ? QVariant(m_grid.CellAt(col, gridRow).buttonCaption) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant GridTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    return CellData(index.column(), GridRow(index.row()), role);
+}
+
+bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid()) return false;
+    const int col = index.column();
+    const int row = GridRow(index.row());
+    // The grid tells of its change through its listener; the view reloads from there.
+    switch (role) {
+    case Qt::CheckStateRole:
+        m_grid.UserClickCheckBox(col, row);
+        return true;
+    case ComboIndexRole:
+        return m_grid.UserSelectCombo(col, row, value.toInt());
+    case Qt::EditRole:
+        return m_grid.UserEditCell(col, row, value.toString());
+    default:
+        return false;
+    }
+}
+
+QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || TopOffset() == 0) return {};
+    if (role == Qt::DisplayRole) return m_grid.Cells(section, 0);
+    if (role == Qt::TextAlignmentRole) return int(m_grid.ColumnAt(section).headerAlignment | Qt::AlignVCenter);
+    if (role == Qt::ForegroundRole) return CellData(section, 0, role);
+    return {};
+}
+
+Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    const int col = index.column();
+    const int row = GridRow(index.row());
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (m_grid.HasCheckBox(col, row)) return f | Qt::ItemIsUserCheckable;
+    // Whether an editor really opens is the grid's answer to the editor request, asked when the
+    // view opens one (its handlers may unlock a read-only cell); fixed cells never get one.
+    if (!m_grid.IsFixedCell(col, row)) f |= Qt::ItemIsEditable;
+    return f;
+}

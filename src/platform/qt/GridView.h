@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QTableView;
+class StringGrid;
+class GridTableModel;
+class GridItemDelegate;
+class QStandardItemModel;
+
+// The Qt view of one StringGrid: a table whose header is the grid's fixed top row, with merged
+// cells, hidden rows and columns, colours, check boxes, cell buttons, in-place editors from the
+// grid's editor request and, below it, the floating footer. It paints the grid and turns the
+// user's actions into the grid's gesture methods; every change of the grid is redrawn once, after
+// the work that changed it has finished.
+class GridView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GridView(StringGrid& grid, QWidget* parent = nullptr);
+    ~GridView() override;
+
+    StringGrid& grid() const { return m_grid; }
+    QTableView* table() const { return m_table; }
+    QTableView* footer() const { return m_footer; }
+    GridTableModel* model() const { return m_model; }
+    // Redraws now what the grid holds (the view also does it by itself after each change).
+    void Refresh();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ScheduleRefresh();
+    void SyncLayout();
+    void SyncFooter();
+
+    StringGrid& m_grid;
+    int m_listenerId = 0;
+    bool m_refreshPending = false;
+    bool m_syncing = false;
+    QTableView* m_table = nullptr;
+    QTableView* m_footer = nullptr;
+    GridTableModel* m_model = nullptr;
+    QStandardItemModel* m_footerModel = nullptr;
+    GridItemDelegate* m_delegate = nullptr;
+};

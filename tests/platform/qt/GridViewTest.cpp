@@ -1,0 +1,116 @@
+#include "platform/StringGrid.h"
+#include "platform/qt/GridItemDelegate.h"
+#include "platform/qt/GridTableModel.h"
+#include "platform/qt/GridView.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A breakdown-like grid: header row, five data rows, a fixed footer row.
+void makeGrid(StringGrid& g) {
+    g.SetColCount(4);
+    g.SetRowCount(7);
+    g.SetFixedFooters(1);
+    g.SetHeader(1, QStringLiteral("名  称"));
+    for (int r = 1; r <= 5; ++r) {
+        g.SetCells(1, r, QStringLiteral("行%1").arg(r));
+        g.SetCells(2, r, QString::number(r * 10));
+        g.SetCells(3, r, QString::number(3210 + r % 2));
+    }
+    g.SetCells(1, 6, QStringLiteral(".計"));
+}
+
+TEST(GridView, ShowsTheGridWithItsHeaderRowHiddenPartsAndFooter) {
+    StringGrid g(QStringLiteral("tmsCGridMu"), 301);
+    makeGrid(g);
+    g.SetColWidth(0, 0);
+    g.SetRowHeight(2, 0);
+    g.MergeCells(1, 3, 2, 1);
+    g.SetFloatingFooterVisible(true);
+    GridView view(g);
+    auto* table = view.table();
+    // The header row is the view's header; the footer row is drawn below the table.
+    EXPECT_EQ(view.model()->rowCount(), 5);
+    EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("名  称"));
+    EXPECT_EQ(view.model()->index(0, 1).data().toString(), QStringLiteral("行1"));
+    EXPECT_TRUE(table->isColumnHidden(0));
+    EXPECT_TRUE(table->isRowHidden(1));
+    EXPECT_EQ(table->columnSpan(2, 1), 2);
+    ASSERT_FALSE(view.footer()->isHidden());
+    EXPECT_EQ(view.footer()->model()->index(0, 1).data().toString(), QStringLiteral(".計"));
+
+    // A change of the grid shows after the work that made it has finished.
+    g.SetFilterCondition(3, QStringLiteral(">=3211 & <=3211"));
+    g.SetFilterActive(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.model()->rowCount(), 3); // rows 1, 3, 5
+    EXPECT_EQ(view.model()->index(1, 1).data().toString(), QStringLiteral("行3"));
+}
+
+TEST(GridView, EditsGoThroughTheGridsGestures) {
+    StringGrid g(QStringLiteral("tmsC345"), 345);
+    makeGrid(g);
+    g.SetColumnEditor(2, edComboList);
+    std::vector<QString> validated;
+    g.OnGetEditorType = [&](int col, int, TEditorType& kind) {
+        if (col != 2) return;
+        kind = edComboList;
+        g.ClearEditorItems();
+        g.AddEditorItem(QStringLiteral("なし"));
+        g.AddEditorItem(QStringLiteral("あり"));
+    };
+    g.OnCellValidate = [&](int col, int row, QString& value, bool&) {
+        validated.push_back(QStringLiteral("%1,%2=%3").arg(col).arg(row).arg(value));
+    };
+    int comboChanges = 0;
+    g.OnComboChange = [&](int, int, int index, const QString&) { comboChanges += index; };
+    GridView view(g);
+    auto* model = view.model();
+
+    // Typing into a free-text cell.
+    ASSERT_TRUE(model->setData(model->index(0, 1), QStringLiteral("新しい名前"), Qt::EditRole));
+    EXPECT_EQ(g.Cells(1, 1), QStringLiteral("新しい名前"));
+
+    // The drop-down editor of a choice cell holds the items the owner filled in.
+    GridItemDelegate delegate(*model);
+    QWidget parent;
+    QStyleOptionViewItem option;
+    std::unique_ptr<QWidget> editor(delegate.createEditor(&parent, option, model->index(1, 2)));
+    auto* combo = qobject_cast<QComboBox*>(editor.get());
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 2);
+    combo->setCurrentIndex(1);
+    delegate.setModelData(combo, model, model->index(1, 2));
+    EXPECT_EQ(g.Cells(2, 2), QStringLiteral("あり"));
+    EXPECT_EQ(comboChanges, 1);
+    EXPECT_EQ(validated, (std::vector<QString>{QStringLiteral("1,1=新しい名前"), QStringLiteral("2,2=あり")}));
+
+    // A read-only cell opens no editor.
+    g.SetCellReadOnly(1, 4, true);
+    std::unique_ptr<QWidget> none(delegate.createEditor(&parent, option, model->index(3, 1)));
+    EXPECT_EQ(none, nullptr);
+}
+
+TEST(GridView, CheckBoxCellsToggleThroughTheGrid) {
+    StringGrid g(QStringLiteral("MOGrid30"), 30);
+    makeGrid(g);
+    g.AddCheckBox(1, 2, true);
+    int clicks = 0;
+    g.OnCheckBoxClick = [&](int, int, bool checked) { clicks += checked ? 10 : 1; };
+    GridView view(g);
+    auto* model = view.model();
+    EXPECT_EQ(model->index(1, 1).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    model->setData(model->index(1, 1), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(g.Cells(1, 2), QStringLiteral("N"));
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
