@@ -2,6 +2,8 @@
 
 #include "platform/Errors.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 #include <limits>
 
@@ -55,7 +57,7 @@ Currency Currency::FromLongDouble(long double value) {
     return FromRawLongDouble(value * 10000.0L);
 }
 
-bool Currency::TryFromText(const QString& text, Currency* out) {
+bool Currency::TryFromText(QStringView text, Currency* out) {
     try {
         *out = FromText(text);
         return true;
@@ -64,11 +66,11 @@ bool Currency::TryFromText(const QString& text, Currency* out) {
     }
 }
 
-Currency Currency::FromText(const QString& text) {
+Currency Currency::FromText(QStringView text) {
     const auto bad = [&text]() {
         return ConvertError(QStringLiteral("'%1' は有効な通貨値ではありません").arg(text));
     };
-    int i = 0, n = text.size();
+    qsizetype i = 0, n = text.size();
     while (i < n && IsBlank(text.at(i)))
         ++i;
     while (n > i && IsBlank(text.at(n - 1)))
@@ -76,7 +78,7 @@ Currency Currency::FromText(const QString& text) {
     bool negative = false;
     if (i < n && (text.at(i) == u'+' || text.at(i) == u'-')) negative = text.at(i++) == u'-';
     // The significant digits as written, and the power of ten that scales them.
-    QString digits;
+    QVarLengthArray<char, 32> digits;
     int exponent = 0;
     int digitCount = 0;
     bool seenPoint = false;
@@ -84,7 +86,7 @@ Currency Currency::FromText(const QString& text) {
         const QChar c = text.at(i);
         if (c.isDigit() && c.unicode() < 128) {
             ++digitCount;
-            if (!digits.isEmpty() || c != u'0') digits.append(c);
+            if (!digits.isEmpty() || c != u'0') digits.append(char(c.unicode()));
             if (seenPoint) --exponent;
         } else if (c == u'.' && !seenPoint) {
             seenPoint = true;
@@ -112,14 +114,14 @@ Currency Currency::FromText(const QString& text) {
     if (keep > 20) ThrowOutOfRange();
     unsigned __int128 raw = 0;
     for (qint64 k = 0; k < keep; ++k)
-        raw = raw * 10 + (k < digits.size() ? digits.at(k).unicode() - '0' : 0);
+        raw = raw * 10 + (k < digits.size() ? digits[k] - '0' : 0);
     // A value below a tenth of a count (keep < 0) rounds to 0; otherwise the first dropped digit
     // and whether anything follows it decide.
     if (keep >= 0 && keep < digits.size()) {
-        const int dropped = digits.at(keep).unicode() - '0';
+        const int dropped = digits[keep] - '0';
         bool restNonZero = false;
         for (qint64 k = keep + 1; k < digits.size() && !restNonZero; ++k)
-            restNonZero = digits.at(k) != u'0';
+            restNonZero = digits[k] != '0';
         if (dropped > 5 || (dropped == 5 && (restNonZero || (raw & 1)))) raw += 1;
     }
     const unsigned __int128 limit =

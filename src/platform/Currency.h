@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QStringView>
 
 #include <compare>
 #include <cstdint>
@@ -25,8 +26,9 @@ public:
     // The decimal text "1234.5", "-0.0001", " 12 " or "1.5E3": blanks around it are allowed, no
     // thousands separators. Digits beyond the fourth decimal round exactly, a half to even.
     // Throws ConvertError for a text that is not a number, RangeError for one out of range.
-    static Currency FromText(const QString& text);
-    static bool TryFromText(const QString& text, Currency* out);
+    static Currency FromText(QStringView text);
+    static Currency FromText(const QString& text) { return FromText(QStringView(text)); }
+    static bool TryFromText(QStringView text, Currency* out);
 
     constexpr qint64 Raw() const { return m_raw; }
     long double ToLongDouble() const;
