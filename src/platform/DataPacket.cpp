@@ -182,7 +182,13 @@ void ReadRows(QXmlStreamReader& r, DataPacket& packet) {
 
 // Attribute text: markup characters and line ends as references, so that they read back as written.
 void AppendEscaped(QString& out, const QString& text) {
-    for (QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool paired = c.isHighSurrogate()
+                                ? i + 1 < text.size() && text.at(i + 1).isLowSurrogate()
+                                : !c.isLowSurrogate() || (i > 0 && text.at(i - 1).isHighSurrogate());
+        if (!paired)
+            throw DatabaseError(QStringLiteral("対になっていないサロゲート文字はデータパケットに書けません"));
         switch (c.unicode()) {
         case '&':
             out += QLatin1String("&amp;");
@@ -219,7 +225,10 @@ void CheckAttributeName(const QString& name) {
     bool ok = !name.isEmpty() && (name.at(0).isLetter() || name.at(0) == u'_') && name != u"RowState";
     for (QChar c : name)
         ok = ok && (c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.');
-    if (!ok) throw DatabaseError(QStringLiteral("フィールド名 '%1' はデータパケットに書けません").arg(name));
+    bool encodable = false;
+    cp932::Encode(name, &encodable);
+    if (!ok || !encodable)
+        throw DatabaseError(QStringLiteral("フィールド名 '%1' はデータパケットに書けません").arg(name));
 }
 
 QString TypeAttributes(const FieldDef& def) {

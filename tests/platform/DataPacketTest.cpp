@@ -190,14 +190,20 @@ TEST(DataPacket, SavesFilesThroughATemporaryFileAndKeepsTheOldOneOnFailure) {
 
     // A text XML cannot hold fails the save before the file is touched.
     ds.First();
-    ds.Edit();
-    ds.FieldByName("biko").SetAsString(U("制御\x01文字"));
-    ds.Post();
-    EXPECT_THROW(ds.SaveToFile(path), DatabaseError);
-    EXPECT_EQ(TestFolder::readFile(path), saved);
+    for (const QString& unwritable : {U("制御\x01文字"), U("a") + QChar(0xD800) + U("b")}) {
+        ds.Edit();
+        ds.FieldByName("biko").SetAsString(unwritable);
+        ds.Post();
+        EXPECT_THROW(ds.SaveToFile(path), DatabaseError);
+        EXPECT_EQ(TestFolder::readFile(path), saved);
+    }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"ZaiDatM.xml"});
 
     EXPECT_THROW(other.SaveToFile(folder.filePath("x.xml")), DatabaseError); // closed
+    ClientDataSet blankName;
+    blankName.AddFieldDef(U("単 価"), FieldType::Integer); // a row keeps each value in an XML name
+    blankName.CreateDataSet();
+    EXPECT_THROW(blankName.SaveToBytes(), DatabaseError);
     ds.Edit();
     ds.FieldByName("biko").Clear();
     ds.Post();
