@@ -1,5 +1,7 @@
 #include "platform/ValueText.h"
 
+#include "platform/Convert.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -13,7 +15,7 @@ QString GeneralLayout(bool negative, QString digits, int exponent, int precision
     while (digits.size() > 1 && digits.endsWith(u'0'))
         digits.chop(1);
     QString text;
-    if (exponent >= precision || exponent < -5) {
+    if (exponent >= precision || exponent < -4) {
         text = digits.left(1);
         if (digits.size() > 1) text += u'.' + digits.mid(1);
         text += u'E' + QString::number(exponent);
@@ -63,7 +65,7 @@ bool IsAsciiDigit(QChar c) {
 namespace valuetext {
 
 QString GeneralFloatText(double value) {
-    return FromScientific(value, 14, 15);
+    return FloatToStr(value);
 }
 
 QString ExactFloatText(double value) {

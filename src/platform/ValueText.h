@@ -7,8 +7,8 @@
 // shows and exports, a lossless form for the files the dataset writes, and strict parsers for
 // what users and files hand in (decimal point ".", blanks around the number allowed).
 namespace valuetext {
-// 15 significant digits without trailing zeros; fixed notation from 1E-5 up to 15 integer digits,
-// scientific ("1E20", "1.5E-7") beyond: 0.1 -> "0.1", 1.0/3 -> "0.333333333333333".
+// The runtime's general float text (FloatToStr): 15 significant digits without trailing zeros;
+// fixed notation from 0.0001 up to 15 integer digits, scientific ("1E20", "1E-5") beyond.
 QString GeneralFloatText(double value);
 // The shortest digits that read back as the same double, laid out as GeneralFloatText.
 QString ExactFloatText(double value);
