@@ -1,5 +1,6 @@
 #include "platform/qt/GridItemDelegate.h"
 
+#include "platform/ExceptionSink.h"
 #include "platform/StringGrid.h"
 #include "platform/qt/GridTableModel.h"
 
@@ -26,7 +27,9 @@ GridItemDelegate::GridItemDelegate(GridTableModel& model, QObject* parent)
 QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex& index) const {
     StringGrid& grid = m_model.grid();
-    const auto request = grid.RequestEditor(index.column(), m_model.GridRow(index.row()));
+    StringGrid::EditorRequest request;
+    if (!exceptionsink::Guarded([&] { request = grid.RequestEditor(index.column(), m_model.GridRow(index.row())); }))
+        return nullptr;
     if (!request.editable) return nullptr;
     QWidget* editor = nullptr;
     switch (request.kind) {
@@ -113,7 +116,8 @@ bool GridItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, con
     if (index.data(GridTableModel::ButtonRole).isValid() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && buttonRect(option).contains(mouse->position().toPoint())) {
-            m_model.grid().UserClickButton(index.column(), m_model.GridRow(index.row()));
+            exceptionsink::Guarded(
+                [&] { m_model.grid().UserClickButton(index.column(), m_model.GridRow(index.row())); });
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/qt/GridTableModel.h"
 
+#include "platform/ExceptionSink.h"
 #include "platform/StringGrid.h"
 
 #include <QApplication>
@@ -79,17 +80,24 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
     const int col = index.column();
     const int row = GridRow(index.row());
     // The grid tells of its change through its listener; the view reloads from there.
-    switch (role) {
-    case Qt::CheckStateRole:
-        m_grid.UserClickCheckBox(col, row);
-        return true;
-    case ComboIndexRole:
-        return m_grid.UserSelectCombo(col, row, value.toInt());
-    case Qt::EditRole:
-        return m_grid.UserEditCell(col, row, value.toString());
-    default:
-        return false;
-    }
+    bool accepted = false;
+    exceptionsink::Guarded([&] {
+        switch (role) {
+        case Qt::CheckStateRole:
+            m_grid.UserClickCheckBox(col, row);
+            accepted = true;
+            break;
+        case ComboIndexRole:
+            accepted = m_grid.UserSelectCombo(col, row, value.toInt());
+            break;
+        case Qt::EditRole:
+            accepted = m_grid.UserEditCell(col, row, value.toString());
+            break;
+        default:
+            break;
+        }
+    });
+    return accepted;
 }
 
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

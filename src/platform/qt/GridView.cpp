@@ -1,5 +1,6 @@
 #include "platform/qt/GridView.h"
 
+#include "platform/ExceptionSink.h"
 #include "platform/Format.h"
 #include "platform/StringGrid.h"
 #include "platform/qt/GridItemDelegate.h"
@@ -65,13 +66,13 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
     connect(m_table->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer->horizontalScrollBar(),
             &QScrollBar::setValue);
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        m_grid.UserClickCell(index.column(), m_model->GridRow(index.row()));
+        exceptionsink::Guarded([&] { m_grid.UserClickCell(index.column(), m_model->GridRow(index.row())); });
     });
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        m_grid.UserDblClickCell(index.column(), m_model->GridRow(index.row()));
+        exceptionsink::Guarded([&] { m_grid.UserDblClickCell(index.column(), m_model->GridRow(index.row())); });
     });
     connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
-        if (!m_syncing) m_grid.UserResizeColumn(col, width);
+        if (!m_syncing) exceptionsink::Guarded([&] { m_grid.UserResizeColumn(col, width); });
     });
     m_table->viewport()->installEventFilter(this);
     m_table->installEventFilter(this);
@@ -178,14 +179,15 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             // The grid's client point: the header row is part of the grid.
             const QPoint p = mouse->position().toPoint() +
                              QPoint(0, m_table->horizontalHeader()->isVisible() ? m_table->horizontalHeader()->height() : 0);
-            m_grid.UserMouseDown(button, shiftOf(mouse->modifiers(), mouse->buttons()), p.x(), p.y());
+            exceptionsink::Guarded(
+                [&] { m_grid.UserMouseDown(button, shiftOf(mouse->modifiers(), mouse->buttons()), p.x(), p.y()); });
         }
     } else if (watched == m_table) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             // Keys typed into an open editor go to the editor, not here.
             {
-                m_grid.UserKeyDown(key->key(), shiftOf(key->modifiers()));
+                exceptionsink::Guarded([&] { m_grid.UserKeyDown(key->key(), shiftOf(key->modifiers())); });
                 // The grid moves its current cell on the arrow keys itself; the view follows it.
                 switch (key->key()) {
                 case Qt::Key_Left:
@@ -198,7 +200,8 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
                 }
             }
         } else if (event->type() == QEvent::FocusOut) {
-            if (!m_table->isAncestorOf(QApplication::focusWidget())) m_grid.UserLeave();
+            if (!m_table->isAncestorOf(QApplication::focusWidget()))
+                exceptionsink::Guarded([&] { m_grid.UserLeave(); });
         }
     }
     return QWidget::eventFilter(watched, event);
