@@ -1,0 +1,38 @@
+#include "datamodule/TDM1.h"
+
+#include "app/TFm1.h"
+#include "datamodule/BuildingUse.h"
+#include "platform/StringGrid.h"
+#include "platform/StringListText.h"
+
+TDM1::TDM1(TFm1& fm1) : m_fm1(fm1) {}
+
+TDM1::~TDM1() = default;
+
+int TDM1::GetYotoKind() const { return BuildingUse::KindOfCaption(m_fm1.Panel_yoto.Caption()); }
+
+int TDM1::GetRoomTypeIndex(const QString& name) {
+    const int kind = GetYotoKind();
+    const int index = BuildingUse::RoomTypeIndex(kind, name);
+    QStringList list = BuildingUse::RoomTypeList(kind);
+    list.removeFirst();
+    m_fm1.gCmbStr = JoinCommaText(list);
+    return index;
+}
+
+int TDM1::GetOfficeRoomLoads(const QString& name, int& first, int& second, int& third) {
+    first = second = third = 0;
+    if (GetYotoKind() != 1) return 0;
+    const auto loads = BuildingUse::OfficeRoomLoads(GetRoomTypeIndex(name));
+    first = loads.first;
+    second = loads.second;
+    third = loads.third;
+    return loads.Sum();
+}
+
+int TDM1::GetDailyUseHours() const { return BuildingUse::DailyUseHours(GetYotoKind()); }
+
+void TDM1::SetKansenHeaders(StringGrid& grid) const {
+    const QStringList headers = BuildingUse::KansenHeaders();
+    for (int c = 0; c < headers.size(); ++c) grid.SetHeader(c, headers.at(c));
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/TFm1.h"
+#include "datamodule/TDM1.h"
+#include "support/ServiceDoubles.h"
+#include "support/TestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A fresh program for one test: TFm1 and TDM1 in a temporary program folder, with service doubles
+// that answer from queues and record what the program showed.
+class ProgramFixture : public ::testing::Test {
+protected:
+    ProgramFixture();
+    ~ProgramFixture() override;
+
+    TFm1& fm1() { return *m_fm1; }
+    TDM1& dm1() { return *m_dm1; }
+    FakeServices& services() { return m_services; }
+    TestFolder& folder() { return m_folder; }
+
+private:
+    TestFolder m_folder;
+    FakeServices m_services;
+    std::unique_ptr<TFm1> m_fm1;
+    std::unique_ptr<TDM1> m_dm1;
+};
