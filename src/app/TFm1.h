@@ -2,14 +2,26 @@
 
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
+#include "datamodule/TDataWriteRec.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Label.h"
+#include "platform/MenuItem.h"
+#include "platform/PageControl.h"
 #include "platform/Panel.h"
+#include "platform/RadioButton.h"
+#include "platform/RadioButtonGroup.h"
 #include "platform/Services.h"
+#include "platform/StatusBar.h"
+#include "platform/StringGrid.h"
+#include "platform/TabSheet.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <memory>
+
+class MemIniFile;
 class TDM1;
 
 // The main window's model: every named component of the window, the program-wide values and the
@@ -28,9 +40,139 @@ public:
     // The data module, once it exists (it is created after the window is shown).
     TDM1* DM1 = nullptr;
 
+    // --- The window itself ---
+    // The caption the window was designed with; FormCreate appends the version to it.
+    static QString DesignCaption();
+    QString Caption;
+    int Top = 97;
+    int Left = 25;
+    int Height = 770;
+    int Width = 1075;
+    bool Maximized = false;
+    // The view applies a change of the window's placement and is told of the user's.
+    std::function<void()> OnWindowChanged;
+    // The view shows the about box.
+    std::function<void()> OnShowAbout;
+    // The view closes the window (the close question runs in FormCloseQuery).
+    std::function<void()> OnCloseWindow;
+
     // --- Components ---
     Panel Panel_yoto{QStringLiteral("Panel_yoto"), 0};
     Label Label_ver{QStringLiteral("Label_ver"), 2000};
+    StatusBar StatusBar1{QStringLiteral("StatusBar1")};
+
+    // The wizard pager and its pages; the other pagers whose tab strips are hidden.
+    PageControl WizTb1{QStringLiteral("WizTb1")};
+    TabSheet WizTb0Ken{QStringLiteral("WizTb0Ken")};
+    TabSheet WizTb1Men{QStringLiteral("WizTb1Men")};
+    TabSheet WizTb2Pip{QStringLiteral("WizTb2Pip")};
+    TabSheet WizTb3Ac{QStringLiteral("WizTb3Ac")};
+    TabSheet WizTb4Den{QStringLiteral("WizTb4Den")};
+    TabSheet WizTb5dmmy{QStringLiteral("WizTb5dmmy")};
+    TabSheet WizTb6Zai{QStringLiteral("WizTb6Zai")};
+    TabSheet WizTb7tmp{QStringLiteral("WizTb7tmp")};
+    PageControl WizTbZu{QStringLiteral("WizTbZu")};
+    PageControl WizTbZai{QStringLiteral("WizTbZai")};
+    PageControl WizTb_E506{QStringLiteral("WizTb_E506")};
+    // The tabs of the three trade pages.
+    PageControl PageControl3{QStringLiteral("PageControl3")};
+    PageControl PageControl4{QStringLiteral("PageControl4")};
+    PageControl PageControl5{QStringLiteral("PageControl5")};
+
+    // Building type pictures of the outline page.
+    RadioButtonGroup BuildingTypeGroup;
+    RadioButton RBtn_1{QStringLiteral("RBtn_1")};
+    RadioButton RBtn_2{QStringLiteral("RBtn_2")};
+    RadioButton RBtn_3{QStringLiteral("RBtn_3")};
+    RadioButton RBtn_4{QStringLiteral("RBtn_4")};
+    RadioButton RBtn_5{QStringLiteral("RBtn_5")};
+    RadioButton RBtn_6{QStringLiteral("RBtn_6")};
+
+    // The grids of the window: the outline, the floor table and the page input grids. Their
+    // layouts come from the building use.
+    StringGrid tmsCGrid0{QStringLiteral("tmsCGrid0"), 10};
+    StringGrid MOGrid1{QStringLiteral("MOGrid1"), 20};
+    StringGrid MOGrid31{QStringLiteral("MOGrid31"), 31};
+    StringGrid MOGrid32{QStringLiteral("MOGrid32"), 32};
+    StringGrid MOGrid33{QStringLiteral("MOGrid33"), 33};
+    StringGrid MOGrid34{QStringLiteral("MOGrid34"), 34};
+    StringGrid MOGrid36{QStringLiteral("MOGrid36"), 36};
+    StringGrid MOGridBou{QStringLiteral("MOGridBou"), 37};
+    StringGrid MOGrid41{QStringLiteral("MOGrid41"), 41};
+    StringGrid MOGrid41b{QStringLiteral("MOGrid41b"), 412};
+    StringGrid MOGrid42{QStringLiteral("MOGrid42"), 42};
+    StringGrid MOGrid43{QStringLiteral("MOGrid43"), 43};
+    StringGrid MOGrid51{QStringLiteral("MOGrid51"), 51};
+    StringGrid MOGrid52{QStringLiteral("MOGrid52"), 52};
+    StringGrid MOGrid53{QStringLiteral("MOGrid53"), 53};
+    StringGrid MOGrid54{QStringLiteral("MOGrid54"), 54};
+    StringGrid MOGrid55{QStringLiteral("MOGrid55"), 55};
+    StringGrid MOGridGE{QStringLiteral("MOGridGE"), 57};
+    StringGrid MOGridKaho{QStringLiteral("MOGridKaho"), 59};
+
+    // Menu commands.
+    MenuItem FileNew1{QStringLiteral("FileNew1")};
+    MenuItem FileOpen1{QStringLiteral("FileOpen1")};
+    MenuItem FileSaveAs1{QStringLiteral("FileSaveAs1")};
+    MenuItem FileSave1{QStringLiteral("FileSave1")};
+    MenuItem FileExit1{QStringLiteral("FileExit1")};
+    MenuItem Contents1{QStringLiteral("Contents1")};
+    MenuItem HelpAbout1{QStringLiteral("HelpAbout1")};
+    MenuItem URL6{QStringLiteral("URL6")};
+
+    // --- Lifecycle ---
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    // The close question; canClose tells the window whether to close.
+    void FormCloseQuery(bool& canClose);
+    void FormDestroy();
+    void ResetPages(bool keep);
+    void ResetTradeTabs();
+    void ReadBuildingType();
+    // The application-wide handler of failures that no routine caught.
+    void ApplicationEvents1Exception(const QString& message);
+    void ShowAppHint(const QString& hint);
+    void Panel_yotoClick();
+
+    // --- Menu commands ---
+    void FileNew1Execute();
+    void FileOpen1Execute();
+    void FileSave1Execute();
+    void FileExit1Execute();
+    void Contents1Click();
+    void HelpAbout1Execute();
+    void URL6Click();
+    // Asks whether to restart with the building use of index 0..6.
+    bool AskRestart(int index);
+    // The restart after a change of building use: the ini takes the new use, a new instance of
+    // the program starts, and this one ends.
+    void RestartForBuildingUse(int newIndex);
+
+    // --- Services for every page ---
+    void ShowProgress(int percent);
+    static int NumTextToInt(const QString& text);
+    static void StripCommas(const QString& text, QString& result);
+    static void ClearWriteRec(TDataWriteRec& rec);
+    // Own message dialogs; each returns the modal result (Yes 6, No 7, OK 1, Cancel 2, 0 none).
+    int AskYesNo(const QString& msg, const QString& yesCaption, const QString& noCaption, int defaultButton);
+    int AskChoice(const QString& msg, const QString& caption1, const QString& caption2, const QString& caption3,
+                  int ignored, int defaultButton);
+    int AskConfirm(const QString& msg, int kind, const QString& caption1, const QString& caption2,
+                   const QString& caption3, const QString& cancelFlag);
+    // A message box of the program at the dialog position.
+    int ShowMessage(const QString& text, MsgIcon icon, QList<MsgButton> buttons, int defaultButton = 0);
+    QPoint DialogPosition() const;
+    static int ModalResultCode(ModalResult result);
+
+    // The ini file beside the program, and the support web page (a setting of the ini file).
+    QString IniPath() const;
+    QString SupportUrl() const;
+    void WriteIni();
+
+    // --- Steps of the wizard ---
+    void SetStep(int stepTag);
+    void GoToStep(int stepTag);
 
     // --- Program-wide values ---
     TDataRecList DList;
@@ -38,10 +180,30 @@ public:
     QStringList FixedTrunkRows;
     QStringList DListSource;
     QString gCmbStr;
+    int gVer = 0;
+    bool ProjectOpened = false;
+    int DlgOffsetX = 0;
+    int DlgOffsetY = 0;
+    bool kFlgSt = true;
+    bool kFlgMd = true;
+    bool kFlgLt = true;
+    bool kFlgCL = true;
+    bool kFlgMe = true;
+    int stFlgPg = 0;
+    int gKentyp = 1;
+    bool PanelMouseOver = false;
+    QString DroppedFileName;
+    bool RowDragging = false;
+    // The row clipboard of the grid popup menu: 30 rows of 3 texts.
+    std::array<std::array<QString, 3>, 30> RowClipboard;
+    // Names of the building uses by index.
+    static const std::array<QString, 7>& YotoNameTable();
     int gYotoIdx = 0;
 
 private:
     void RegisterComponents();
+    void ReadVersionBlock();
+    void ReadIni();
 
     QString m_programFolder;
     Services m_services;

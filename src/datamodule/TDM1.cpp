@@ -36,3 +36,5 @@ void TDM1::SetKansenHeaders(StringGrid& grid) const {
     const QStringList headers = BuildingUse::KansenHeaders();
     for (int c = 0; c < headers.size(); ++c) grid.SetHeader(c, headers.at(c));
 }
+
+void TDM1::DisableFrameChoices() {}

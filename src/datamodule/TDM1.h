@@ -28,6 +28,10 @@ public:
     int GetDailyUseHours() const;
     void SetKansenHeaders(StringGrid& grid) const;
 
+    // Greys out the frame choices of the equipment grids for a new project; the resets of the
+    // equipment grids give it its effect.
+    void DisableFrameChoices();
+
     // --- Cell values ---
     // The number a cell text means: units and decorations stripped in a fixed order, then the
     // number read; 0 when there is none or it is not above 0.

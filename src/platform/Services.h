@@ -105,6 +105,10 @@ public:
     virtual QString ExecutablePath() const = 0;
     // Ends the process with the exit code without asking anything (after a restart was started).
     virtual void Terminate(int exitCode) = 0;
+    // Ends the program in order, as closing the window does (without the close question); also
+    // before the event loop has started.
+    virtual void Quit() = 0;
+    virtual bool QuitRequested() const = 0;
 };
 
 // The services of one program instance, handed to TFm1 and TDM1 by main() or by a test fixture.

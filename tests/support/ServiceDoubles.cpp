@@ -42,6 +42,7 @@ bool FakeShell::OpenDocument(const QString& pathOrUrl) {
 
 bool FakeShell::StartProgram(const QString& program, const QStringList& arguments) {
     m_started.push_back(Started{program, arguments});
+    if (onStart) onStart(m_started.back());
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -68,6 +69,8 @@ public:
 
     const QStringList& Opened() const { return m_opened; }
     const std::vector<Started>& StartedPrograms() const { return m_started; }
+    // Runs as a program is started, so a test can look at the files at that moment.
+    std::function<void(const Started&)> onStart;
 
 private:
     QStringList m_opened;
@@ -79,6 +82,10 @@ class FakeApplication : public ApplicationService {
 public:
     QString ExecutablePath() const override { return executablePath; }
     void Terminate(int exitCode) override { terminated.push_back(exitCode); }
+    void Quit() override { quit = true; }
+    bool QuitRequested() const override { return quit; }
+
+    bool quit = false;
 
     QString executablePath = QStringLiteral("/opt/QX_vam/QX_vam");
     std::vector<int> terminated;

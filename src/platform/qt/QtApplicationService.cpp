@@ -10,3 +10,8 @@ void QtApplicationService::Terminate(int exitCode) {
     // The process ends here: nothing is asked and no window handler runs any more.
     std::_Exit(exitCode);
 }
+
+void QtApplicationService::Quit() {
+    m_quit = true;
+    QCoreApplication::quit();
+}

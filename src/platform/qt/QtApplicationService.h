@@ -7,4 +7,9 @@ class QtApplicationService : public ApplicationService {
 public:
     QString ExecutablePath() const override;
     void Terminate(int exitCode) override;
+    void Quit() override;
+    bool QuitRequested() const override { return m_quit; }
+
+private:
+    bool m_quit = false;
 };

@@ -1,0 +1,60 @@
+// The File and Help commands of the main window.
+#include "app/TFm1.h"
+
+#include "app/ProjectFile.h"
+#include "building/BuildingModel.h"
+#include "datamodule/TDM1.h"
+
+#include <QDir>
+
+void TFm1::FileNew1Execute() {
+    int index = Panel_yoto.Tag();
+    if (index < 0 || index > 25) index = 0;
+    if (!AskRestart(index)) return;
+    SetStep(1);
+    GoToStep(1);
+    ResetPages(false);
+    ResetProjectGlobals(*this);
+    SetSampleBuken(*this, index);
+    ProjectOpened = false;
+    if (tmsCGrid0.CanFocus()) {
+        tmsCGrid0.SetFocus();
+        tmsCGrid0.SetRow(1);
+    }
+}
+
+void TFm1::FileOpen1Execute() {
+    GoToStep(1);
+    FileCommand(*this, 0);
+    ProjectOpened = true;
+    // Offices keep the windowless-floor marks of the floor table as check boxes.
+    if (DM1 && DM1->GetYotoKind() == 1 && MOGrid1.Header(6).contains(QStringLiteral("無窓"))) {
+        for (int r = 1; r <= MOGrid1.RowCount() - 2; ++r)
+            MOGrid1.AddCheckBox(6, r, MOGrid1.Cells(6, r) == QStringLiteral("Y"));
+    }
+}
+
+void TFm1::FileSave1Execute() { FileCommand(*this, 1); }
+
+void TFm1::FileExit1Execute() {
+    if (OnCloseWindow) OnCloseWindow();
+}
+
+void TFm1::Contents1Click() {
+    if (m_services.shell)
+        m_services.shell->OpenDocument(QDir(m_programFolder).filePath(QStringLiteral("QX_VamMe.chm")));
+}
+
+void TFm1::HelpAbout1Execute() {
+    if (OnShowAbout) OnShowAbout();
+}
+
+void TFm1::URL6Click() {
+    const QString url = SupportUrl();
+    if (url.isEmpty()) {
+        ShowMessage(QStringLiteral("サポートページのアドレスが設定されていません。\r\n設定ファイルの [Help] URL= に記入して下さい。"),
+                    MsgIcon::Information, {MsgButton::OK});
+        return;
+    }
+    if (m_services.shell) m_services.shell->OpenDocument(url);
+}

@@ -1,0 +1,176 @@
+// The main window's creation, show, resize, close and destroy handlers, the ini file, the restart
+// after a change of building use and the application-wide failure handler.
+#include "app/TFm1.h"
+
+#include "building/BuildingModel.h"
+#include "datamodule/TDM1.h"
+#include "platform/MemIniFile.h"
+#include "platform/Numbers.h"
+
+namespace {
+const QString kForm = QStringLiteral("Form");
+const QString kYoto = QStringLiteral("Yoto");
+} // namespace
+
+void TFm1::FormCreate() {
+    PanelMouseOver = false;
+    DroppedFileName.clear();
+    ProjectOpened = false;
+    ReadVersionBlock();
+    DList.Clear();
+    ProjectDataList.Clear();
+    FixedTrunkRows.clear();
+    DListSource.clear();
+    // Pages change only by program.
+    for (PageControl* pager : {&WizTb1, &WizTbZu, &WizTbZai, &WizTb_E506}) pager->SetTabsVisible(false);
+    RowDragging = false;
+    ReadIni();
+    if (OnWindowChanged) OnWindowChanged();
+}
+
+void TFm1::ReadIni() {
+    MemIniFile ini(IniPath());
+    Top = ini.ReadInteger(kForm, QStringLiteral("Top"), Top);
+    Left = ini.ReadInteger(kForm, QStringLiteral("Left"), Left);
+    Height = ini.ReadInteger(kForm, QStringLiteral("Height"), Height);
+    Width = ini.ReadInteger(kForm, QStringLiteral("Width"), Width);
+    Maximized = ini.ReadBool(kForm, QStringLiteral("InitMax"), false);
+    Panel_yoto.SetCaption(ini.ReadString(kYoto, QStringLiteral("Cap"), Panel_yoto.Caption()));
+    Panel_yoto.SetTag(ini.ReadInteger(kYoto, QStringLiteral("Tag"), Panel_yoto.Tag()));
+    gYotoIdx = Panel_yoto.Tag();
+    // Written back at once, so that a first start leaves the (empty) file beside the program.
+    ini.UpdateFile();
+}
+
+void TFm1::WriteIni() {
+    MemIniFile ini(IniPath());
+    ini.WriteInteger(kForm, QStringLiteral("Top"), Top);
+    ini.WriteInteger(kForm, QStringLiteral("Left"), Left);
+    ini.WriteInteger(kForm, QStringLiteral("Height"), Height);
+    ini.WriteInteger(kForm, QStringLiteral("Width"), Width);
+    ini.WriteBool(kForm, QStringLiteral("InitMax"), Maximized);
+    ini.WriteString(kYoto, QStringLiteral("Cap"), Panel_yoto.Caption());
+    ini.WriteInteger(kYoto, QStringLiteral("Tag"), Panel_yoto.Tag());
+    if (!ini.UpdateFile())
+        StatusBar1.SetSimpleText(QStringLiteral("設定ファイルを保存できませんでした: ") + ini.ErrorText());
+}
+
+QString TFm1::SupportUrl() const {
+    // The support page is a setting: read from the ini file when the user gave one.
+    return MemIniFile(IniPath()).ReadString(QStringLiteral("Help"), QStringLiteral("URL"), QString());
+}
+
+void TFm1::FormShow() {
+    for (auto& row : RowClipboard) row = {};
+    ResetPages(false);
+    ResetProjectGlobals(*this);
+    SetSampleBuken(*this, gYotoIdx);
+    BuildFloorGrid(*this);
+    if (tmsCGrid0.CanFocus()) tmsCGrid0.SetFocus();
+    SetStep(1);
+    ReadBuildingType();
+}
+
+void TFm1::ResetPages(bool keep) {
+    if (keep) return;
+    kFlgSt = kFlgMd = kFlgLt = kFlgCL = kFlgMe = true;
+    WizTb1.SetActivePageIndex(0);
+    ResetTradeTabs();
+    if (DM1) DM1->GetRoomTypeIndex(QString());
+    for (StringGrid* g : {&MOGrid31, &MOGrid32, &MOGrid33, &MOGrid34, &MOGrid36, &MOGridBou, &MOGrid41, &MOGrid41b,
+                          &MOGrid42, &MOGrid43, &MOGrid51, &MOGrid52, &MOGrid53, &MOGrid54, &MOGrid55, &MOGridGE,
+                          &MOGridKaho})
+        g->ClearRows(1, g->RowCount() - 1);
+    if (DM1) DM1->DisableFrameChoices();
+    stFlgPg = -1;
+}
+
+void TFm1::ResetTradeTabs() {
+    for (PageControl* p : {&PageControl3, &PageControl4, &PageControl5}) p->SetActivePageIndex(0);
+}
+
+void TFm1::ReadBuildingType() {
+    const RadioButton* buttons[] = {&RBtn_1, &RBtn_2, &RBtn_3, &RBtn_4, &RBtn_5, &RBtn_6};
+    for (int i = 0; i < 6; ++i)
+        if (buttons[i]->Checked()) {
+            gKentyp = i + 1;
+            return;
+        }
+}
+
+void TFm1::FormResize() {
+    DlgOffsetX = int(Round(Width * 0.5L * 0.75L));
+    DlgOffsetY = int(Round(Height * 0.5L * 0.75L));
+}
+
+void TFm1::FormCloseQuery(bool& canClose) {
+    const int answer = ShowMessage(
+        QStringLiteral("試算システムを、終了します。\r\n（※ご注意!! 生成ファイルの保存等）\r\n\r\nよろしいですか？"),
+        MsgIcon::Confirmation, {MsgButton::Yes, MsgButton::Cancel});
+    canClose = answer == 6;
+}
+
+void TFm1::FormDestroy() {
+    WriteIni();
+    DListSource.clear();
+    FixedTrunkRows.clear();
+    DList.Clear();
+    ProjectDataList.Clear();
+}
+
+void TFm1::Panel_yotoClick() {
+    WizTb1.SetActivePageIndex(0);
+    if (tmsCGrid0.CanFocus()) {
+        tmsCGrid0.SetFocus();
+        tmsCGrid0.SetRow(1);
+    }
+}
+
+void TFm1::ShowAppHint(const QString& hint) { StatusBar1.SetSimpleText(hint); }
+
+bool TFm1::AskRestart(int index) {
+    if (index < 0 || index > 6) return false;
+    const QString text = QStringLiteral(" 『 ") + YotoNameTable()[size_t(index)] + QStringLiteral(" 』　で") +
+                         QStringLiteral("\r\n") + QStringLiteral("\r\n") +
+                         QStringLiteral("　再起動します。\r\n\r\n　　よろしいですか？");
+    return ShowMessage(text, MsgIcon::Confirmation, {MsgButton::Yes, MsgButton::No}) == 6;
+}
+
+void TFm1::RestartForBuildingUse(int newIndex) {
+    Panel_yoto.SetTag(newIndex);
+    gYotoIdx = newIndex;
+    // The new instance reads the new use from the ini file, so it is written before it starts.
+    WriteIni();
+    if (m_services.application && m_services.shell)
+        m_services.shell->StartProgram(m_services.application->ExecutablePath(), {});
+    if (m_services.waits) m_services.waits->Sleep(4000);
+    if (m_services.application) m_services.application->Terminate(0);
+}
+
+void TFm1::ApplicationEvents1Exception(const QString& message) {
+    const QString terminating = QStringLiteral("QX_vam を終了します｡");
+    auto startsEarly = [&](const QString& word) {
+        const int at = int(message.indexOf(word));
+        return at >= 0 && at < 9; // 1-based positions 1 to 9
+    };
+    // Two independent tests: a message that names both gets both texts before the program ends.
+    bool fatal = false;
+    if (startsEarly(QStringLiteral("MIDAS"))) {
+        ShowMessage(message + QStringLiteral("\r") + terminating, MsgIcon::Confirmation, {MsgButton::OK});
+        fatal = true;
+    }
+    if (startsEarly(QStringLiteral("DSet"))) {
+        ShowMessage(QStringLiteral("材料ﾌｧｲﾙの一部､又は全ての読込みに失敗しました｡\r\n") + message + QStringLiteral("\r\n") +
+                        terminating,
+                    MsgIcon::Confirmation, {MsgButton::OK});
+        fatal = true;
+    }
+    if (fatal) {
+        if (m_services.application) m_services.application->Quit();
+        return;
+    }
+    // Any other failure ended only the operation that raised it; say so instead of letting it
+    // pass for a success.
+    StatusBar1.SetFontColor(QColor());
+    StatusBar1.SetSimpleText(QStringLiteral("処理を完了できませんでした: ") + message);
+}

@@ -1,0 +1,226 @@
+#include "support/ProgramFixture.h"
+
+#include "platform/ByteText.h"
+
+#include <QFile>
+
+namespace {
+
+QString U(const char* s) { return QString::fromUtf8(s); }
+
+class MainWindowLifecycle : public ProgramFixture {
+protected:
+    QByteArray iniBytes() { return TestFolder::readFile(fm1().IniPath()); }
+    const MessageRequest& lastMessage() { return services().messages.Shown().back(); }
+};
+
+TEST_F(MainWindowLifecycle, FirstStartTakesTheDesignDefaultsAndExitWritesTheSevenKeys) {
+    ASSERT_FALSE(QFile::exists(fm1().IniPath()));
+    fm1().FormCreate();
+    EXPECT_TRUE(QFile::exists(fm1().IniPath()));
+    EXPECT_EQ(fm1().Top, 97);
+    EXPECT_EQ(fm1().Left, 25);
+    EXPECT_EQ(fm1().Height, 770);
+    EXPECT_EQ(fm1().Width, 1075);
+    EXPECT_FALSE(fm1().Maximized);
+    EXPECT_EQ(fm1().Panel_yoto.Caption(), U("【集合住宅】"));
+    EXPECT_EQ(fm1().gYotoIdx, 0);
+    EXPECT_FALSE(fm1().WizTb1.TabsVisible());
+
+    fm1().Left = 120;
+    fm1().FormDestroy();
+    const QByteArray expected = cp932::Encode(U("[Form]\r\nTop=97\r\nLeft=120\r\nHeight=770\r\nWidth=1075\r\nInitMax=0\r\n\r\n"
+                                                 "[Yoto]\r\nCap=【集合住宅】\r\nTag=0\r\n\r\n"));
+    EXPECT_EQ(iniBytes(), expected);
+}
+
+TEST_F(MainWindowLifecycle, WindowPlacementAndBuildingUseComeBackFromTheIni) {
+    folder().writeFile(QStringLiteral("QX_vam.ini"),
+                       cp932::Encode(U("[Form]\r\nTop=10\r\nLeft=20\r\nHeight=600\r\nWidth=900\r\nInitMax=1\r\n"
+                                       "[Yoto]\r\nCap=【事務所】\r\nTag=1\r\n")));
+    fm1().FormCreate();
+    EXPECT_EQ(fm1().Top, 10);
+    EXPECT_EQ(fm1().Width, 900);
+    EXPECT_TRUE(fm1().Maximized);
+    EXPECT_EQ(fm1().Panel_yoto.Caption(), U("【事務所】"));
+    EXPECT_EQ(fm1().Panel_yoto.Tag(), 1);
+    EXPECT_EQ(fm1().gYotoIdx, 1);
+    EXPECT_EQ(dm1().GetYotoKind(), 1);
+}
+
+TEST_F(MainWindowLifecycle, VersionLabelNumberAndWindowCaption) {
+    fm1().FormCreate();
+    EXPECT_EQ(fm1().Label_ver.Caption(), QStringLiteral("3.1.0"));
+    EXPECT_EQ(fm1().gVer, 3100);
+    EXPECT_EQ(fm1().Label_ver.Tag(), 3100);
+    EXPECT_GE(fm1().gVer, 2200); // project files below 2200 are refused
+    EXPECT_EQ(fm1().Caption, U("QX_vam 建築設備 試算ソフト     /v3.1.0 "));
+}
+
+TEST_F(MainWindowLifecycle, CloseQuestionDecidesAndDialogsStandAtTheWindowOffsets) {
+    fm1().FormCreate();
+    fm1().FormResize();
+    EXPECT_EQ(fm1().DlgOffsetX, 403); // 1075 x 0.375 = 403.125
+    EXPECT_EQ(fm1().DlgOffsetY, 289); // 770 x 0.375 = 288.75
+    bool canClose = true;
+    services().messages.QueueAnswer(ModalResult::Cancel);
+    fm1().FormCloseQuery(canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(lastMessage().text, U("試算システムを、終了します。\r\n（※ご注意!! 生成ファイルの保存等）\r\n\r\nよろしいですか？"));
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Confirmation);
+    EXPECT_EQ(lastMessage().buttons, (QList<MsgButton>{MsgButton::Yes, MsgButton::Cancel}));
+    EXPECT_EQ(lastMessage().position, QPoint(25 + 403, 97 + 289));
+    services().messages.QueueAnswer(ModalResult::Yes);
+    fm1().FormCloseQuery(canClose);
+    EXPECT_TRUE(canClose);
+}
+
+TEST_F(MainWindowLifecycle, OnlyDatasetEngineAndMasterFailuresEndTheProgram) {
+    fm1().FormCreate();
+    fm1().ApplicationEvents1Exception(QStringLiteral("CDSetNewM: Vam_Data/ZaiDatM.xml を開けません"));
+    ASSERT_EQ(services().messages.Shown().size(), 1u);
+    EXPECT_EQ(lastMessage().text, U("材料ﾌｧｲﾙの一部､又は全ての読込みに失敗しました｡\r\nCDSetNewM: Vam_Data/ZaiDatM.xml を開けません\r\nQX_vam を終了します｡"));
+    EXPECT_TRUE(services().application.quit);
+
+    services().application.quit = false;
+    fm1().ApplicationEvents1Exception(QStringLiteral("MIDAS.dll is missing"));
+    EXPECT_EQ(lastMessage().text, U("MIDAS.dll is missing\rQX_vam を終了します｡"));
+    EXPECT_TRUE(services().application.quit);
+
+    // Past the ninth character the word does not count: the failure is not fatal, and the status
+    // bar says that the operation did not complete instead of passing it over.
+    services().application.quit = false;
+    services().messages.Clear();
+    fm1().ApplicationEvents1Exception(QStringLiteral("Error in MIDAS layer"));
+    EXPECT_TRUE(services().messages.Shown().empty());
+    EXPECT_FALSE(services().application.quit);
+    EXPECT_TRUE(fm1().StatusBar1.SimpleText().contains(QStringLiteral("Error in MIDAS layer")));
+}
+
+TEST_F(MainWindowLifecycle, ProgressTextsByRange) {
+    struct Case {
+        int percent;
+        const char* text;
+        bool waited;
+    } cases[] = {
+        {0, "", false},
+        {1, "■□□□□□□□□□( 10 )％", false},
+        {10, "■□□□□□□□□□( 10 )％", false},
+        {11, "■■□□□□□□□□( 20 )％", false},
+        {55, "■■■■■■□□□□( 60 )％", false},
+        {90, "■■■■■■■■■□( 90 )％", false},
+        {95, "", true},
+        {100, "", true},
+        {-3, "", true},
+    };
+    for (const auto& c : cases) {
+        services().waits.slept.clear();
+        fm1().StatusBar1.SetSimpleText(QStringLiteral("before"));
+        fm1().ShowProgress(c.percent);
+        EXPECT_EQ(fm1().StatusBar1.SimpleText(), U(c.text)) << c.percent;
+        EXPECT_EQ(services().waits.slept, c.waited ? std::vector<int>{50} : std::vector<int>{}) << c.percent;
+    }
+}
+
+TEST_F(MainWindowLifecycle, RestartWritesTheIniWithTheNewUseBeforeTheNewInstanceStarts) {
+    fm1().FormCreate();
+    QByteArray iniAtStart;
+    services().shell.onStart = [&](const FakeShell::Started&) { iniAtStart = iniBytes(); };
+    fm1().RestartForBuildingUse(1);
+    ASSERT_EQ(services().shell.StartedPrograms().size(), 1u);
+    EXPECT_EQ(services().shell.StartedPrograms()[0].program, services().application.executablePath);
+    EXPECT_TRUE(services().shell.StartedPrograms()[0].arguments.isEmpty());
+    // The caption is still the old use's; the new instance sets its own from the Tag.
+    EXPECT_TRUE(iniAtStart.contains(cp932::Encode(U("Cap=【集合住宅】\r\nTag=1\r\n"))));
+    EXPECT_EQ(services().waits.slept, std::vector<int>{4000});
+    EXPECT_EQ(services().application.terminated, std::vector<int>{0});
+}
+
+TEST_F(MainWindowLifecycle, FileNewAsksToRestartWithTheUseOfThePanel) {
+    fm1().FormCreate();
+    fm1().Panel_yoto.SetTag(30); // outside 0..25: counts as 0
+    services().messages.QueueAnswer(ModalResult::No);
+    fm1().ProjectOpened = true;
+    fm1().FileNew1Execute();
+    EXPECT_EQ(lastMessage().text, U(" 『 集合住宅 』　で\r\n\r\n　再起動します。\r\n\r\n　　よろしいですか？"));
+    EXPECT_TRUE(fm1().ProjectOpened); // No: nothing else happened
+    services().messages.QueueAnswer(ModalResult::Yes);
+    fm1().FileNew1Execute();
+    EXPECT_FALSE(fm1().ProjectOpened);
+
+    services().messages.Clear();
+    EXPECT_FALSE(fm1().AskRestart(7));
+    EXPECT_TRUE(services().messages.Shown().empty());
+}
+
+TEST_F(MainWindowLifecycle, DialogFunctionsTakeTheirButtonsCaptionsAndDefaults) {
+    services().messages.QueueAnswer(ModalResult::No);
+    EXPECT_EQ(fm1().AskYesNo(QStringLiteral("上書きしますか"), U("はい"), U("いいえ"), 1), 7);
+    EXPECT_EQ(lastMessage().title, U("確認"));
+    EXPECT_EQ(lastMessage().captions, (QStringList{U("はい"), U("いいえ")}));
+    EXPECT_EQ(lastMessage().defaultButton, 1);
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Information);
+
+    services().messages.QueueAnswer(ModalResult::OK);
+    EXPECT_EQ(fm1().AskChoice(QStringLiteral("?"), U("印刷"), U("Excel"), U("CSV"), 0, 2), 1);
+    EXPECT_EQ(lastMessage().buttons.size(), 4);
+    EXPECT_EQ(lastMessage().defaultButton, 2);
+
+    struct Case {
+        int kind;
+        int buttons;
+        int defaultButton;
+    } kinds[] = {{1, 1, 0}, {2, 2, 1}, {3, 3, 2}, {4, 4, 3}, {0, 4, 3}};
+    for (const auto& c : kinds) {
+        services().messages.QueueAnswer(ModalResult::Yes);
+        EXPECT_EQ(fm1().AskConfirm(QStringLiteral("?"), c.kind, U("A"), QString(), U("C"), U("x")), 6);
+        EXPECT_EQ(lastMessage().buttons.size(), c.buttons) << c.kind;
+        EXPECT_EQ(lastMessage().defaultButton, c.defaultButton) << c.kind;
+        EXPECT_FALSE(lastMessage().positioned);
+    }
+    EXPECT_EQ(lastMessage().captions.value(3), U("ｷｬﾝｾﾙ"));
+    const auto shown = services().messages.Shown().size();
+    EXPECT_EQ(fm1().AskConfirm(QStringLiteral("?"), 5, {}, {}, {}, {}), 0);
+    EXPECT_EQ(services().messages.Shown().size(), shown);
+}
+
+TEST_F(MainWindowLifecycle, NumberTextsAndTheWriteRecord) {
+    EXPECT_EQ(TFm1::NumTextToInt(U("1,234戸")), 1234);
+    EXPECT_EQ(TFm1::NumTextToInt(QStringLiteral("12.5")), 12);
+    EXPECT_EQ(TFm1::NumTextToInt(QStringLiteral("13.5")), 14);
+    EXPECT_EQ(TFm1::NumTextToInt(QStringLiteral("-4")), 0);
+    QString stripped;
+    TFm1::StripCommas(QStringLiteral("1,000,000"), stripped);
+    EXPECT_EQ(stripped, QStringLiteral("1000000"));
+    TDataWriteRec rec;
+    rec.Count = 321005;
+    rec.Total = 99;
+    rec.MaterialManDays = 1.5;
+    rec.Comment = QStringLiteral("keep");
+    TFm1::ClearWriteRec(rec);
+    EXPECT_EQ(rec.Count, 0);
+    EXPECT_EQ(rec.Total, 0);
+    EXPECT_EQ(rec.MaterialManDays, 0.0);
+    EXPECT_EQ(rec.Comment, QStringLiteral("keep"));
+}
+
+TEST_F(MainWindowLifecycle, ShowResetsThePagesAndReadsTheBuildingType) {
+    fm1().FormCreate();
+    fm1().MOGrid31.SetColCount(3);
+    fm1().MOGrid31.SetRowCount(4);
+    fm1().MOGrid31.SetCells(1, 2, QStringLiteral("x"));
+    fm1().MOGrid31.SetCells(1, 0, QStringLiteral("header"));
+    fm1().kFlgMe = false;
+    fm1().RBtn_3.SetChecked(true);
+    fm1().FormShow();
+    EXPECT_EQ(fm1().MOGrid31.Cells(1, 2), QString());
+    EXPECT_EQ(fm1().MOGrid31.Cells(1, 0), QStringLiteral("header"));
+    EXPECT_EQ(fm1().MOGrid31.RowCount(), 4);
+    EXPECT_TRUE(fm1().kFlgMe);
+    EXPECT_EQ(fm1().stFlgPg, -1);
+    EXPECT_EQ(fm1().gKentyp, 3);
+    EXPECT_EQ(fm1().WizTb1.ActivePageIndex(), 0);
+    EXPECT_FALSE(fm1().gCmbStr.isEmpty());
+}
+
+} // namespace
