@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/qt/ComponentBinding.h"
+
+class Edit;
+class QLineEdit;
+
+// Shows an edit in a QLineEdit; the user's typing reaches the edit, which cuts it to its length in
+// bytes, so the box shows the text as the edit keeps it.
+class EditBinding : public ComponentBinding {
+public:
+    EditBinding(Edit& edit, QLineEdit& view);
+
+protected:
+    void Paint() override;
+
+private:
+    Edit& m_edit;
+    QLineEdit& m_view;
+};
