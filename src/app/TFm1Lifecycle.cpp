@@ -76,12 +76,12 @@ void TFm1::ResetPages(bool keep) {
     kFlgSt = kFlgMd = kFlgLt = kFlgCL = kFlgMe = true;
     WizTb1.SetActivePageIndex(0);
     ResetTradeTabs();
-    if (DM1) DM1->GetRoomTypeIndex(QString());
+    TDM1::RoomTypeIndexOf(*this, QString());
     for (StringGrid* g : {&MOGrid31, &MOGrid32, &MOGrid33, &MOGrid34, &MOGrid36, &MOGridBou, &MOGrid41, &MOGrid41b,
                           &MOGrid42, &MOGrid43, &MOGrid51, &MOGrid52, &MOGrid53, &MOGrid54, &MOGrid55, &MOGridGE,
                           &MOGridKaho})
         g->ClearRows(1, g->RowCount() - 1);
-    if (DM1) DM1->DisableFrameChoices();
+    TDM1::DisableFrameChoices(*this);
     stFlgPg = -1;
 }
 

@@ -11,12 +11,12 @@ TDM1::~TDM1() = default;
 
 int TDM1::GetYotoKind() const { return BuildingUse::KindOfCaption(m_fm1.Panel_yoto.Caption()); }
 
-int TDM1::GetRoomTypeIndex(const QString& name) {
-    const int kind = GetYotoKind();
+int TDM1::RoomTypeIndexOf(TFm1& fm1, const QString& name) {
+    const int kind = BuildingUse::KindOfCaption(fm1.Panel_yoto.Caption());
     const int index = BuildingUse::RoomTypeIndex(kind, name);
     QStringList list = BuildingUse::RoomTypeList(kind);
     list.removeFirst();
-    m_fm1.gCmbStr = JoinCommaText(list);
+    fm1.gCmbStr = JoinCommaText(list);
     return index;
 }
 
@@ -37,4 +37,4 @@ void TDM1::SetKansenHeaders(StringGrid& grid) const {
     for (int c = 0; c < headers.size(); ++c) grid.SetHeader(c, headers.at(c));
 }
 
-void TDM1::DisableFrameChoices() {}
+void TDM1::DisableFrameChoices(TFm1&) {}

@@ -21,16 +21,18 @@ public:
     // The building use of the property, from the caption of the building-use panel.
     int GetYotoKind() const;
     // The room-type index of a name in the current use's list (blank entry 0, -1 absent, 99 for the
-    // toilet groups); rebuilds the room-type comma text gCmbStr of the main window.
-    int GetRoomTypeIndex(const QString& name);
+    // toilet groups); rebuilds the room-type comma text gCmbStr of the main window. The static form
+    // serves the main window before the data module exists (its show handler).
+    int GetRoomTypeIndex(const QString& name) { return RoomTypeIndexOf(m_fm1, name); }
+    static int RoomTypeIndexOf(TFm1& fm1, const QString& name);
     // The three design loads per m² of an office room type; their sum. 0 for other uses.
     int GetOfficeRoomLoads(const QString& name, int& first, int& second, int& third);
     int GetDailyUseHours() const;
     void SetKansenHeaders(StringGrid& grid) const;
 
     // Greys out the frame choices of the equipment grids for a new project; the resets of the
-    // equipment grids give it its effect.
-    void DisableFrameChoices();
+    // equipment grids give it its effect. It needs only the main window.
+    static void DisableFrameChoices(TFm1& fm1);
 
     // --- Cell values ---
     // The number a cell text means: units and decorations stripped in a fixed order, then the

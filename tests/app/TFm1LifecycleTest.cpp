@@ -205,6 +205,7 @@ TEST_F(MainWindowLifecycle, NumberTextsAndTheWriteRecord) {
 }
 
 TEST_F(MainWindowLifecycle, ShowResetsThePagesAndReadsTheBuildingType) {
+    fm1().DM1 = nullptr; // the window shows before the data module exists
     fm1().FormCreate();
     fm1().MOGrid31.SetColCount(3);
     fm1().MOGrid31.SetRowCount(4);
@@ -221,6 +222,7 @@ TEST_F(MainWindowLifecycle, ShowResetsThePagesAndReadsTheBuildingType) {
     EXPECT_EQ(fm1().gKentyp, 3);
     EXPECT_EQ(fm1().WizTb1.ActivePageIndex(), 0);
     EXPECT_FALSE(fm1().gCmbStr.isEmpty());
+    fm1().DM1 = &dm1();
 }
 
 } // namespace

@@ -1,9 +1,18 @@
 #include "app/view/MainWindow.h"
+
+#include "app/TFm1.h"
 #include "app/view/AboutBox.h"
+#include "platform/ExceptionSink.h"
+#include "platform/qt/CaptionControlBinding.h"
+#include "platform/qt/MenuItemBinding.h"
+#include "platform/qt/PageControlBinding.h"
 #include "platform/qt/QtFontFamilies.h"
+#include "platform/qt/StatusBarBinding.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
@@ -21,7 +30,7 @@ struct PageFacts {
     const char16_t* caption;
 };
 
-// The wizard's pages in pager order.
+// The wizard's pages in pager order, with the captions of their (hidden) tabs.
 constexpr PageFacts kPages[] = {
     {"WizTb0Ken", u"概要"}, {"WizTb1Men", u"面積"}, {"WizTb2Pip", u"給排水"}, {"WizTb3Ac", u"空調"},
     {"WizTb4Den", u"電気"}, {"WizTb5dmmy", u""},    {"WizTb6Zai", u"材料"},   {"WizTb7tmp", u"DL[]"},
@@ -51,10 +60,10 @@ QString Text(const char16_t* text) {
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(TFm1& fm1, QWidget* parent) : QMainWindow(parent), m_fm1(fm1) {
     setObjectName(QStringLiteral("Fm1"));
-    setWindowTitle(ApplicationTitle());
-    resize(1075, 770);
+    setWindowTitle(fm1.Caption);
+    applyModelPlacement();
 
     buildMenus();
     auto* central = new QWidget(this);
@@ -66,8 +75,75 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     layout->addWidget(m_pager, 1);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    new StatusBarBinding(fm1.StatusBar1, *statusBar());
+
+    fm1.OnWindowChanged = [this] {
+        setWindowTitle(m_fm1.Caption);
+        applyModelPlacement();
+    };
+    fm1.OnShowAbout = [this] { showAbout(); };
+    fm1.OnCloseWindow = [this] { close(); };
+    // The hint of the control under the pointer shows in the status bar.
+    qApp->installEventFilter(this);
 
     showStep(1);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    m_fm1.OnWindowChanged = nullptr;
+    m_fm1.OnShowAbout = nullptr;
+    m_fm1.OnCloseWindow = nullptr;
+}
+
+void MainWindow::applyModelPlacement() {
+    m_applyingPlacement = true;
+    setGeometry(m_fm1.Left, m_fm1.Top, m_fm1.Width, m_fm1.Height);
+    if (m_fm1.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+    m_applyingPlacement = false;
+}
+
+void MainWindow::storePlacement() {
+    if (m_applyingPlacement) return;
+    const QRect g = geometry();
+    m_fm1.Left = g.left();
+    m_fm1.Top = g.top();
+    m_fm1.Width = g.width();
+    m_fm1.Height = g.height();
+    m_fm1.Maximized = isMaximized();
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    storePlacement();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    storePlacement();
+    exceptionsink::Guarded([this] { m_fm1.FormResize(); });
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) storePlacement();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    bool canClose = false;
+    exceptionsink::Guarded([&] { m_fm1.FormCloseQuery(canClose); });
+    if (canClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->window() == this) m_fm1.ShowAppHint(widget->toolTip());
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QString MainWindow::ApplicationTitle() {
@@ -87,35 +163,29 @@ int MainWindow::PageOfStep(int stepTag) {
     return stepTag < 8 ? stepTag - 1 : stepTag - 2;
 }
 
-QAction* MainWindow::addCommand(const QString& name, const QString& caption, const QKeySequence& shortcut) {
-    auto* command = new QAction(caption, this);
+QAction* MainWindow::addCommand(const QString& name) {
+    auto* command = new QAction(this);
     command->setObjectName(name);
-    if (!shortcut.isEmpty()) command->setShortcut(shortcut);
+    if (auto* item = m_fm1.Registry().FindAs<MenuItem>(name)) new MenuItemBinding(*item, *command);
     m_actions.insert(name, command);
     return command;
 }
 
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    file->addAction(
-        addCommand(QStringLiteral("FileNew1"), QStringLiteral("新規作成 (&N)"), QKeySequence::New));
-    file->addAction(addCommand(QStringLiteral("FileOpen1"), QStringLiteral("読込  (既存ﾌｧｲﾙ) (&O)..."),
-                               QKeySequence::Open));
-    file->addAction(addCommand(QStringLiteral("FileSaveAs1"), QStringLiteral("保存 (名前を付けて) (&A)...")));
+    file->addAction(addCommand(QStringLiteral("FileNew1")));
+    file->addAction(addCommand(QStringLiteral("FileOpen1")));
+    file->addAction(addCommand(QStringLiteral("FileSaveAs1")));
     file->addSeparator();
-    QAction* exit = addCommand(QStringLiteral("FileExit1"), QStringLiteral("終了 (&X)"));
-    file->addAction(exit);
-    connect(exit, &QAction::triggered, this, &QWidget::close);
+    file->addAction(addCommand(QStringLiteral("FileExit1")));
 
     // Overwrite-save has no menu item; the window carries it for its shortcut.
-    addAction(addCommand(QStringLiteral("FileSave1"), QStringLiteral("上書き保存(&S)"), QKeySequence::Save));
+    addAction(addCommand(QStringLiteral("FileSave1")));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
-    help->addAction(addCommand(QStringLiteral("Contents1"), QStringLiteral("目次")));
-    QAction* about = addCommand(QStringLiteral("HelpAbout1"), QStringLiteral("バージョン情報(&A)..."));
-    help->addAction(about);
-    connect(about, &QAction::triggered, this, &MainWindow::showAbout);
-    help->addAction(addCommand(QStringLiteral("URL6"), QStringLiteral("ホームページ")));
+    help->addAction(addCommand(QStringLiteral("Contents1")));
+    help->addAction(addCommand(QStringLiteral("HelpAbout1")));
+    help->addAction(addCommand(QStringLiteral("URL6")));
 }
 
 QWidget* MainWindow::buildStepBar() {
@@ -139,6 +209,17 @@ QWidget* MainWindow::buildStepBar() {
         row->addWidget(button);
     }
     row->addStretch(1);
+
+    // The building-use panel and the version label stand in the bar, as in the title area.
+    auto* yoto = new QLabel(bar);
+    yoto->setObjectName(QStringLiteral("Panel_yoto"));
+    yoto->setMinimumWidth(120);
+    new CaptionControlBinding(m_fm1.Panel_yoto, *yoto);
+    row->addWidget(yoto);
+    auto* version = new QLabel(bar);
+    version->setObjectName(QStringLiteral("Label_ver"));
+    new CaptionControlBinding(m_fm1.Label_ver, *version);
+    row->addWidget(version);
 
     struct Nav {
         const char* name;
@@ -171,6 +252,7 @@ void MainWindow::buildPager() {
         layout->setContentsMargins(2, 2, 2, 2);
         m_pager->addTab(sheet, Text(facts.caption));
     }
+    new PageControlBinding(m_fm1.WizTb1, *m_pager);
 }
 
 int MainWindow::pageCount() const {
@@ -188,7 +270,7 @@ int MainWindow::currentPage() const {
 void MainWindow::showStep(int stepTag) {
     const int index = PageOfStep(stepTag);
     if (!page(index)) return;
-    m_pager->setCurrentIndex(index);
+    m_fm1.WizTb1.SetActivePageIndex(index);
     if (index == kAreaPage)
         for (const char* name : {"shBtn3", "shBtn4", "shBtn5"})
             m_buttons.value(QString::fromLatin1(name))->setEnabled(true);

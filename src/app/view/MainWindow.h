@@ -5,19 +5,24 @@
 #include <QMainWindow>
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QTabWidget;
+class TFm1;
 
-// The main window: the File and Help menus, the bar of step buttons over the wizard pager
-// WizTb1, whose tab strip is hidden so that only the program changes pages, and the status bar.
-// Each page is an empty sheet with a layout, named as the program names it, for the page
-// contents to be put on. The menu commands are bound by the program; the window itself only
-// closes (Exit) and shows the about box.
+// The main window drawn over its model TFm1: the File and Help menus, the bar of step buttons
+// with the building-use panel and the version label over the wizard pager WizTb1 (whose tab strip
+// is hidden, so that only the program changes pages), and the status bar. Each page is a sheet
+// with a layout, named as the program names it, for the page contents to be put on. The window
+// tells the model of its placement and asks it before it closes.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(TFm1& fm1, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    TFm1& model() const { return m_fm1; }
 
     // "QX_vam 建築設備 試算ソフト": the application's title, shown by the window and every message.
     static QString ApplicationTitle();
@@ -42,12 +47,23 @@ public:
     void showStep(int stepTag);
     void showAbout();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void applyModelPlacement();
+    void storePlacement();
     void buildMenus();
     QWidget* buildStepBar();
     void buildPager();
-    QAction* addCommand(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    QAction* addCommand(const QString& name);
 
+    TFm1& m_fm1;
+    bool m_applyingPlacement = false;
     QTabWidget* m_pager = nullptr;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QPushButton*> m_buttons;

@@ -1,5 +1,6 @@
 #include "app/view/AboutBox.h"
 #include "app/view/MainWindow.h"
+#include "support/ProgramFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,13 +30,19 @@ QList<QStringList> MenuCaptions(const QMainWindow& window) {
 
 } // namespace
 
-TEST(MainWindow, ShowsTheWizardWithItsMenusAndPages) {
+using MainWindowView = ProgramFixture;
+
+TEST_F(MainWindowView, ShowsTheWizardWithItsMenusPanelsAndPages) {
     MainWindow::PrepareApplication();
-    MainWindow window;
+    MainWindow window(fm1());
+    fm1().FormCreate();
     window.show();
+    fm1().FormShow();
     QApplication::processEvents();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("QX_vam 建築設備 試算ソフト"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("QX_vam 建築設備 試算ソフト     /v3.1.0 "));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Panel_yoto"))->text(), QStringLiteral("【集合住宅】"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label_ver"))->text(), QStringLiteral("3.1.0"));
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("QX_vam 建築設備 試算ソフト"));
     EXPECT_NE(window.statusBar(), nullptr);
 
@@ -46,6 +53,11 @@ TEST(MainWindow, ShowsTheWizardWithItsMenusAndPages) {
                              QStringLiteral("保存 (名前を付けて) (&A)..."), QStringLiteral("終了 (&X)")},
                             {QStringLiteral("ヘルプ(&H)"), QStringLiteral("目次"),
                              QStringLiteral("バージョン情報(&A)..."), QStringLiteral("ホームページ")}}));
+    // The status bar shows the progress texts of the model.
+    fm1().ShowProgress(30);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.statusBar()->findChildren<QLabel*>().size() > 0);
+
     // Overwrite-save is a command of the window with its shortcut, not a menu item.
     QAction* save = window.action(QStringLiteral("FileSave1"));
     ASSERT_NE(save, nullptr);
@@ -69,8 +81,8 @@ TEST(MainWindow, ShowsTheWizardWithItsMenusAndPages) {
     EXPECT_EQ(window.currentPage(), 0);
 }
 
-TEST(MainWindow, StepButtonsMoveThePager) {
-    MainWindow window;
+TEST_F(MainWindowView, StepButtonsMoveThePager) {
+    MainWindow window(fm1());
     window.show();
     QStringList captions;
     for (QPushButton* button : window.stepButtons())
@@ -107,11 +119,16 @@ TEST(MainWindow, StepButtonsMoveThePager) {
     EXPECT_FALSE(window.button(QStringLiteral("spBtnNext"))->isEnabled());
 }
 
-TEST(MainWindow, ExitClosesAndAboutNamesTheVersion) {
-    MainWindow window;
+TEST_F(MainWindowView, ExitAsksFirstAndAboutNamesTheVersion) {
+    MainWindow window(fm1());
     window.show();
+    services().messages.QueueAnswer(ModalResult::Cancel);
+    window.action(QStringLiteral("FileExit1"))->trigger();
+    EXPECT_TRUE(window.isVisible());
+    services().messages.QueueAnswer(ModalResult::Yes);
     window.action(QStringLiteral("FileExit1"))->trigger();
     EXPECT_FALSE(window.isVisible());
+    ASSERT_EQ(services().messages.Shown().size(), 2u);
 
     AboutBox about;
     EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("ProductName"))->text(), QStringLiteral("QX_vam"));
