@@ -74,75 +74,61 @@ int TFm1::ModalResultCode(ModalResult result) {
     return 0;
 }
 
-int TFm1::ShowMessage(const QString& text, MsgIcon icon, QList<MsgButton> buttons, int defaultButton) {
-    if (!m_services.messages) return 0;
+namespace {
+
+MessageRequest RequestOf(const QString& text, const QString& title, MsgIcon icon, QList<MsgButton> buttons,
+                         int defaultButton, const QPoint* position) {
     MessageRequest request;
     request.text = text;
+    request.title = title;
     request.icon = icon;
     request.buttons = std::move(buttons);
     request.defaultButton = defaultButton;
-    request.positioned = true;
-    request.position = DialogPosition();
-    return ModalResultCode(m_services.messages->Show(request));
+    request.positioned = position != nullptr;
+    if (position) request.position = *position;
+    return request;
+}
+
+} // namespace
+
+int TFm1::ShowMessage(const QString& text, MsgIcon icon, QList<MsgButton> buttons, int defaultButton) {
+    if (!m_services.messages) return 0;
+    const QPoint at = DialogPosition();
+    return ModalResultCode(m_services.messages->Show(RequestOf(text, {}, icon, std::move(buttons), defaultButton, &at)));
 }
 
 int TFm1::AskYesNo(const QString& msg, const QString& yesCaption, const QString& noCaption, int defaultButton) {
     if (!m_services.messages) return 0;
-    MessageRequest request;
-    request.text = msg;
-    request.title = QStringLiteral("確認");
-    request.icon = MsgIcon::Information;
-    request.buttons = {MsgButton::Yes, MsgButton::No};
+    const QPoint at = DialogPosition();
+    MessageRequest request = RequestOf(msg, QStringLiteral("確認"), MsgIcon::Information, {MsgButton::Yes, MsgButton::No},
+                                       defaultButton == 1 ? 1 : 0, &at);
     request.captions = {yesCaption, noCaption};
-    request.defaultButton = defaultButton == 1 ? 1 : 0;
-    request.positioned = true;
-    request.position = DialogPosition();
     return ModalResultCode(m_services.messages->Show(request));
 }
 
 int TFm1::AskChoice(const QString& msg, const QString& caption1, const QString& caption2, const QString& caption3,
                     int, int defaultButton) {
     if (!m_services.messages) return 0;
-    MessageRequest request;
-    request.text = msg;
-    request.title = QStringLiteral("確認");
-    request.icon = MsgIcon::Information;
-    request.buttons = {MsgButton::Yes, MsgButton::No, MsgButton::OK, MsgButton::Cancel};
-    request.captions = {caption1, caption2, caption3, QString()};
+    const QPoint at = DialogPosition();
     // 1 No, 2 OK, 3 Cancel; any other the dialog's own default (its first button).
-    request.defaultButton = defaultButton >= 1 && defaultButton <= 3 ? defaultButton : 0;
-    request.positioned = true;
-    request.position = DialogPosition();
+    MessageRequest request =
+        RequestOf(msg, QStringLiteral("確認"), MsgIcon::Information,
+                  {MsgButton::Yes, MsgButton::No, MsgButton::OK, MsgButton::Cancel},
+                  defaultButton >= 1 && defaultButton <= 3 ? defaultButton : 0, &at);
+    request.captions = {caption1, caption2, caption3, QString()};
     return ModalResultCode(m_services.messages->Show(request));
 }
 
 int TFm1::AskConfirm(const QString& msg, int kind, const QString& caption1, const QString& caption2,
                      const QString& caption3, const QString& cancelFlag) {
     if (kind > 4 || !m_services.messages) return 0;
-    MessageRequest request;
-    request.text = msg;
-    request.title = QStringLiteral("確認");
-    request.icon = MsgIcon::Confirmation;
-    switch (kind) {
-    case 1:
-        request.buttons = {MsgButton::Yes};
-        request.defaultButton = 0;
-        break;
-    case 2:
-        request.buttons = {MsgButton::Yes, MsgButton::No};
-        request.defaultButton = 1;
-        break;
-    case 3:
-        request.buttons = {MsgButton::Yes, MsgButton::No, MsgButton::OK};
-        request.defaultButton = 2;
-        break;
-    default:
-        request.buttons = {MsgButton::Yes, MsgButton::No, MsgButton::OK, MsgButton::Cancel};
-        request.defaultButton = 3;
-        break;
-    }
+    // Kind 1: Yes; 2: Yes, No (No focused); 3: Yes, No, OK (OK); else all four (Cancel).
+    const QList<MsgButton> all{MsgButton::Yes, MsgButton::No, MsgButton::OK, MsgButton::Cancel};
+    const int count = kind >= 1 ? kind : 4;
+    MessageRequest request =
+        RequestOf(msg, QStringLiteral("確認"), MsgIcon::Confirmation, all.mid(0, count), count - 1, nullptr);
     const QString captions[] = {caption1, caption2, caption3,
                                 cancelFlag.isEmpty() ? QString() : QStringLiteral("ｷｬﾝｾﾙ")};
-    for (int i = 0; i < request.buttons.size(); ++i) request.captions << captions[i];
+    for (int i = 0; i < count; ++i) request.captions << captions[i];
     return ModalResultCode(m_services.messages->Show(request));
 }
