@@ -221,13 +221,7 @@ void TDM1::WriteTotalRow(StringGrid& grid, int kind) {
         if (kind == 57) caption = QStringLiteral("　　　負荷 計 [kw]");
         grid.SetCells(0, last, caption);
     } catch (const VamError&) {
-        if (MessageService* messages = m_fm1.Svc().messages) {
-            MessageRequest request;
-            request.text = QStringLiteral("Over Col");
-            request.icon = MsgIcon::Confirmation;
-            request.buttons = {MsgButton::OK};
-            messages->Show(request);
-        }
+        m_fm1.ShowMessage(QStringLiteral("Over Col"), MsgIcon::Confirmation, {MsgButton::OK});
     }
 }
 
