@@ -161,6 +161,16 @@ int SplitNameCount(const QString& name, QString& head) {
     return RoundInt(TDM1::TextToValue(trimmed.mid(at + 1, 50)));
 }
 
+int SectionEndCode(int itemId) {
+    return itemId >= 500 ? 30890 : 10850;
+}
+
+bool IsBreakdownLine(int itemId, int code, int qty) {
+    if (itemId == 462) return qty != 0 || code <= 10850 || (code >= 10927 && code <= 10969);
+    if (qty > 0 || code <= SectionEndCode(itemId)) return true;
+    return itemId >= 500 ? code >= 30927 && code <= 30939 : code >= 10927 && code <= 10969;
+}
+
 bool IsSlotCode(int code) {
     return code == 38030 || code == 38072 || code == 38074 || code == 39984;
 }

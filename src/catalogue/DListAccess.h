@@ -48,6 +48,13 @@ int SetDListRecord(TDataRecList& list, int serial, int code, int qty, const QStr
 // when there is none) and the number after it (0 when there is none or it is not above 0).
 int SplitNameCount(const QString& name, QString& head);
 
+// The last line of every work item's section ("諸経費"): 10850 below block 500, 30890 from 500 on.
+int SectionEndCode(int itemId);
+// Whether a work item's breakdown writes an entry of its section after the title: a positive
+// quantity, a cost line (a code up to the end code of the trade), or a sub-heading of 10927-10969 /
+// 30927-30939, which always show. Work item 462 writes any quantity other than 0.
+bool IsBreakdownLine(int itemId, int code, int qty);
+
 // Codes of the 60-line slot runs whose modules set the whole name with the quantity.
 bool IsSlotCode(int code);
 

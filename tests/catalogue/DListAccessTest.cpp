@@ -1,3 +1,4 @@
+#include "catalogue/DListAccess.h"
 #include "platform/Errors.h"
 #include "platform/StringGrid.h"
 #include "support/ProgramFixture.h"
@@ -218,6 +219,26 @@ TEST_F(DListAccess, QuantityForALineTheSectionLacksIsReportedAndDropped) {
     EXPECT_TRUE(log.lines().at(0).contains(QStringLiteral("AddDListQty")));
     EXPECT_TRUE(log.lines().at(0).contains(QStringLiteral("code=32401")));
     EXPECT_TRUE(log.lines().at(1).contains(QStringLiteral("SetDListQty")));
+}
+
+TEST(DListSelection, WhichEntriesABreakdownWrites) {
+    struct Case {
+        int item, code, qty;
+        bool written;
+    } cases[] = {
+        {322, 11501, 0, false}, {322, 11501, 3, true},  {322, 11501, -2, false}, // material lines by quantity
+        {322, 10850, 0, true},  {322, 10760, 0, true},  {322, 10851, 0, false},  // cost lines always
+        {332, 10927, 0, true},  {332, 10969, 0, true},  {332, 10926, 0, false},  // the sub-heading window
+        {332, 10970, 0, false}, {332, 10989, 0, false}, {332, 10989, 1, true},   // blanks on request
+        {541, 30890, 0, true},  {541, 30891, 0, false}, {541, 30939, 0, true},   // electrical bounds
+        {541, 30940, 0, false}, {541, 30921, 0, false}, {541, 10850, 0, true},
+        {462, 24281, -1, true}, {462, 24281, 0, false}, {462, 10850, 0, true}, // any quantity but 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dlist::IsBreakdownLine(c.item, c.code, c.qty), c.written)
+            << c.item << " " << c.code << " " << c.qty;
+    EXPECT_EQ(dlist::SectionEndCode(485), 10850);
+    EXPECT_EQ(dlist::SectionEndCode(521), 30890);
 }
 
 TEST(CommaList, IndexOfAnItem) {
