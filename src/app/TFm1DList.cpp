@@ -11,19 +11,17 @@
 
 namespace {
 
-// The sanitary fixture grid of the dwelling types, whose columns give block 100 its room-type
-// lines; its column count as the form designs it, until the grid is laid out for the use.
-const QString kSanitaryGridName = QStringLiteral("MOGrid31");
-constexpr int kSanitaryGridDesignColumns = 28;
-
 dlist::NotFindReport notFindReport(const TFm1& fm1) {
     MessageService* messages = fm1.Svc().messages;
     if (!messages) return {};
-    return [messages](const QString& text) {
+    const QPoint at = fm1.DialogPosition();
+    return [messages, at](const QString& text) {
         MessageRequest request;
         request.text = text;
         request.icon = MsgIcon::Confirmation;
         request.buttons = {MsgButton::OK};
+        request.positioned = true;
+        request.position = at;
         messages->Show(request);
     };
 }
@@ -32,9 +30,8 @@ dlist::NotFindReport notFindReport(const TFm1& fm1) {
 
 void TFm1::BuildDList(TDataRecList& list) {
     const int kind = DM1 ? DM1->GetYotoKind() : BuildingUse::KindOfCaption(Panel_yoto.Caption());
-    const StringGrid* grid = m_registry.FindAs<StringGrid>(kSanitaryGridName);
-    const int columns = grid ? grid->ColCount() : kSanitaryGridDesignColumns;
-    const QStringList titles = dlist::RoomTitleArray(kind, SplitCommaText(gCmbStr), columns);
+    // The dwelling fixture grid's columns give block 100 its room-type lines.
+    const QStringList titles = dlist::RoomTitleArray(kind, SplitCommaText(gCmbStr), MOGrid31.ColCount());
     dlist::BuildDList(list, DListSource, kind, titles);
 }
 

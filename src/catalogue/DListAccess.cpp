@@ -152,13 +152,7 @@ int SetDListRecord(TDataRecList& list, int serial, int code, int qty, const QStr
 }
 
 int SplitNameCount(const QString& name, QString& head) {
-    if (name.isEmpty()) return 0;
-    const QString trimmed = TrimText(name);
-    head = trimmed;
-    const qsizetype at = trimmed.indexOf(u'$');
-    if (at < 0) return 0;
-    head = TrimText(trimmed.left(at));
-    return RoundInt(TDM1::TextToValue(trimmed.mid(at + 1, 50)));
+    return TDM1::SplitTextNum(name, QStringLiteral("$"), head);
 }
 
 int SectionEndCode(int itemId) {

@@ -226,3 +226,16 @@ TEST_F(MainWindowLifecycle, ShowResetsThePagesAndReadsTheBuildingType) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowLifecycle, ShowBuildsTheCatalogueOfTheBuildingUse) {
+    fm1().DM1 = nullptr; // the window shows before the data module exists
+    fm1().FormCreate();
+    fm1().FormShow();
+    EXPECT_EQ(fm1().DList.Count(), fm1().DListSource.size());
+    EXPECT_GT(fm1().DList.Count(), 9302); // every work item of the apartment house and block 100
+    fm1().DM1 = &dm1();
+}
+
+} // namespace

@@ -46,9 +46,7 @@ TEST_F(DListAccess, BuildsForTheBuildingUseOfThePanel) {
     EXPECT_EQ(at(12).Name, QStringLiteral("個数"));
     EXPECT_EQ(at(13).Code, 200);
 
-    StringGrid grid(QStringLiteral("MOGrid31"), 31);
-    grid.SetColCount(26);
-    fm1().Registry().Register(grid);
+    fm1().MOGrid31.SetColCount(26);
     build();
     EXPECT_EQ(at(12).Code, 200);
 
