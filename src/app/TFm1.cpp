@@ -65,6 +65,7 @@ void TFm1::RegisterComponents() {
              &MOGrid55,   &MOGridGE,   &MOGridKaho, &FileNew1,  &FileOpen1, &FileSaveAs1, &FileSave1, &FileExit1,
              &Contents1,  &HelpAbout1, &URL6})
         m_registry.Register(*c);
+    SetUpBreakdownFrames();
 }
 
 void TFm1::ReadVersionBlock() {

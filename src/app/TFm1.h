@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TFrameMu.h"
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
 #include "datamodule/TDataWriteRec.h"
@@ -120,6 +121,31 @@ public:
     MenuItem HelpAbout1{QStringLiteral("HelpAbout1")};
     MenuItem URL6{QStringLiteral("URL6")};
 
+    // --- Breakdown frames and summaries ---
+    // The trades' summary grids (one row a work item, the last row the trade total) and the
+    // breakdown frames of the trade tabs. The summary grids are reached by name, not by Tag.
+    StringGrid MOGrid30{QStringLiteral("MOGrid30"), 30};
+    StringGrid MOGrid40{QStringLiteral("MOGrid40"), 40};
+    StringGrid MOGrid50{QStringLiteral("MOGrid50"), 50};
+    TFrameMu FrameMu301{301}, FrameMu302{302}, FrameMu303{303}, FrameMu304{304}, FrameMu305{305}, FrameMu306{306},
+        FrameMu307{307}, FrameMu308{308};
+    TFrameMu FrameMu401{401}, FrameMu402{402}, FrameMu403{403}, FrameMu404{404}, FrameMu405{405}, FrameMu406{406},
+        FrameMu407{407};
+    TFrameMu FrameMu501{501}, FrameMu502{502}, FrameMu503{503}, FrameMu504{504}, FrameMu505{505}, FrameMu506{506},
+        FrameMu507{507}, FrameMu508{508}, FrameMu509{509}, FrameMu510{510}, FrameMu511{511}, FrameMu512{512},
+        FrameMu513{513}, FrameMu514{514}, FrameMu515{515}, FrameMu516{516}, FrameMu517{517};
+    // The frame of a frame number 301..308, 401..407, 501..517; none for any other number.
+    TFrameMu* FrameByTag(int tag);
+    // Outline values that the unit costs and the equipment prices read: total floor area (m²),
+    // floors above ground and basement floors, and the dwelling count of the area page.
+    int gEt_HoMen = 0;
+    int gEt_Ukai = 0;
+    int gEt_Gkai = 0;
+    Label Label_ko{QStringLiteral("Label_ko")};
+    // The Tag and radio index of the frame whose grid was shown last.
+    int ShownFrameTag = 0;
+    int ShownFrameIndex = 0;
+
     // --- Lifecycle ---
     void FormCreate();
     void FormShow();
@@ -224,6 +250,8 @@ public:
 
 private:
     void RegisterComponents();
+    // Lays out the summary grids and registers them and the breakdown frames' components.
+    void SetUpBreakdownFrames();
     void ReadVersionBlock();
     void ReadIni();
 

@@ -11,6 +11,9 @@
 #include <map>
 
 class TFm1;
+class TFrameMu;
+class ClientDataSet;
+struct TDataWriteRec;
 class StringGrid;
 
 // The data module: the material masters and breakdown datasets, and the shared routines that every
@@ -41,6 +44,70 @@ public:
     // Greys out the frame choices of the equipment grids for a new project; the resets of the
     // equipment grids give it its effect. It needs only the main window.
     static void DisableFrameChoices(TFm1& fm1);
+
+    // --- Breakdown writer, frames and totals ---
+    // Line keys: the filter of a breakdown grid's kno column that shows one work item's lines,
+    // ">=N & <=N+6", or up to N+7 (the key of its summary row) while a module writes.
+    static QString KnoFilterText(int module, bool withTotal);
+    // The maps between frames, radio choices, work items, grids and headings.
+    static int ModuleOfFrame(int frameTag, int radioIndex);
+    TFrameMu* FrameOfModule(int module) const;
+    // The frame's grid, or the trade's summary grid for 300, 400 and 500; none for others.
+    StringGrid* BreakdownGridOfModule(int module) const;
+    StringGrid* FrameGridOfTag(int frameTag) const;
+    // The work item's name padded with blanks to 27 bytes, and its summary row; an unlisted work
+    // item gives row 1 and an empty text.
+    void GetModuleHeading(int module, int& row, QString& text) const;
+    static int GetModuleSummaryRow(int module);
+    StringGrid* ChoiceGridOfModule(int module) const;
+    StringGrid* SpecGridOfTag(int tag) const;
+    static int TradeOfFrameMgTag(int pickerTag);
+    // The last row of 1 .. RowCount - 2 whose column holds the text; 0 when none, for an empty
+    // text or a column beyond the last.
+    static int FindRowByText(const StringGrid& grid, const QString& text, int col);
+    // Filters a frame's grid to the work item of its choice and totals what it shows.
+    void RefilterFrame(TFrameMu& frame, int frameTag, int radioIndex);
+    void ShowFrameDetails(TFrameMu& frame, int frameTag, int radioIndex);
+    static void HideFrameDetails(TFrameMu& frame);
+    void HideFrameDetailsByIndex(int tabTag, int pageIndex);
+    static void CopyGridUnfiltered(StringGrid& source, StringGrid& target);
+
+    // The program's magnitude rounding: to the unit that the step's size selects (1, 10, ..,
+    // 100000), halves up, never below the step for a positive value; a value at or below 0 is
+    // only truncated.
+    static int RoundUnitCost(int step, long double value);
+    // The unit cost of an amount by the basis of the trade's summary grid (m², tsubo, dwelling).
+    void FormatUnitCost(int amount, int trade, QString& text) const;
+    // Totals the switched-on rows of a summary grid, rewrites their unit costs and the total row;
+    // 0 (and nothing changed) when the floor area allows no unit costs.
+    int CalcSummaryUnitCosts(StringGrid& grid, int column);
+    // Work-item rows of the summary grids by their code (work item × 10 + 7).
+    void SetSummaryItemYN(int code, const QString& text);
+    bool IsSummaryItemOn(int code) const;
+    // The row of a switched-on work item in 3..50, else 0.
+    int GetSummaryItemRow(int code) const;
+    void WriteFrameTotalRow(TFrameMu& frame);
+    void PostFrameTotal(StringGrid& frameGrid, int frameTag, int radioIndex);
+
+    // The breakdown-line writer: one call per line of a trade module's run, in catalogue order
+    // (heading, second line, the section's entries). It decides the kind of line from the code
+    // and the master's class, prices it, keeps the run's sums in rec and appends the line to the
+    // grid; a failure is reported and the module goes on with its next line.
+    void WriteMeiLine(StringGrid& grid, int qty, int module, int code, int kno, int reserved, int serial,
+                      TDataWriteRec& rec, const QString& text);
+    // A material's fields for the breakdown frame's cell check: the electrical master for modules
+    // above 499, else the mechanical one. Empty values when the code is missing.
+    void LookupZaiFields(int code, int module, int& cd, QString& mei, QString& siyo, QString& tai, double& tan,
+                         double& bu, QString& biko);
+    // The counts of a slot entry's name "aFbMcEdReT": a is returned, the others go out; 0 for
+    // what the name lacks.
+    static double ParseSlotCounts(const QString& text, double& b, int reserved, double& e, double& d, double& c);
+    // Where the writer reads the material masters (the electrical one from code 30000) and the
+    // project's prices and rates (by class when cd > 0, else by code).
+    std::function<ClientDataSet*(bool electrical)> WriterMaster;
+    std::function<double(int code, int cd)> WriterProjectPrice;
+    // The name of a material, the master's filter switched off; empty when the code is missing.
+    QString WriterMaterialName(int code);
 
     // --- Cell values ---
     // The number a cell text means: units and decorations stripped in a fixed order, then the

@@ -88,6 +88,9 @@ QString InCodePage932(const QString& text) {
 // --- Grids by Tag ---
 
 void TDM1::RegisterGrid(StringGrid& grid) {
+    // Breakdown grids carry their frame's number, which two specification grids share; they are
+    // reached through their frames.
+    if (grid.Name() == QLatin1String("tmsCGridMu")) return;
     m_gridsByTag[grid.Tag()] = &grid;
 }
 
