@@ -82,15 +82,16 @@ int SummaryRowOfCode(const StringGrid& grid, int code) {
 
 int TDM1::RoundUnitCost(int step, long double value) {
     if (value <= 0) return TruncInt(value);
-    long double unit = 100000, factor = 0.00001L;
+    // The factors are the double constants of the reciprocals, each a little above its exact
+    // value, so that an exact half (180,500 to thousands) always rounds up.
+    qint64 unit = 100000;
+    double factor = 0.00001;
     if (step >= 0 && step <= 9) unit = 1, factor = 1;
-    else if (step >= 10 && step <= 99) unit = 10, factor = 0.1L;
-    else if (step >= 100 && step <= 999) unit = 100, factor = 0.01L;
-    else if (step >= 1000 && step <= 9999) unit = 1000, factor = 0.001L;
-    else if (step >= 10000 && step <= 99999) unit = 10000, factor = 0.0001L;
-    // Multiplying by the reciprocal, as the program always has: a value just below a half of the
-    // unit can round either way, and the amounts printed before rely on this form.
-    const int r = CheckedInt32(static_cast<qint64>(unit) * Floor(value * factor + 0.5L));
+    else if (step >= 10 && step <= 99) unit = 10, factor = 0.1;
+    else if (step >= 100 && step <= 999) unit = 100, factor = 0.01;
+    else if (step >= 1000 && step <= 9999) unit = 1000, factor = 0.001;
+    else if (step >= 10000 && step <= 99999) unit = 10000, factor = 0.0001;
+    const int r = CheckedInt32(unit * Floor(value * static_cast<long double>(factor) + 0.5L));
     return r < step ? step : r;
 }
 
