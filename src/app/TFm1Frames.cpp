@@ -18,10 +18,11 @@ void LayoutSummaryGrid(StringGrid& grid) {
 
 TFrameMu* TFm1::FrameByTag(int tag) {
     for (TFrameMu* frame :
-         {&FrameMu301, &FrameMu302, &FrameMu303, &FrameMu304, &FrameMu305, &FrameMu306, &FrameMu307, &FrameMu308,
-          &FrameMu401, &FrameMu402, &FrameMu403, &FrameMu404, &FrameMu405, &FrameMu406, &FrameMu407, &FrameMu501,
-          &FrameMu502, &FrameMu503, &FrameMu504, &FrameMu505, &FrameMu506, &FrameMu507, &FrameMu508, &FrameMu509,
-          &FrameMu510, &FrameMu511, &FrameMu512, &FrameMu513, &FrameMu514, &FrameMu515, &FrameMu516, &FrameMu517})
+         {&FrameMu301, &FrameMu302, &FrameMu303, &FrameMu304, &FrameMu305, &FrameMu306, &FrameMu307,
+          &FrameMu308, &FrameMu401, &FrameMu402, &FrameMu403, &FrameMu404, &FrameMu405, &FrameMu406,
+          &FrameMu407, &FrameMu501, &FrameMu502, &FrameMu503, &FrameMu504, &FrameMu505, &FrameMu506,
+          &FrameMu507, &FrameMu508, &FrameMu509, &FrameMu510, &FrameMu511, &FrameMu512, &FrameMu513,
+          &FrameMu514, &FrameMu515, &FrameMu516, &FrameMu517})
         if (frame->Tag() == tag) return frame;
     return nullptr;
 }
@@ -33,11 +34,11 @@ void TFm1::SetUpBreakdownFrames() {
     }
     // Each frame's grid is stored under its name and the frame's number; the frames of the trade
     // tabs come in the order of their pages.
-    for (int tag : {301, 302, 303, 304, 305, 306, 307, 308, 401, 402, 403, 404, 405, 406, 407, 501, 502, 503,
-                    504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517}) {
+    for (int tag : {301, 302, 303, 304, 305, 306, 307, 308, 401, 402, 403, 404, 405, 406, 407, 501,
+                    502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517}) {
         TFrameMu* frame = FrameByTag(tag);
         for (Component* c : std::initializer_list<Component*>{frame, &frame->tmsCGridMu, &frame->RadioGroupMu,
-                                                                &frame->ShBtnMu, &frame->PanelKei})
+                                                              &frame->ShBtnMu, &frame->PanelKei})
             m_registry.Register(*c);
     }
 }

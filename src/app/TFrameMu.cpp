@@ -12,22 +12,38 @@ struct RadioDesign {
 
 // The work items each frame offers; blank captions stand for choices without a work item.
 constexpr RadioDesign kRadioDesigns[] = {
-    {301, 3, "衛生器具|　|　"},      {302, 3, "衛生器具|　|　"},
-    {303, 3, "衛生器具|　|　"},      {304, 3, "屋内給水|屋外給水|　"},
-    {305, 3, "屋内排水|屋外排水|ﾃﾞｨｽﾎﾟｰｻﾞ"}, {306, 3, "給湯|ガス|　"},
-    {307, 6, "内|連|SP|泡|　|ABC"},  {308, 3, "ﾃﾞｨｽﾎﾟｰｻﾞ"},
-    {401, 5, "空調|配管|換気|ﾀﾞｸﾄ|床暖"}, {402, 3, "換気機器|換気ﾀﾞｸﾄ"},
-    {403, 3, "換気機器|換気ﾀﾞｸﾄ"},   {404, 3, "空調機器|配管･ﾀﾞｸﾄ"},
-    {405, 3, "空調機器|配管･ﾀﾞｸﾄ"},  {406, 1, "自動制御"},
-    {407, 1, "融雪"},                {501, 3, "電灯ｺﾝｾﾝﾄ|照明器具|　"},
-    {502, 3, "電灯ｺﾝｾﾝﾄ|照明器具|　"}, {503, 3, "電灯ｺﾝｾﾝﾄ|照明器具|　"},
-    {504, 3, "動力|　|　"},          {505, 3, "　|　|　"},
-    {506, 3, "電力引込|受変電|　"},  {507, 3, "発電機|光発電|　"},
-    {508, 3, "幹線|　|　"},          {509, 3, "電話配管　　|TV共聴|LAN配線"},
-    {510, 4, "IP|ITV|駐車|ﾘﾓｰﾄ"},    {511, 3, "放送|映像音響 |ｽﾀｯﾌｺｰﾙ"},
-    {512, 3, "自火報等|　|　"},      {513, 3, "雷保護|緊急救助　　|航空障害　　"},
-    {514, 3, "入退出|　|　"},        {515, 3, "　|　|　"},
-    {516, 3, "　|　|　"},            {517, 3, "　|　|　"},
+    {301, 3, "衛生器具|　|　"},
+    {302, 3, "衛生器具|　|　"},
+    {303, 3, "衛生器具|　|　"},
+    {304, 3, "屋内給水|屋外給水|　"},
+    {305, 3, "屋内排水|屋外排水|ﾃﾞｨｽﾎﾟｰｻﾞ"},
+    {306, 3, "給湯|ガス|　"},
+    {307, 6, "内|連|SP|泡|　|ABC"},
+    {308, 3, "ﾃﾞｨｽﾎﾟｰｻﾞ"},
+    {401, 5, "空調|配管|換気|ﾀﾞｸﾄ|床暖"},
+    {402, 3, "換気機器|換気ﾀﾞｸﾄ"},
+    {403, 3, "換気機器|換気ﾀﾞｸﾄ"},
+    {404, 3, "空調機器|配管･ﾀﾞｸﾄ"},
+    {405, 3, "空調機器|配管･ﾀﾞｸﾄ"},
+    {406, 1, "自動制御"},
+    {407, 1, "融雪"},
+    {501, 3, "電灯ｺﾝｾﾝﾄ|照明器具|　"},
+    {502, 3, "電灯ｺﾝｾﾝﾄ|照明器具|　"},
+    {503, 3, "電灯ｺﾝｾﾝﾄ|照明器具|　"},
+    {504, 3, "動力|　|　"},
+    {505, 3, "　|　|　"},
+    {506, 3, "電力引込|受変電|　"},
+    {507, 3, "発電機|光発電|　"},
+    {508, 3, "幹線|　|　"},
+    {509, 3, "電話配管　　|TV共聴|LAN配線"},
+    {510, 4, "IP|ITV|駐車|ﾘﾓｰﾄ"},
+    {511, 3, "放送|映像音響 |ｽﾀｯﾌｺｰﾙ"},
+    {512, 3, "自火報等|　|　"},
+    {513, 3, "雷保護|緊急救助　　|航空障害　　"},
+    {514, 3, "入退出|　|　"},
+    {515, 3, "　|　|　"},
+    {516, 3, "　|　|　"},
+    {517, 3, "　|　|　"},
 };
 
 const RadioDesign* DesignOf(int tag) {
@@ -44,7 +60,8 @@ TFrameMu::TFrameMu(int tag)
       PanelKei(QStringLiteral("PanelKei"), tag) {
     LayoutBreakdownGrid(tmsCGridMu);
     tmsCGridMu.SetVisible(false);
-    tmsCGridMu.SetHint(QStringLiteral(" 最新のものに再計算･表示するには、 『明細生成』ボタンを押して下さい。"));
+    tmsCGridMu.SetHint(
+        QStringLiteral(" 最新のものに再計算･表示するには、 『明細生成』ボタンを押して下さい。"));
     ShBtnMu.SetCaption(QStringLiteral("明細表示"));
     ShBtnMu.SetHint(QStringLiteral(" 明細グリッドの表示と 非表示ボタンです｡"));
     PanelKei.SetVisible(false);
@@ -57,7 +74,9 @@ TFrameMu::TFrameMu(int tag)
     RadioGroupMu.SetItemIndex(tag == 502 || tag == 503 ? 1 : 0);
 }
 
-QString TFrameMu::ClassName() const { return QStringLiteral("TFrameMu"); }
+QString TFrameMu::ClassName() const {
+    return QStringLiteral("TFrameMu");
+}
 
 void TFrameMu::LayoutBreakdownGrid(StringGrid& grid) {
     grid.SetColCount(ColumnCount);
@@ -68,8 +87,9 @@ void TFrameMu::LayoutBreakdownGrid(StringGrid& grid) {
     grid.SetDefaultRowHeight(18);
     grid.SetFloatingFooterVisible(true);
     grid.SetFloatingFooterBorderColor(ColorFromBgr(10904144));
-    static const char* const headers[ColumnCount] = {"",     "code", "名  称", "仕  様", "単位", "数量", "単価",
-                                                     "金額", "歩掛", "人工",   "備  考", "No",   "kno"};
+    static const char* const headers[ColumnCount] = {"",       "code", "名  称", "仕  様", "単位",
+                                                     "数量",   "単価", "金額",   "歩掛",   "人工",
+                                                     "備  考", "No",   "kno"};
     for (int c = 0; c < ColumnCount; ++c) {
         grid.SetHeader(c, QString::fromUtf8(headers[c]));
         grid.SetColumnFloatFormat(c, QStringLiteral("%.0n"));

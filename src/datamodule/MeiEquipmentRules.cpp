@@ -14,10 +14,13 @@
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool In(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 bool IsGroupCode(int code) {
-    return In(code, 37751, 37757) || In(code, 37761, 37767) || In(code, 37850, 37874) || In(code, 37890, 37949);
+    return In(code, 37751, 37757) || In(code, 37761, 37767) || In(code, 37850, 37874) ||
+           In(code, 37890, 37949);
 }
 
 // A lump sum: the whole line's price as one item, rounded to thousands.
@@ -27,7 +30,9 @@ void MakeLump(MeiLineWriter::Line& line) {
     line.su = 1;
 }
 
-QString WithoutPerMinute(QString text) { return text.remove(QStringLiteral("/min")); }
+QString WithoutPerMinute(QString text) {
+    return text.remove(QStringLiteral("/min"));
+}
 
 } // namespace
 
@@ -43,9 +48,11 @@ int MeiLineWriter::DisposerPersons(const TFm1& fm1) {
     // Dwellings of types 5 and 6 house 2 persons when small (40 m² or less on average), else 3.5.
     long double average5 = 0, average6 = 0;
     if (var(105) > 0) average5 = Ceil(static_cast<long double>(var(305)) / var(105));
-    average6 = var(106) > 0 ? static_cast<long double>(Ceil(static_cast<long double>(var(306)) / var(106))) : average5;
+    average6 = var(106) > 0 ? static_cast<long double>(Ceil(static_cast<long double>(var(306)) / var(106)))
+                            : average5;
     long double persons = 0;
-    for (int type = 1; type <= 4; ++type) persons += var(100 + type) * 3.5L;
+    for (int type = 1; type <= 4; ++type)
+        persons += var(100 + type) * 3.5L;
     persons += var(105) * (average5 <= 40 ? 2.0L : 3.5L);
     persons += var(106) * (average6 <= 40 ? 2.0L : 3.5L);
     return CeilInt(persons);
@@ -166,9 +173,10 @@ void MeiLineWriter::ApplyEquipmentRules(Line& line, double& factor) {
         // Without persons there is no tank to price (the size formula has no value at 0).
         long double price = 0;
         if (n > 0) {
-            price = c == 20343 ? Ceil(std::log(static_cast<long double>(n)) * 8212 - 31193)
-                               : Ceil(std::log(static_cast<long double>(Ceil(Ceil(n * 35 * 0.001L) * 4.0L))) * 5358 -
-                                      10944);
+            price = c == 20343
+                        ? Ceil(std::log(static_cast<long double>(n)) * 8212 - 31193)
+                        : Ceil(std::log(static_cast<long double>(Ceil(Ceil(n * 35 * 0.001L) * 4.0L))) * 5358 -
+                               10944);
         }
         line.kin = TDM1::RoundUnitCost(1000, Round(price * 1000 * rate));
         line.tan = line.kin;
@@ -305,7 +313,8 @@ void MeiLineWriter::ApplySpecificationText(Line& line, double& factor) {
 void MeiLineWriter::ApplyLightingPanel(Line& line, double& factor, int b, int c, int d, int e) {
     const Zai t0 = LookupZai(m_dm1, 38030);
     Zai t[5];
-    for (int i = 1; i <= 4; ++i) t[i] = LookupZai(m_dm1, 38030 + i);
+    for (int i = 1; i <= 4; ++i)
+        t[i] = LookupZai(m_dm1, 38030 + i);
     // Panels of fewer than 40 branch circuits take the 100 AF main breaker, larger ones 225 AF.
     const bool small = c + b < 40;
     const Zai breaker = LookupZai(m_dm1, small ? 37752 : 37753);
@@ -313,9 +322,10 @@ void MeiLineWriter::ApplyLightingPanel(Line& line, double& factor, int b, int c,
                              Ceil(t0.tan * ((c + b + d + 2 * e) * 0.01L + 0.5L));
     line.tan = TDM1::RoundUnitCost(1000, Round(base * m_rate));
     line.kin = line.tan * line.su;
-    factor = static_cast<double>(c * static_cast<long double>(t[1].bu) + (small ? 0.708L : 1.04L) +
-                                 b * static_cast<long double>(t[2].bu) + d * static_cast<long double>(t[3].bu) +
-                                 e * static_cast<long double>(t[4].bu));
+    factor =
+        static_cast<double>(c * static_cast<long double>(t[1].bu) + (small ? 0.708L : 1.04L) +
+                            b * static_cast<long double>(t[2].bu) + d * static_cast<long double>(t[3].bu) +
+                            e * static_cast<long double>(t[4].bu));
     line.nin = static_cast<double>(factor * line.su);
 }
 

@@ -12,7 +12,9 @@
 
 namespace {
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+bool In(int v, int lo, int hi) {
+    return v >= lo && v <= hi;
+}
 
 // Classes of the percentage and rate lines, which the writer never takes for a cost class.
 bool IsSpecialClass(int cd) {
@@ -23,23 +25,31 @@ enum MaterialRange { RangeDefault, RangeA, RangeB };
 
 bool InMaterialRange(int code, int range) {
     switch (range) {
-    case RangeA: return In(code, 11001, 17899);
-    case RangeB: return code == 30740 || code == 30745 || code == 30755 || In(code, 31001, 35650);
-    default: return In(code, 11001, 17899) || In(code, 31001, 35999);
+    case RangeA:
+        return In(code, 11001, 17899);
+    case RangeB:
+        return code == 30740 || code == 30745 || code == 30755 || In(code, 31001, 35650);
+    default:
+        return In(code, 11001, 17899) || In(code, 31001, 35999);
     }
 }
 
 QString NowText() {
-    return QStringLiteral("【") + FormatDateTime(QStringLiteral("yy.mm.dd hh:nn"), QDateTime::currentDateTime()) +
+    return QStringLiteral("【") +
+           FormatDateTime(QStringLiteral("yy.mm.dd hh:nn"), QDateTime::currentDateTime()) +
            QStringLiteral("】");
 }
 
-QString PositiveInt(long double v) { return v > 0 ? QString::number(Round(v)) : QString(); }
+QString PositiveInt(long double v) {
+    return v > 0 ? QString::number(Round(v)) : QString();
+}
 QString Pattern(const char* pattern, long double v) {
     return v > 0 ? FormatFloat(QString::fromLatin1(pattern), v) : QString();
 }
 
-int Amount(long double v) { return CheckedInt32(Round(v)); }
+int Amount(long double v) {
+    return CheckedInt32(Round(v));
+}
 
 } // namespace
 
@@ -57,8 +67,9 @@ MeiLineWriter::Zai MeiLineWriter::LookupZai(TDM1& dm1, int code) {
     }
     if (code <= 0) return zai;
     const std::vector<FieldValue> v =
-        master ? master->Lookup(QStringLiteral("code"), code, QStringLiteral("code;cd;mei;siyo;tai;tan;bu;biko"))
-               : std::vector<FieldValue>{};
+        master
+            ? master->Lookup(QStringLiteral("code"), code, QStringLiteral("code;cd;mei;siyo;tai;tan;bu;biko"))
+            : std::vector<FieldValue>{};
     if (v.size() != 8) {
         dm1.Fm1().ShowMessage((code >= 30000 ? QStringLiteral("電気設備 材料データファイル Code= ")
                                              : QStringLiteral("機械設備 材料データファイル Code= ")) +
@@ -87,30 +98,46 @@ void MeiLineWriter::Run() {
     const int cd = m_zai.hasCd ? m_zai.cd : 0;
     const bool special = m_zai.hasCd && IsSpecialClass(cd);
     const int c = m_code;
-    if (m_rec.Count == m_module * 1000) WriteHeading();
-    else if (c == 0 || c == 10989 || c == 30989) WriteBlank();
-    else if (c == 10988 || c == 30988) WriteComment();
-    else if (c == 10100 || c == 10300 || c == 30200) WriteTradeHeading();
-    else if (!special && ((m_module < 500 && c < 10800) || (m_module >= 500 && c < 30805) || In(c, 34440, 34442)))
+    if (m_rec.Count == m_module * 1000)
+        WriteHeading();
+    else if (c == 0 || c == 10989 || c == 30989)
+        WriteBlank();
+    else if (c == 10988 || c == 30988)
+        WriteComment();
+    else if (c == 10100 || c == 10300 || c == 30200)
+        WriteTradeHeading();
+    else if (!special &&
+             ((m_module < 500 && c < 10800) || (m_module >= 500 && c < 30805) || In(c, 34440, 34442)))
         WriteByClass();
     else {
         UpdateGroupState();
-        if (In(c, 10926, 10979) || In(c, 30920, 30979)) WriteSubHeading();
+        if (In(c, 10926, 10979) || In(c, 30920, 30979))
+            WriteSubHeading();
         else if (In(c, 10800, 10812) || In(c, 10825, 10842) || c == 13435 || c == 13440 || c == 13441 ||
                  In(c, 30805, 30820))
             WriteRateCost();
         else if (c == 10815 || In(c, 14712, 14724) || In(c, 14781, 14797) || In(c, 14821, 14892))
             WriteInsulation(10815);
-        else if (c == 10822 || In(c, 14691, 14693)) WriteInsulation(10822);
-        else if (c == 10843 || c == 10845 || c == 30885) WriteSiteExpenses();
-        else if (c == 10850 || c == 30890) WriteOverheads();
-        else if (In(c, 34440, 34442)) WriteLabour();
-        else if (In(cd, 811, 821) && special) WritePercentage(m_rec.PercentBase1, true, RangeDefault);
-        else if (In(cd, 911, 916) && special) WritePercentage(m_rec.PercentBase1, false, RangeDefault);
-        else if (In(cd, 831, 838) && special) WritePercentage(m_rec.PercentBase2, false, RangeA);
-        else if ((cd == 921 || cd == 922) && special) WritePercentage(m_rec.PercentBase2, false, RangeB);
-        else if (cd == 931 && special) WriteQuantityRate();
-        else WritePricedItem();
+        else if (c == 10822 || In(c, 14691, 14693))
+            WriteInsulation(10822);
+        else if (c == 10843 || c == 10845 || c == 30885)
+            WriteSiteExpenses();
+        else if (c == 10850 || c == 30890)
+            WriteOverheads();
+        else if (In(c, 34440, 34442))
+            WriteLabour();
+        else if (In(cd, 811, 821) && special)
+            WritePercentage(m_rec.PercentBase1, true, RangeDefault);
+        else if (In(cd, 911, 916) && special)
+            WritePercentage(m_rec.PercentBase1, false, RangeDefault);
+        else if (In(cd, 831, 838) && special)
+            WritePercentage(m_rec.PercentBase2, false, RangeA);
+        else if ((cd == 921 || cd == 922) && special)
+            WritePercentage(m_rec.PercentBase2, false, RangeB);
+        else if (cd == 931 && special)
+            WriteQuantityRate();
+        else
+            WritePricedItem();
     }
     m_rec.Count += m_takeBack ? 0 : 1;
 }
@@ -118,11 +145,16 @@ void MeiLineWriter::Run() {
 void MeiLineWriter::WriteByClass() {
     const int cd = m_zai.cd;
     if (!m_zai.hasCd) return;
-    if (cd == 841 || cd == 842 || cd == 941 || cd == 942) WriteConsumables();
-    else if (In(cd, 851, 856) || In(cd, 951, 953)) WriteLabour();
-    else if (cd == 861 || cd == 862 || cd == 961) WriteEarthwork(true, QStringLiteral("/m"));
-    else if (cd == 981 || cd == 982) WriteEarthwork(false, QStringLiteral("/基"));
-    else if (In(cd, 983, 987)) WriteQuantityLine();
+    if (cd == 841 || cd == 842 || cd == 941 || cd == 942)
+        WriteConsumables();
+    else if (In(cd, 851, 856) || In(cd, 951, 953))
+        WriteLabour();
+    else if (cd == 861 || cd == 862 || cd == 961)
+        WriteEarthwork(true, QStringLiteral("/m"));
+    else if (cd == 981 || cd == 982)
+        WriteEarthwork(false, QStringLiteral("/基"));
+    else if (In(cd, 983, 987))
+        WriteQuantityLine();
 }
 
 // --- Remark pieces ---
@@ -234,8 +266,10 @@ void MeiLineWriter::WritePercentage(int base, bool reset2ByCode, int materialRan
     const int amount = CheckedInt32(Ceil(static_cast<long double>(base) * rate * 0.1L) * 10);
     const int cd = m_zai.cd;
     bool written = true;
-    if (In(cd, 831, 838)) written = amount + m_rec.Total >= 1;
-    else if (cd == 921 || cd == 922) written = amount >= 1;
+    if (In(cd, 831, 838))
+        written = amount + m_rec.Total >= 1;
+    else if (cd == 921 || cd == 922)
+        written = amount >= 1;
     if (!written) return;
     Line line = BaseLine();
     line.su = 1;
@@ -248,8 +282,8 @@ void MeiLineWriter::WritePercentage(int base, bool reset2ByCode, int materialRan
     if (In(cd, 811, 821) || In(cd, 911, 916)) m_rec.PercentBase1 = 0;
     if (In(cd, 831, 838)) m_rec.PercentBase1 = 0;
     if (In(cd, 831, 838) || cd == 921 || cd == 922) m_rec.PercentBase2 = 0;
-    if (reset2ByCode && (In(c, 11873, 11891) || In(c, 12081, 12091) || In(c, 12314, 12351) || In(c, 12581, 12601) ||
-                         In(c, 13903, 13921) || In(c, 16071, 16075)))
+    if (reset2ByCode && (In(c, 11873, 11891) || In(c, 12081, 12091) || In(c, 12314, 12351) ||
+                         In(c, 12581, 12601) || In(c, 13903, 13921) || In(c, 16071, 16075)))
         m_rec.PercentBase2 = 0;
 }
 
@@ -299,7 +333,8 @@ void MeiLineWriter::WriteConsumables() {
 void MeiLineWriter::WriteLabour() {
     double unit = Price(m_code, 0);
     if (unit < 10) unit = Price(10770, 0);
-    const double manDays = m_rec.MarkFlag == 0 ? m_rec.OtherManDays : m_rec.MaterialManDays + m_rec.OtherManDays;
+    const double manDays =
+        m_rec.MarkFlag == 0 ? m_rec.OtherManDays : m_rec.MaterialManDays + m_rec.OtherManDays;
     m_rec.OtherManDays = 0;
     double factor = manDays;
     int amount = 0;
@@ -368,9 +403,12 @@ void MeiLineWriter::WriteRateCost() {
     long double b = 0;
     if (c == 10800 || c == 10805 || c == 10810 || c == 10815 || c == 10822 || c == 10825 || c == 10830)
         b = Ceil(rate * static_cast<long double>(m_rec.LastLabour));
-    else if (c == 10831) b = Ceil(rate * static_cast<long double>(m_rec.OtherSum));
-    else if (c == 10835 || c == 30815) b = Ceil(rate * static_cast<long double>(m_rec.ConsumablesBase));
-    else if (In(c, 10840, 10842)) b = Ceil(rate * static_cast<long double>(m_rec.FireInstallLabour));
+    else if (c == 10831)
+        b = Ceil(rate * static_cast<long double>(m_rec.OtherSum));
+    else if (c == 10835 || c == 30815)
+        b = Ceil(rate * static_cast<long double>(m_rec.ConsumablesBase));
+    else if (In(c, 10840, 10842))
+        b = Ceil(rate * static_cast<long double>(m_rec.FireInstallLabour));
     else if (c == 13435 || c == 13440 || c == 13441) {
         b = Ceil(static_cast<long double>(m_qty) * m_zai.tan);
         rate = 1.0;
@@ -426,9 +464,10 @@ void MeiLineWriter::WriteSiteExpenses() {
 
 void MeiLineWriter::WriteOverheads() {
     const double rate = Price(m_code, 0);
-    const int amount = m_rec.Total <= 0
-                           ? 0
-                           : TDM1::RoundUnitCost(1000, Ceil(static_cast<long double>(m_rec.OtherManDays) * rate));
+    const int amount =
+        m_rec.Total <= 0
+            ? 0
+            : TDM1::RoundUnitCost(1000, Ceil(static_cast<long double>(m_rec.OtherManDays) * rate));
     Line line = BaseLine();
     line.su = 1;
     line.tan = line.kin = amount;

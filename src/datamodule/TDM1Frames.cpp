@@ -26,7 +26,9 @@ QString TDM1::KnoFilterText(int module, bool withTotal) {
     return QStringLiteral(">=%1 & <=%2").arg(first).arg(first + (withTotal ? 7 : 6));
 }
 
-int TDM1::ModuleOfFrame(int frameTag, int radioIndex) { return modulemaps::ModuleOfFrame(frameTag, radioIndex); }
+int TDM1::ModuleOfFrame(int frameTag, int radioIndex) {
+    return modulemaps::ModuleOfFrame(frameTag, radioIndex);
+}
 
 TFrameMu* TDM1::FrameOfModule(int module) const {
     return m_fm1.FrameByTag(modulemaps::FrameTagOfModule(module, GetYotoKind()));
@@ -34,10 +36,14 @@ TFrameMu* TDM1::FrameOfModule(int module) const {
 
 StringGrid* TDM1::BreakdownGridOfModule(int module) const {
     switch (module) {
-    case 300: return &m_fm1.MOGrid30;
-    case 400: return &m_fm1.MOGrid40;
-    case 500: return &m_fm1.MOGrid50;
-    default: break;
+    case 300:
+        return &m_fm1.MOGrid30;
+    case 400:
+        return &m_fm1.MOGrid40;
+    case 500:
+        return &m_fm1.MOGrid50;
+    default:
+        break;
     }
     TFrameMu* frame = m_fm1.FrameByTag(modulemaps::GridFrameTagOfModule(module, GetYotoKind()));
     return frame ? &frame->tmsCGridMu : nullptr;
@@ -45,10 +51,14 @@ StringGrid* TDM1::BreakdownGridOfModule(int module) const {
 
 StringGrid* TDM1::FrameGridOfTag(int frameTag) const {
     switch (frameTag) {
-    case 300: return &m_fm1.MOGrid30;
-    case 400: return &m_fm1.MOGrid40;
-    case 500: return &m_fm1.MOGrid50;
-    default: break;
+    case 300:
+        return &m_fm1.MOGrid30;
+    case 400:
+        return &m_fm1.MOGrid40;
+    case 500:
+        return &m_fm1.MOGrid50;
+    default:
+        break;
     }
     TFrameMu* frame = m_fm1.FrameByTag(frameTag);
     return frame ? &frame->tmsCGridMu : nullptr;
@@ -81,7 +91,9 @@ StringGrid* TDM1::SpecGridOfTag(int tag) const {
     return m_fm1.Registry().FindAs<StringGrid>(QStringLiteral("tmsC%1").arg(tag));
 }
 
-int TDM1::TradeOfFrameMgTag(int pickerTag) { return modulemaps::TradeOfFrameMgTag(pickerTag); }
+int TDM1::TradeOfFrameMgTag(int pickerTag) {
+    return modulemaps::TradeOfFrameMgTag(pickerTag);
+}
 
 int TDM1::FindRowByText(const StringGrid& grid, const QString& text, int col) {
     if (text.isEmpty() || col < 0 || col >= grid.ColCount()) return 0;
@@ -97,7 +109,8 @@ void TDM1::RefilterFrame(TFrameMu& frame, int frameTag, int radioIndex) {
     grid.SetFilterCondition(TFrameMu::ColKno, KnoFilterText(module, false));
     grid.SetFilterActive(true);
     const int last = grid.RowCount() - 1;
-    grid.SetCells(TFrameMu::ColKin, last, FormatFloat(QStringLiteral("#,##0"), DataRowSum(grid, TFrameMu::ColKin)));
+    grid.SetCells(TFrameMu::ColKin, last,
+                  FormatFloat(QStringLiteral("#,##0"), DataRowSum(grid, TFrameMu::ColKin)));
     grid.SetCellFontColor(TFrameMu::ColKin, last, ColorFromBgr(kTotalColor));
     if (grid.CanFocus()) {
         grid.SetCurrentCell(TFrameMu::ColSu, 1);
@@ -131,9 +144,12 @@ void TDM1::HideFrameDetails(TFrameMu& frame) {
 
 void TDM1::HideFrameDetailsByIndex(int tabTag, int pageIndex) {
     int frameTag = 0;
-    if (tabTag >= 300 && tabTag <= 399 && pageIndex >= 1 && pageIndex <= 8) frameTag = 300 + pageIndex;
-    else if (tabTag >= 400 && tabTag <= 499 && pageIndex >= 1 && pageIndex <= 7) frameTag = 400 + pageIndex;
-    else if (tabTag >= 500 && tabTag <= 599 && pageIndex >= 1 && pageIndex <= 14) frameTag = 500 + pageIndex;
+    if (tabTag >= 300 && tabTag <= 399 && pageIndex >= 1 && pageIndex <= 8)
+        frameTag = 300 + pageIndex;
+    else if (tabTag >= 400 && tabTag <= 499 && pageIndex >= 1 && pageIndex <= 7)
+        frameTag = 400 + pageIndex;
+    else if (tabTag >= 500 && tabTag <= 599 && pageIndex >= 1 && pageIndex <= 14)
+        frameTag = 500 + pageIndex;
     if (TFrameMu* frame = m_fm1.FrameByTag(frameTag)) HideFrameDetails(*frame);
 }
 
@@ -143,7 +159,8 @@ void TDM1::CopyGridUnfiltered(StringGrid& source, StringGrid& target) {
     target.SetRowCount(source.RowCount() < 4 ? 100 : source.RowCount());
     target.ClearCells();
     for (int row = 1; row < source.RowCount(); ++row)
-        for (int col = 0; col < source.ColCount(); ++col) target.SetCells(col, row, source.Cells(col, row));
+        for (int col = 0; col < source.ColCount(); ++col)
+            target.SetCells(col, row, source.Cells(col, row));
     source.SetFilterActive(true);
     target.SetFilterActive(true);
     source.SetRow(1);

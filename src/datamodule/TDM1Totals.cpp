@@ -57,15 +57,21 @@ bool UnitCost(Basis basis, const Divisors& d, long double amount, int& cost) {
     return false;
 }
 
-QString Thousands(long double value) { return FormatFloat(QStringLiteral("#,###"), value); }
+QString Thousands(long double value) {
+    return FormatFloat(QStringLiteral("#,###"), value);
+}
 
 // The summary grid of a code's thousands (3xxx, 4xxx, 5xxx); none for other codes.
 StringGrid* SummaryGridOfCode(TFm1& fm1, int code) {
     switch (code / 1000) {
-    case 3: return code >= 3000 ? &fm1.MOGrid30 : nullptr;
-    case 4: return &fm1.MOGrid40;
-    case 5: return &fm1.MOGrid50;
-    default: return nullptr;
+    case 3:
+        return code >= 3000 ? &fm1.MOGrid30 : nullptr;
+    case 4:
+        return &fm1.MOGrid40;
+    case 5:
+        return &fm1.MOGrid50;
+    default:
+        return nullptr;
     }
 }
 
@@ -86,19 +92,26 @@ int TDM1::RoundUnitCost(int step, long double value) {
     // value, so that an exact half (180,500 to thousands) always rounds up.
     qint64 unit = 100000;
     double factor = 0.00001;
-    if (step >= 0 && step <= 9) unit = 1, factor = 1;
-    else if (step >= 10 && step <= 99) unit = 10, factor = 0.1;
-    else if (step >= 100 && step <= 999) unit = 100, factor = 0.01;
-    else if (step >= 1000 && step <= 9999) unit = 1000, factor = 0.001;
-    else if (step >= 10000 && step <= 99999) unit = 10000, factor = 0.0001;
+    if (step >= 0 && step <= 9)
+        unit = 1, factor = 1;
+    else if (step >= 10 && step <= 99)
+        unit = 10, factor = 0.1;
+    else if (step >= 100 && step <= 999)
+        unit = 100, factor = 0.01;
+    else if (step >= 1000 && step <= 9999)
+        unit = 1000, factor = 0.001;
+    else if (step >= 10000 && step <= 99999)
+        unit = 10000, factor = 0.0001;
     const int r = CheckedInt32(unit * Floor(value * static_cast<long double>(factor) + 0.5L));
     return r < step ? step : r;
 }
 
 void TDM1::FormatUnitCost(int amount, int trade, QString& text) const {
     text = QStringLiteral("0");
-    const StringGrid* grid = trade == 3 ? &m_fm1.MOGrid30 : trade == 4 ? &m_fm1.MOGrid40
-                                        : trade == 5 ? &m_fm1.MOGrid50 : nullptr;
+    const StringGrid* grid = trade == 3   ? &m_fm1.MOGrid30
+                             : trade == 4 ? &m_fm1.MOGrid40
+                             : trade == 5 ? &m_fm1.MOGrid50
+                                          : nullptr;
     if (!grid) return;
     int cost = 0;
     if (UnitCost(BasisOf(*grid), DivisorsOf(m_fm1), amount, cost)) text = Thousands(cost);

@@ -26,19 +26,23 @@ void TDM1::WriteMeiLine(StringGrid& grid, int qty, int module, int code, int kno
     int row = 0;
     QString heading;
     GetModuleHeading(module, row, heading);
-    m_fm1.ShowMessage(QStringLiteral("申し訳ございません。\r\n  書き込みエラーです。\r\n\r\n ( %1 /%2 )").arg(rec.Count).arg(heading),
+    m_fm1.ShowMessage(QStringLiteral("申し訳ございません。\r\n  書き込みエラーです。\r\n\r\n ( %1 /%2 )")
+                          .arg(rec.Count)
+                          .arg(heading),
                       MsgIcon::Confirmation, {MsgButton::OK});
 }
 
-void TDM1::LookupZaiFields(int code, int module, int& cd, QString& mei, QString& siyo, QString& tai, double& tan,
-                           double& bu, QString& biko) {
+void TDM1::LookupZaiFields(int code, int module, int& cd, QString& mei, QString& siyo, QString& tai,
+                           double& tan, double& bu, QString& biko) {
     cd = 0;
     tan = bu = 0;
     mei.clear();
     siyo.clear();
     tai.clear();
     biko.clear();
-    const auto notFound = [this] { m_fm1.StatusBar1.SetSimpleText(QStringLiteral(" 該当するデータが有りません")); };
+    const auto notFound = [this] {
+        m_fm1.StatusBar1.SetSimpleText(QStringLiteral(" 該当するデータが有りません"));
+    };
     ClientDataSet* master = WriterMaster ? WriterMaster(module > 499) : nullptr;
     if (!master) return notFound();
     try {

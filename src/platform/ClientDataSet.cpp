@@ -323,6 +323,19 @@ int ClientDataSet::FindRecord(const QString& keyFields, const QVariantList& keyV
     } catch (const VamError&) {
         return -1; // a key its field cannot hold matches nothing
     }
+    // A number looked up by the index field: the view is in that field's order, so the first
+    // match is found by search (the line writer looks up every breakdown line by its code).
+    if (fields.size() == 1 && fields[0] == m_indexField && !keys[0].IsNull() &&
+        m_defs[fields[0]].type != FieldType::String) {
+        const int f = fields[0];
+        const auto at =
+            std::lower_bound(m_view.begin(), m_view.end(), keys[0], [this, f](int v, const FieldValue& key) {
+                return CompareFieldValues(m_rows[v][f], key) < 0;
+            });
+        if (at != m_view.end() && CompareFieldValues(m_rows[*at][f], keys[0]) == 0)
+            return int(at - m_view.begin());
+        return -1;
+    }
     const Qt::CaseSensitivity cs = options.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
     for (size_t v = 0; v < m_view.size(); ++v) {
         const Row& row = m_rows[m_view[v]];

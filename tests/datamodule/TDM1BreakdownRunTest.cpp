@@ -43,7 +43,8 @@ protected:
             {321010, 10835, 0, "運搬費"},           {321011, 10843, 0, "現場経費"},
             {321012, 10850, 0, "諸経費"},
         };
-        for (const auto& e : section) fm1().DList.Add(TDataRec(e.serial, e.code, e.qty, QString::fromUtf8(e.name)));
+        for (const auto& e : section)
+            fm1().DList.Add(TDataRec(e.serial, e.code, e.qty, QString::fromUtf8(e.name)));
         fm1().MOGrid30.SetCells(0, 3, "3217");
         fm1().MOGrid30.SetCells(1, 3, "Y");
         fm1().gEt_HoMen = 1000;
@@ -71,10 +72,12 @@ TEST_F(BreakdownRun, LinesAddUpToTheTotalOfTheWorkItem) {
     // 2,000; site expenses 12,000; overheads 25,000.
     EXPECT_EQ(rec.Total, 286000);
     EXPECT_EQ(grid().ColumnSum(TFrameMu::ColKin, 1, grid().LastDataRow()), 286000);
-    const QStringList expectedCodes = {"10321", "", "10930", "11500", "11873", "11880", "15000", "20100",
-                                       "10600", "10600", "10770", "10835", "10843", "10850", "10850", "10850"};
+    const QStringList expectedCodes = {"10321", "",      "10930", "11500", "11873", "11880",
+                                       "15000", "20100", "10600", "10600", "10770", "10835",
+                                       "10843", "10850", "10850", "10850"};
     QStringList codes;
-    for (int row = 1; row <= grid().LastDataRow(); ++row) codes << grid().Cells(TFrameMu::ColCode, row);
+    for (int row = 1; row <= grid().LastDataRow(); ++row)
+        codes << grid().Cells(TFrameMu::ColCode, row);
     EXPECT_EQ(codes, expectedCodes);
     EXPECT_EQ(grid().Cells(TFrameMu::ColSu, 4), "110");
     EXPECT_EQ(grid().Cells(TFrameMu::ColKin, 5), "13,750");

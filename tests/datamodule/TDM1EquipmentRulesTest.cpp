@@ -26,7 +26,8 @@ TEST(AmplifierCircuits, ByTheFloorsOfTheBuilding) {
     struct Case {
         int floors, circuits;
     } cases[] = {{0, 0}, {1, 15}, {5, 15}, {6, 40}, {14, 40}, {15, 60}, {23, 60}, {24, 60}, {30, 75}};
-    for (const Case& c : cases) EXPECT_EQ(MeiLineWriter::AmplifierCircuits(c.floors), c.circuits) << c.floors;
+    for (const Case& c : cases)
+        EXPECT_EQ(MeiLineWriter::AmplifierCircuits(c.floors), c.circuits) << c.floors;
 }
 
 TEST_F(EquipmentRules, AmplifierRackFromItsOutputAndCircuits) {
@@ -144,7 +145,8 @@ TEST_F(EquipmentRules, LumpSumsAndSpecificationTextsOfTheSolarParts) {
     dm1().RegisterGrid(spec);
     StartPriced(595);
     Write(3, 41231);
-    EXPECT_EQ(RowText().toStdString(), "41231|ﾊﾟﾜｺﾝ|屋内用 9.9kw|式|1|360,000|360,000|1.5000|1.500| (60)  1.0 A|595010|5952");
+    EXPECT_EQ(RowText().toStdString(),
+              "41231|ﾊﾟﾜｺﾝ|屋内用 9.9kw|式|1|360,000|360,000|1.5000|1.500| (60)  1.0 A|595010|5952");
 }
 
 TEST_F(EquipmentRules, PumpsTakeTheFirstAndThenTheSecondPumpsText) {

@@ -17,9 +17,9 @@ TEST(ModuleMaps, FrameChoicesGiveTheirWorkItems) {
     struct Case {
         int tag, index, module;
     } cases[] = {
-        {300, 5, 300}, {301, 2, 327}, {304, 0, 322}, {304, 1, 321}, {304, 2, -1}, {305, 2, 354}, {307, 5, 349},
-        {307, 6, -1},  {406, 3, 477}, {408, 0, 475}, {510, 3, 585}, {512, 1, -1}, {515, 0, -1},  {999, 0, -1},
-        {304, -1, -1},
+        {300, 5, 300}, {301, 2, 327}, {304, 0, 322}, {304, 1, 321}, {304, 2, -1},
+        {305, 2, 354}, {307, 5, 349}, {307, 6, -1},  {406, 3, 477}, {408, 0, 475},
+        {510, 3, 585}, {512, 1, -1},  {515, 0, -1},  {999, 0, -1},  {304, -1, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TDM1::ModuleOfFrame(c.tag, c.index), c.module) << c.tag << "/" << c.index;
@@ -33,7 +33,8 @@ TEST(ModuleMaps, SummaryRowsAndPickerTrades) {
     struct Case {
         int tag, trade;
     } cases[] = {{31, 3}, {936, 3}, {34, 0}, {412, 4}, {945, 4}, {406, 0}, {53, 5}, {503, 5}, {954, 0}};
-    for (const Case& c : cases) EXPECT_EQ(TDM1::TradeOfFrameMgTag(c.tag), c.trade) << c.tag;
+    for (const Case& c : cases)
+        EXPECT_EQ(TDM1::TradeOfFrameMgTag(c.tag), c.trade) << c.tag;
 }
 
 TEST_F(Frames, HeadingsArePaddedTo27Bytes) {
@@ -86,7 +87,8 @@ TEST(FindRowByText, LastMatchOfTheDataRows) {
     StringGrid grid;
     grid.SetColCount(3);
     grid.SetRowCount(6);
-    for (int row : {1, 3, 5}) grid.SetCells(2, row, "x"); // row 5 is the last row: never searched
+    for (int row : {1, 3, 5})
+        grid.SetCells(2, row, "x"); // row 5 is the last row: never searched
     grid.SetCells(2, 0, "x");
     EXPECT_EQ(TDM1::FindRowByText(grid, "x", 2), 3);
     EXPECT_EQ(TDM1::FindRowByText(grid, "", 2), 0);

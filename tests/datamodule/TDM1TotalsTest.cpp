@@ -11,10 +11,12 @@ TEST(RoundUnitCost, UnitFollowsTheStepAndNeverGoesBelowIt) {
         long double value;
         int result;
     } cases[] = {
-        {10, 4.9L, 10},      {10, 16, 20},        {10, 14, 10},          {100, 149.9L, 100}, {1000, 2600, 3000},
-        {1000, 2400, 2000},  {1000, 200, 1000},   {1000, 0, 0},          {1000, -2500.7L, -2500},
-        {250, 1234, 1200},   {1, 0.4L, 1},        {1, 2.5L, 3},          {0, 0.3L, 0},       {10000, 15000, 20000},
-        {100000, 149999, 100000}, {-5, 250000, 300000}, {1000, 180500, 181000}, {10, 0.05L, 10},
+        {10, 4.9L, 10},       {10, 16, 20},           {10, 14, 10},
+        {100, 149.9L, 100},   {1000, 2600, 3000},     {1000, 2400, 2000},
+        {1000, 200, 1000},    {1000, 0, 0},           {1000, -2500.7L, -2500},
+        {250, 1234, 1200},    {1, 0.4L, 1},           {1, 2.5L, 3},
+        {0, 0.3L, 0},         {10000, 15000, 20000},  {100000, 149999, 100000},
+        {-5, 250000, 300000}, {1000, 180500, 181000}, {10, 0.05L, 10},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TDM1::RoundUnitCost(c.step, c.value), c.result) << c.step << " " << double(c.value);
@@ -64,8 +66,8 @@ TEST_F(Totals, SummaryTotalsTheSwitchedOnRows) {
     StringGrid& g = fm1().MOGrid30;
     EXPECT_EQ(dm1().CalcSummaryUnitCosts(g, 7), 1234567);
     EXPECT_EQ(g.Cells(6, 3), "1,230");
-    EXPECT_EQ(g.Cells(6, 4), "");  // switched off: untouched
-    EXPECT_EQ(g.Cells(6, 5), "");  // a zero amount has no unit cost
+    EXPECT_EQ(g.Cells(6, 4), ""); // switched off: untouched
+    EXPECT_EQ(g.Cells(6, 5), ""); // a zero amount has no unit cost
     EXPECT_EQ(g.Cells(7, 31), "1,234,567");
     EXPECT_EQ(g.Cells(6, 31), "1,230");
     // Without its floating footer the last row is an ordinary row.

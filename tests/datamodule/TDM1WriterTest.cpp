@@ -4,7 +4,9 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 // The time stamp of a heading changes from run to run.
 QString WithoutTime(QString text) {
@@ -79,7 +81,7 @@ TEST_F(Dispatch, OneLinePerRowOfTheDispatchTable) {
         int module, code, qty;
         bool heading;
         int rowsAdded, lines; // rows appended, line numbers used
-        const char* row; // columns 1..12 of the first row written
+        const char* row;      // columns 1..12 of the first row written
     } cases[] = {
         {"1 heading", 321, 10321, 0, true, 1, 1, "10321| # 屋外給水設備工事||||||||【】|321000|3210"},
         {"2 blank", 321, 10989, 0, false, 1, 1, "10989||||||||||321005|3212"},
@@ -87,27 +89,42 @@ TEST_F(Dispatch, OneLinePerRowOfTheDispatchTable) {
         {"4 trade heading", 321, 10300, 0, false, 1, 1, "10300|給排水衛生設備工事||||||||【】|321005|3212"},
         {"5 consumables", 321, 10600, 0, false, 2, 2,
          "10600|雑材消耗品||式|1|5,000|5,000|50000.0000|40000.000| A:0.050,B:0.030|321005|3212"},
-        {"5 labour", 321, 10770, 0, false, 1, 1, "10770|配管工||人|1|40,000|40,000|2.0000|2.000| @ 20,000|321005|3213"},
-        {"5 earthwork", 321, 10781, 10, false, 1, 1, "10781|土工事||式|1|30,000|30,000||10.000| @ 3,000/m|321005|3212"},
-        {"5 per unit", 321, 10785, 2, false, 1, 1, "10785|ﾏﾝﾎｰﾙ||式|1|100,000|100,000||2.000| @ 50,000/基|321005|3212"},
-        {"5 quantity", 321, 10786, 3, false, 1, 1, "10786|試験費||式|1|5,000|5,000||| (983)  1.0|321005|3212"},
+        {"5 labour", 321, 10770, 0, false, 1, 1,
+         "10770|配管工||人|1|40,000|40,000|2.0000|2.000| @ 20,000|321005|3213"},
+        {"5 earthwork", 321, 10781, 10, false, 1, 1,
+         "10781|土工事||式|1|30,000|30,000||10.000| @ 3,000/m|321005|3212"},
+        {"5 per unit", 321, 10785, 2, false, 1, 1,
+         "10785|ﾏﾝﾎｰﾙ||式|1|100,000|100,000||2.000| @ 50,000/基|321005|3212"},
+        {"5 quantity", 321, 10786, 3, false, 1, 1,
+         "10786|試験費||式|1|5,000|5,000||| (983)  1.0|321005|3212"},
         {"5 other class", 321, 10500, 1, false, 0, 1, ""},
         {"6 sub-heading", 321, 10930, 1, false, 1, 1, "10930|配管|||||||||321005|3212"},
-        {"7 rate cost", 321, 10805, 1, false, 1, 1, "10805|機器搬入費||式|1|3,000|3,000|||　　 0.100|321005|3212"},
-        {"8 insulation", 321, 10815, 0, false, 1, 1, "10815|保温工事||式|1|20,000|20,000|||　　 1.0|321005|3212"},
-        {"9 sound insulation", 321, 10822, 0, false, 1, 1, "10822|防音工事||式|1|20,000|20,000|||　　 1.0|321005|3212"},
-        {"10 site expenses", 321, 10843, 1, false, 1, 1, "10843|現場経費||式|1|5,000|5,000|||　　 0.050|321005|3212"},
-        {"11 overheads", 321, 10850, 1, false, 3, 4, "10850|諸経費||式|1|1,000|1,000|||　　 0.100|321005|3212"},
+        {"7 rate cost", 321, 10805, 1, false, 1, 1,
+         "10805|機器搬入費||式|1|3,000|3,000|||　　 0.100|321005|3212"},
+        {"8 insulation", 321, 10815, 0, false, 1, 1,
+         "10815|保温工事||式|1|20,000|20,000|||　　 1.0|321005|3212"},
+        {"9 sound insulation", 321, 10822, 0, false, 1, 1,
+         "10822|防音工事||式|1|20,000|20,000|||　　 1.0|321005|3212"},
+        {"10 site expenses", 321, 10843, 1, false, 1, 1,
+         "10843|現場経費||式|1|5,000|5,000|||　　 0.050|321005|3212"},
+        {"11 overheads", 321, 10850, 1, false, 3, 4,
+         "10850|諸経費||式|1|1,000|1,000|||　　 0.100|321005|3212"},
         {"12 termination", 541, 34441, 100, false, 1, 1,
          "34441|端末処理2||式|1|90,000|90,000|5.0000|2.000| @ 18,000|541005|5413"},
         {"5 termination", 541, 34440, 100, false, 1, 1,
          "34440|端末処理||式|1|90,000|90,000|5.0000|2.000| @ 18,000|541005|5413"},
-        {"13 percentage 811", 321, 12000, 1, false, 1, 1, "12000|継手||式|1|5,000|5,000||| (811)  0.25 b|321005|3212"},
-        {"14 percentage 911", 541, 33000, 1, false, 1, 1, "33000|付属品||式|1|5,000|5,000||| (911)  0.25 b|541005|5412"},
-        {"15 percentage 831", 321, 12100, 1, false, 1, 1, "12100|支持||式|1|5,000|5,000||| (831)  0.50 b|321005|3212"},
-        {"16 percentage 921", 541, 33100, 1, false, 1, 1, "33100|端子||式|1|5,000|5,000||| (921)  0.50 b|541005|5412"},
-        {"17 quantity x rate", 321, 12200, 3, false, 1, 1, "12200|水圧試験||式|1|450|450||| (931)  150.00 b|321005|3212"},
-        {"18 priced item", 321, 11500, 3, false, 1, 1, "11500|止水栓||個|3|1,000|3,000|0.1000|0.300| (21)  1.0 b|321005|3212"},
+        {"13 percentage 811", 321, 12000, 1, false, 1, 1,
+         "12000|継手||式|1|5,000|5,000||| (811)  0.25 b|321005|3212"},
+        {"14 percentage 911", 541, 33000, 1, false, 1, 1,
+         "33000|付属品||式|1|5,000|5,000||| (911)  0.25 b|541005|5412"},
+        {"15 percentage 831", 321, 12100, 1, false, 1, 1,
+         "12100|支持||式|1|5,000|5,000||| (831)  0.50 b|321005|3212"},
+        {"16 percentage 921", 541, 33100, 1, false, 1, 1,
+         "33100|端子||式|1|5,000|5,000||| (921)  0.50 b|541005|5412"},
+        {"17 quantity x rate", 321, 12200, 3, false, 1, 1,
+         "12200|水圧試験||式|1|450|450||| (931)  150.00 b|321005|3212"},
+        {"18 priced item", 321, 11500, 3, false, 1, 1,
+         "11500|止水栓||個|3|1,000|3,000|0.1000|0.300| (21)  1.0 b|321005|3212"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
@@ -139,9 +156,9 @@ TEST_F(Dispatch, LinesThatWriteNothingGiveTheirNumberBack) {
     StartWithSums(321);
     rec.OtherManDays = 0;
     const int count = rec.Count;
-    Write(0, 10930);     // a sub-heading without quantity
-    Write(0, 10770);     // labour with no man-days and no quantity
-    Write(0, 10781);     // earthwork without quantity
+    Write(0, 10930); // a sub-heading without quantity
+    Write(0, 10770); // labour with no man-days and no quantity
+    Write(0, 10781); // earthwork without quantity
     EXPECT_EQ(rec.Count, count);
     EXPECT_EQ(grid().RowCount(), 2);
     EXPECT_EQ(rec.LastLabour, 0);
@@ -266,7 +283,9 @@ TEST_F(Dispatch, FailingLineIsReportedAndLeavesTheRunAsItWas) {
     EXPECT_EQ(rec.Total, before.Total);
     EXPECT_EQ(rec.MaterialSum, before.MaterialSum);
     ASSERT_EQ(Messages().size(), 1);
-    EXPECT_EQ(Messages()[0].toStdString(), "申し訳ございません。\r\n  書き込みエラーです。\r\n\r\n ( 322005 / # 屋内給水設備工事         )");
+    EXPECT_EQ(
+        Messages()[0].toStdString(),
+        "申し訳ございません。\r\n  書き込みエラーです。\r\n\r\n ( 322005 / # 屋内給水設備工事         )");
 }
 
 } // namespace

@@ -58,12 +58,14 @@ void WriterFixture::Write(int qty, int code, int k, int serial, const QString& t
 QString WriterFixture::RowText(int row) const {
     if (row < 0) row = LastLine();
     QStringList cells;
-    for (int c = TFrameMu::ColCode; c <= TFrameMu::ColKno; ++c) cells << grid().Cells(c, row);
+    for (int c = TFrameMu::ColCode; c <= TFrameMu::ColKno; ++c)
+        cells << grid().Cells(c, row);
     return cells.join(QLatin1Char('|'));
 }
 
 QStringList WriterFixture::Messages() const {
     QStringList texts;
-    for (const MessageRequest& r : const_cast<WriterFixture*>(this)->services().messages.Shown()) texts << r.text;
+    for (const MessageRequest& r : const_cast<WriterFixture*>(this)->services().messages.Shown())
+        texts << r.text;
     return texts;
 }

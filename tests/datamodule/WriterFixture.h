@@ -10,7 +10,9 @@
 #include <ostream>
 
 // Readable texts in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << text.toStdString(); }
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << text.toStdString();
+}
 
 // A program whose line writer reads small fixture masters and rate tables, and a breakdown grid
 // to write into. Rates by class are keyed (0, cd), rates by code (code, 0).

@@ -203,6 +203,20 @@ TEST_F(MasterTest, LocateMovesTheCursorAndLookupDoesNot) {
     EXPECT_THROW(ds.Lookup("code", 36128, "mei;nosuch"), DatabaseError);
 }
 
+TEST_F(MasterTest, LookupByTheIndexFieldFindsTheSameRecordAsAScan) {
+    Add(36111, 7, "同じ番号", "1", 0);
+    for (bool indexed : {false, true}) {
+        ds.SetIndexFieldNames(indexed ? "code" : "");
+        EXPECT_EQ(ds.Lookup("code", 36111, "pmei")[0].AsString(), U("LED照明B")) << indexed;
+        EXPECT_EQ(ds.Lookup("code", QStringLiteral("10770"), "cd")[0].AsInteger(), 2) << indexed;
+        EXPECT_TRUE(ds.Lookup("code", 36112, "cd").empty()) << indexed;
+        ds.SetFilter("cd = 7");
+        ds.SetFiltered(true);
+        EXPECT_EQ(ds.Lookup("code", 36111, "pmei")[0].AsString(), U("同じ番号")) << indexed;
+        ds.SetFiltered(false);
+    }
+}
+
 TEST_F(MasterTest, EditsThroughTheRecordBuffer) {
     Field& mei = ds.FieldByName("mei");
     EXPECT_EQ(ds.State(), DataSetState::Browse);
