@@ -136,6 +136,62 @@ TEST_F(EquipmentRules, LightingPanelFromTheBreakersOfItsEntry) {
     EXPECT_EQ(Cell(TFrameMu::ColBu), "3.0600");
 }
 
+TEST_F(EquipmentRules, TerminalBoardsAndRelayPanelsFromTheirSlotCounts) {
+    Zai(38072, 60, "端子盤", "面", 10000, 0.5);
+    Zai(38073, 60, "端子盤工", "", 2000, 0.1);
+    Zai(38074, 60, "住戸端子盤", "面", 10000, 1.0);
+    Zai(38075, 60, "住戸端子盤工", "", 1000, 0.05);
+    Zai(39984, 60, "ﾘﾚｰ盤", "面", 30000, 0.5);
+    Zai(39981, 60, "ﾘﾚｰ回路", "回路", 2000, 0.1);
+    Entry(561020, 38072, 4, "3F2M0E5R6T");
+    Entry(561021, 38074, 4, "1F2M0E5R6T");
+    Entry(561022, 39984, 1, "2F0M0E3R0T");
+    fm1().gEt_Gkai = 1;
+    StartPriced(561);
+    // 4^0.5 × 10,000 = 20,000; shown b = 2 boards; labour 4 × 0.1 + 2 = 2.4 each
+    Write(4, 38072, 2, 561020);
+    EXPECT_EQ(RowText().toStdString(),
+              "38072|端子盤|T-2|面|2|20,000|40,000|2.4000|4.800| (60)  1.0 A|561010|5612");
+    Write(4, 38074, 2, 561021);
+    EXPECT_EQ(Cell(TFrameMu::ColSiyo).toStdString(), "(室内) 6T-5B");
+    fm1().gEt_Gkai = 0;
+    Write(4, 38074, 2, 561021);
+    EXPECT_EQ(Cell(TFrameMu::ColSiyo).toStdString(), "(室内) 6T-5");
+    // 30,000 + 2,000 × 3 relay circuits; labour 3 × 0.1 + 0.5
+    Write(1, 39984, 2, 561022);
+    EXPECT_EQ(RowText().toStdString(),
+              "39984|ﾘﾚｰ盤|R-2 /Ry-3|面|1|36,000|36,000|0.8000|0.800| (60)  1.0 A|561013|5612");
+}
+
+TEST_F(EquipmentRules, RunningEquipmentSums) {
+    Zai(39951, 60, "受信機", "台", 800000);
+    Zai(39978, 60, "ｼｽﾃﾑﾃﾞｰﾀ作成", "式");
+    Zai(25225, 60, "融雪ﾊﾟｲﾌﾟ", "ｍ", 1000);
+    Zai(25230, 60, "その他配管材", "式");
+    Zai(15480, 60, "申請費", "件", 1234);
+    Rate(30621, 0.3);
+    StartPriced(571);
+    Write(1, 39951);
+    Write(2, 39978); // 30 % of the receiver's price for each
+    EXPECT_EQ(Cell(TFrameMu::ColTan), "240,000");
+    EXPECT_EQ(Cell(TFrameMu::ColKin), "480,000");
+    StartPriced(483);
+    Write(100, 25225);
+    Write(50, 25225);
+    Write(1, 25230); // 70 % of the pipes, to thousands
+    EXPECT_EQ(Cell(TFrameMu::ColKin), "105,000");
+    Write(3, 15480); // fees are one lump sum
+    EXPECT_EQ(RowText().toStdString(), "15480|申請費||件|1|4,000|4,000||| (60)  1.0 b|483013|4832");
+}
+
+TEST_F(EquipmentRules, ExchangeFromItsLineCount) {
+    Zai(41320, 60, "PBX", "台", 100000, 2.0);
+    StartPriced(568);
+    Write(10, 41320); // 10^1.0334 × 100,000 = 1,079,961; labour 10^0.4 × 2
+    EXPECT_EQ(RowText().toStdString(),
+              "41320|PBX||台|1|1,080,000|1,080,000|5.0238|5.024| (60)  1.0 A|568010|5682");
+}
+
 TEST_F(EquipmentRules, LumpSumsAndSpecificationTextsOfTheSolarParts) {
     Zai(41231, 60, "ﾊﾟﾜｺﾝ", "台", 120000, 0.5, "屋内用");
     StringGrid spec(QStringLiteral("tmsC522"), 522);
