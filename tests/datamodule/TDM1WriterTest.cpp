@@ -289,3 +289,24 @@ TEST_F(Dispatch, FailingLineIsReportedAndLeavesTheRunAsItWas) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Dispatch, FieldsOfAMaterialForTheFramesCellCheck) {
+    int cd = -1;
+    QString mei, siyo, tai, biko;
+    double tan = -1, bu = -1;
+    dm1().LookupZaiFields(11500, 321, cd, mei, siyo, tai, tan, bu, biko);
+    EXPECT_EQ(cd, 21);
+    EXPECT_EQ(mei.toStdString(), "止水栓");
+    EXPECT_EQ(tan, 1000);
+    EXPECT_EQ(bu, 0.1);
+    // A mechanical code asked for an electrical work item is looked up in the electrical master.
+    dm1().LookupZaiFields(11500, 541, cd, mei, siyo, tai, tan, bu, biko);
+    EXPECT_EQ(cd, 0);
+    EXPECT_EQ(mei, "");
+    EXPECT_EQ(fm1().StatusBar1.SimpleText().toStdString(), " 該当するデータが有りません");
+    EXPECT_TRUE(Messages().isEmpty());
+}
+
+} // namespace
