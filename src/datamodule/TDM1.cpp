@@ -5,7 +5,7 @@
 #include "platform/StringGrid.h"
 #include "platform/StringListText.h"
 
-TDM1::TDM1(TFm1& fm1) : m_fm1(fm1) {}
+TDM1::TDM1(TFm1& fm1) : m_fm1(fm1) { InitDatasets(); }
 
 TDM1::~TDM1() = default;
 
