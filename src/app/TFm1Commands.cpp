@@ -17,6 +17,7 @@ void TFm1::FileNew1Execute() {
     ResetProjectGlobals(*this);
     SetSampleBuken(*this, index);
     ProjectOpened = false;
+    if (DM1) DM1->ClearColumnMemory();
     if (tmsCGrid0.CanFocus()) {
         tmsCGrid0.SetFocus();
         tmsCGrid0.SetRow(1);

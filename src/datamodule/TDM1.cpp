@@ -5,7 +5,13 @@
 #include "platform/StringGrid.h"
 #include "platform/StringListText.h"
 
-TDM1::TDM1(TFm1& fm1) : m_fm1(fm1) { InitDatasets(); }
+TDM1::TDM1(TFm1& fm1) : m_fm1(fm1) {
+    // Shared routines find the main window's grids by their Tags.
+    for (Component* c : fm1.Registry().All())
+        if (auto* grid = dynamic_cast<StringGrid*>(c)) RegisterGrid(*grid);
+    OnStatusText = [&fm1](const QString& text) { fm1.StatusBar1.SetSimpleText(text); };
+    InitDatasets();
+}
 
 TDM1::~TDM1() = default;
 

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "datamodule/ColumnMemory.h"
 #include "platform/ClientDataSet.h"
 #include "platform/DataSource.h"
 #include "platform/RegExp.h"
+#include "platform/Variant.h"
+#include "vocabulary/ChoiceListRegistry.h"
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <set>
+
+#include <functional>
+#include <map>
 
 class TFm1;
 class StringGrid;
@@ -137,6 +144,107 @@ public:
     // number read; 0 when there is none or it is not above 0.
     static double TextToValue(const QString& text);
 
+    // --- Grid cells and choices ---
+    // The main window's grids by Tag: the window registers its grids (a later grid with the same
+    // Tag replaces the earlier); GridByTag answers only the Tags that shared routines look up.
+    void RegisterGrid(StringGrid& grid);
+    StringGrid* GridByTag(int tag) const;
+    // Puts a text into the main window's status bar; the window connects it.
+    std::function<void(const QString&)> OnStatusText;
+
+    // Reading a cell (col, row). A row outside the grid gives the stated default; columns are the
+    // caller's and read as empty cells outside the grid.
+    // The cell's number by TextToValue, rounded half to even; 0 outside.
+    int GetCellNum(const StringGrid& grid, int row, int col) const;
+    // The grid's own numeric reading, truncated toward zero (the item index of a choice row); -1
+    // outside.
+    int GetCellInt(const StringGrid& grid, int row, int col) const;
+    QString GetCellText(const StringGrid& grid, int row, int col) const;
+    // The text as a text value; an empty value outside.
+    Variant GetCellVar(const StringGrid& grid, int row, int col) const;
+    // The text, also shown in the status bar; outside: empty and the status bar untouched.
+    QString GetCellTextShow(const StringGrid& grid, int row, int col) const;
+    // The largest GetCellNum of the data rows, never below 0; 0 for column 0 or less and for the
+    // last column or beyond.
+    int MaxGridColumn(const StringGrid& grid, int col) const;
+    // Column sums by the grid's numeric reading. Both rows 1 or more: those rows; (from, -1): from
+    // to the last data row; (-2, -2), whole sum only: row 2 to the one before the last data row;
+    // anything else: every data row. The whole sum is truncated toward zero.
+    int SumGridColumn(const StringGrid& grid, int col, int fromRow, int toRow) const;
+    double SumGridColumnF(const StringGrid& grid, int col, int fromRow, int toRow) const;
+
+    // Writing a cell; nothing for a row outside the grid.
+    void SetCellText(StringGrid& grid, int row, const QString& text, int col);
+    void SetCellVar(StringGrid& grid, int row, const Variant& value, int col);
+    // count below 1: the one cell; otherwise count rows down the column, stopping at the last row.
+    void SetCellTextRange(StringGrid& grid, int row, const QString& text, int count, int col);
+    // The decimal text; into column 2 of a choice row also the item's text into column 1. A merged
+    // cell has its row's choice cell opened for the write and greyed out again after it.
+    void SetCellInt(StringGrid& grid, int row, int value, int col);
+    // add + GetCellNum of the cell, with the merged-cell handling of SetCellInt.
+    void AddCellInt(StringGrid& grid, int row, int add, int col);
+    // Sets a choice by index: (col, row) := index, (col - 1, row) := the item's text.
+    void SetCellCode(StringGrid& grid, int row, int value, int col);
+    // The totals row (the last row): "#,##0" sums of the totalled columns in the total colour and
+    // the caption of the kind (54 power loads, 57 generator loads, else ".計"). A failure shows
+    // "Over Col"; what was written stays.
+    void WriteTotalRow(StringGrid& grid, int kind);
+    // Empties the last row and makes (5, 1) the current cell; nothing without a grid.
+    void ClearTotalRow(StringGrid* grid);
+
+    // Rounding to a multiple of 10^abs(digits), the value taken to four decimals first: half away
+    // from zero; down; up, dropping a remainder below a tenth of the step (toward zero below 0).
+    // RangeError for a result outside 32 bits.
+    static int RoundToDigits(int digits, long double value);
+    static int RoundDownToDigits(int digits, long double value);
+    static int RoundUpToDigits(int digits, long double value);
+    static bool InRange(double x, double lo, double hi, bool strict);
+    // The text in code page 932, trimmed left (mode 1), right (mode 2) or both, without CR and LF.
+    static QString CleanText(const QString& text, int mode);
+    // decimals 0: the whole number (half to even), 1..5: "%.Nf", else "%.6f"; a zero shows as
+    // an empty text, except with more than five decimals.
+    static QString FormatNumber(long double value, int decimals);
+    // The n-th run of ASCII digits (from 1) as a number; 0 when there are fewer runs.
+    static int NthNumberInText(const QString& text, int n);
+    // "name $3": head := "name", result 3. Without the separator: head := the trimmed text, 0.
+    // An empty text or separator: 0 and head untouched.
+    static int SplitTextNum(const QString& text, const QString& separator, QString& head);
+    // The material code in the first five bytes of the text; 0 when they are no integer.
+    static int GetCodeOfText(const QString& text);
+
+    // Choice-cell looks: writable, greyed, fixed and locked cells of the specification grids.
+    static bool IsNumericText(const QString& text);
+    // A numeric text (commas ignored) whose value is 0; negative numbers count as zero.
+    static bool IsZeroText(const QString& text);
+    // The look of column 1 or 5 of rows abs(row)..last of the grid of the Tag (lastRow 0: the row
+    // alone; above 900: up to lastRow - 900 with the fixed look, writable; negative: up to
+    // abs(lastRow) with the fixed look), then the grid's fixed rows again.
+    void SetChoiceRowState(int tag, int row, bool enable, int lastRow, int col);
+    void SetChoiceCellState(StringGrid& grid, int row, bool enable, bool keepTextColor, int col);
+    void RefreshChoiceFonts(StringGrid& grid, int row, int col);
+    void ColorZeroCells(StringGrid& grid, int col, int row, const QColor& zeroColor, const QColor& color);
+    void LockChoiceCell(int tag, int row, int lock);
+    void MergeCaptionCells(StringGrid& grid, int row);
+    // Rows of the pump-and-tank grid for the water-supply method 0..4.
+    void SetupChoiceRows346(int method);
+    void FitJuukoChoiceColumns(int tag);
+    void ColorChoiceColumns(int tag, int lastCol);
+    void SetChoiceColumnHeaders(int tag, int count);
+    // Column memory of the per-floor grids: remember (restore 0) or swap back (restore 1 or more)
+    // count column pairs from col of the grid under the header grid.
+    void ClearColumnMemory();
+    void SaveRestoreColumns(int headerTag, int col, int count, int restore);
+    void FillColumnFromHeader(int headerTag, int col);
+
+    // Choice lists and the conversions between an item's text and its index. For the device grid
+    // (Tag 51) row is the device row kind and extra the common-room value of the column.
+    ChoiceListRegistry& ChoiceLists() { return m_choiceLists; }
+    // The item's text; empty without a list or past its end. A negative index appends the whole
+    // list to the grid's drop-down.
+    QString SpecIndexToText(StringGrid& grid, int row, int index, int extra = 0);
+    // The index of the text, both sides trimmed of blanks and control characters; -1 when absent.
+    int SpecTextToIndex(const StringGrid& grid, int row, const QString& text, int extra = 0);
+
 private:
     void InitDatasets();
     void OpenMaster(ClientDataSet& master, const QString& path);
@@ -149,4 +257,9 @@ private:
     QString m_workFolder;
     // Breakdown datasets whose unreadable file could not be kept aside: never written over.
     std::set<const ClientDataSet*> m_keepFile;
+
+    // --- Grid cells and choices ---
+    std::map<int, StringGrid*> m_gridsByTag;
+    ColumnMemory m_columnMemory;
+    ChoiceListRegistry m_choiceLists;
 };

@@ -273,6 +273,9 @@ public:
     void SetFixedFontColor(const QColor& color);
 
     // --- Current cell, scrolling, focus, geometry ---
+    // Width of the whole grid in pixels, as laid out on its page; routines spread columns over it.
+    int Width() const { return m_width; }
+    void SetWidth(int width);
     int Col() const { return m_col; }
     int Row() const { return m_row; }
     // Moving the current cell runs OnSelectCell and OnCellChanging, either of which may refuse;
@@ -430,6 +433,7 @@ private:
     int m_defaultRowHeight = 24;
     int m_defaultColWidth = 64;
     int m_gridLineWidth = 1;
+    int m_width = 0;
     QString m_checkTrue = QStringLiteral("Y");
     QString m_checkFalse = QStringLiteral("N");
     int m_maxSpanX = 1, m_maxSpanY = 1; // largest spans ever set: bounds the search for a base cell

@@ -59,6 +59,13 @@ void StringGrid::SetTopLeft(int leftCol, int topRow) {
     if (OnTopLeftChanged) OnTopLeftChanged();
 }
 
+void StringGrid::SetWidth(int width) {
+    width = std::max(0, width);
+    if (width == m_width) return;
+    m_width = width;
+    Changed();
+}
+
 void StringGrid::SetGridLineWidth(int width) {
     width = std::max(0, width);
     if (width == m_gridLineWidth) return;

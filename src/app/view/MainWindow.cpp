@@ -4,6 +4,7 @@
 #include "app/view/AboutBox.h"
 #include "platform/ExceptionSink.h"
 #include "platform/qt/CaptionControlBinding.h"
+#include "platform/qt/GridView.h"
 #include "platform/qt/MenuItemBinding.h"
 #include "platform/qt/PageControlBinding.h"
 #include "platform/qt/QtFontFamilies.h"
@@ -253,6 +254,10 @@ void MainWindow::buildPager() {
         m_pager->addTab(sheet, Text(facts.caption));
     }
     new PageControlBinding(m_fm1.WizTb1, *m_pager);
+    // The outline grid and the floor table on their pages; the trade pages receive their grids as
+    // their layouts are built.
+    page(0)->layout()->addWidget(new GridView(m_fm1.tmsCGrid0, page(0)));
+    page(1)->layout()->addWidget(new GridView(m_fm1.MOGrid1, page(1)));
 }
 
 int MainWindow::pageCount() const {

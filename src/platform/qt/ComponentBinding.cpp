@@ -1,5 +1,7 @@
 #include "platform/qt/ComponentBinding.h"
 
+#include "platform/ExceptionSink.h"
+
 #include "platform/Component.h"
 
 #include <QPointer>
@@ -51,7 +53,8 @@ void ComponentBinding::Gesture(const std::function<void()>& gesture) {
     if (!m_component) return;
     // The component's events may delete the view, and this binding with it.
     const QPointer<ComponentBinding> self(this);
-    gesture();
+    // A failure in the program's handlers goes to the application-wide handler, never through Qt.
+    exceptionsink::Guarded(gesture);
     if (self) Refresh();
 }
 

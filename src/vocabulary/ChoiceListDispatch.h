@@ -1,0 +1,43 @@
+#pragma once
+
+#include "vocabulary/ChoiceListRegistry.h"
+
+#include <optional>
+
+// Which choice list serves a row of a grid of the main window, for the conversions between an
+// item's text and its index. Grids are known by their Tag; rows that share a list name it by the
+// first of them. The device grid (Tag 51) is addressed by device row kind instead of row.
+
+// The device lists of the per-dwelling electrical grid, named by the first row kind they serve.
+inline constexpr ChoiceListKey DevListCapacity{51, 1};
+inline constexpr ChoiceListKey DevListWiring{51, 2};
+inline constexpr ChoiceListKey DevListEcoCute{51, 3, 0, 0};
+inline constexpr ChoiceListKey DevListPower3Phase{51, 3, 0, 1};
+inline constexpr ChoiceListKey DevListSwitchLiving{51, 18};
+inline constexpr ChoiceListKey DevListSwitchDining{51, 19};
+inline constexpr ChoiceListKey DevListSwitchRoom{51, 20};
+inline constexpr ChoiceListKey DevListSwitchKitchen{51, 24};
+inline constexpr ChoiceListKey DevListSwitchHall{51, 25};
+inline constexpr ChoiceListKey DevListSwitchWet{51, 27};
+inline constexpr ChoiceListKey DevListSwitchOther{51, 29};
+inline constexpr ChoiceListKey DevListOutletLiving{51, 32, 0, 0};
+inline constexpr ChoiceListKey DevListOutletLivingCommon{51, 32, 0, 1};
+inline constexpr ChoiceListKey DevListOutletDining{51, 33};
+inline constexpr ChoiceListKey DevListOutletRoom{51, 34};
+inline constexpr ChoiceListKey DevListOutletKitchen{51, 38};
+inline constexpr ChoiceListKey DevListOutletHall{51, 39};
+inline constexpr ChoiceListKey DevListOutletWet{51, 41, 0, 0};
+inline constexpr ChoiceListKey DevListOutletWetCommon{51, 41, 0, 1};
+inline constexpr ChoiceListKey DevListOutletOther{51, 43};
+
+// The air-conditioning page grid converts every row through its column-7 list.
+inline constexpr ChoiceListKey AcGridColumn7List{44, 0, 7};
+
+// The list of (tag, row); extra is the common-room value of a device column (Tag 51 only) and
+// yotoKind the building-use kind, which decides for some electrical rows. Nothing for a row
+// without a list.
+std::optional<ChoiceListKey> ChoiceListOfRow(int tag, int row, int extra, int yotoKind);
+
+// Device row kind 3 of a dwelling-type column (extra 0, 2, ..., 12) shows eco-cute heaters, but
+// the trunk-line design also reads three-phase power texts there: text-to-index looks in both.
+bool SearchesBothHeaterLists(int tag, int row, int extra);
