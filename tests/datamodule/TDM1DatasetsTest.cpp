@@ -105,6 +105,20 @@ TEST_F(DataModuleStart, FirstStartCreatesTheThreeWorkFilesAndWritesThemEmptyAtEx
     EXPECT_FALSE(QFile::exists(workPath(kWorkFiles[0])));
 }
 
+TEST_F(DataModuleStart, AWorkFileThatCannotBeWrittenAtExitIsReportedAndTheOthersAreSaved) {
+    // A folder in the file's place cannot be replaced by the saved file.
+    QFile::remove(workPath(QStringLiteral("UchiWork.xml")));
+    QDir().mkpath(workPath(QStringLiteral("UchiWork.xml")));
+    QFile::remove(workPath(QStringLiteral("UchiNew_Pip.xml")));
+    dm1().DataModuleDestroy();
+    ASSERT_EQ(services().messages.Shown().size(), 1u);
+    EXPECT_TRUE(services().messages.Shown().front().text.startsWith(
+        QStringLiteral("\"") + QDir::toNativeSeparators(workPath(QStringLiteral("UchiWork.xml"))) +
+        U("\" ﾌｧｲﾙの書込みに失敗しました｡\r\n\r\n  ")));
+    EXPECT_FALSE(dm1().cdsWork.Active());
+    ExpectEmptyBreakdownPacket(TestFolder::readFile(workPath(QStringLiteral("UchiNew_Pip.xml"))));
+}
+
 TEST_F(DataModuleStart, MasterEditsNotWrittenOnTheMaterialsPageAreNotSavedAtExit) {
     const QByteArray before = TestFolder::readFile(dataPath(QStringLiteral("ZaiDatM.xml")));
     ClientDataSet& master = dm1().CDSetNewM;
