@@ -42,7 +42,8 @@ void BM_WriteThousandBreakdownLines(benchmark::State& state) {
     TDM1 dm1(fm1);
     fm1.DM1 = &dm1;
     // The master as the data module keeps it: in the order of its codes.
-    ClientDataSet master(QStringLiteral("master"));
+    ClientDataSet& master = dm1.CDSetNewM;
+    master.BeforeInsert = nullptr;
     DefineMaster(master);
     master.SetIndexFieldNames(QStringLiteral("code"));
     const QString pipe = QString::fromUtf8("硬質塩化ビニルライニング鋼管");
@@ -53,10 +54,19 @@ void BM_WriteThousandBreakdownLines(benchmark::State& state) {
     AddZai(master, 10770, 851, QString::fromUtf8("配管工"), QString::fromUtf8("人"), 0, 0);
     for (int code : {10835, 10843, 10850})
         AddZai(master, code, 0, QString::fromUtf8("経費"), {}, 0, 0);
-    dm1.WriterMaster = [&master](bool) { return &master; };
-    dm1.WriterProjectPrice = [](int code, int) {
-        return code == 10770 ? 20000.0 : code >= 10835 ? 0.05 : 0.0;
-    };
+    // The project rates: labour 20,000 yen a man-day, 5 % for the cost lines.
+    StringGrid& rates = fm1.MOGrid81;
+    rates.SetColCount(8);
+    rates.SetRowCount(5);
+    const struct {
+        const char* code;
+        int col;
+        const char* value;
+    } rows[] = {{"10770", 5, "20000"}, {"10835", 6, "0.05"}, {"10843", 6, "0.05"}, {"10850", 6, "0.05"}};
+    for (int r = 0; r < 4; ++r) {
+        rates.SetCells(0, r + 1, QString::fromLatin1(rows[r].code));
+        rates.SetCells(rows[r].col, r + 1, QString::fromLatin1(rows[r].value));
+    }
     StringGrid& grid = fm1.FrameMu304.tmsCGridMu;
     for (auto _ : state) {
         grid.SetFilterActive(false);

@@ -1,6 +1,7 @@
 #include "app/TFm1.h"
 
 #include "app/ProgramVersion.h"
+#include "building/ZaiPriceGrids.h"
 
 #include <QDir>
 
@@ -38,6 +39,8 @@ TFm1::TFm1(QString programFolder, Services services)
     HelpAbout1.OnClick = [this] { HelpAbout1Execute(); };
     URL6.OnClick = [this] { URL6Click(); };
     Panel_yoto.OnClick = [this] { Panel_yotoClick(); };
+    LayoutZaiPriceGrid(MOGrid81);
+    LayoutZaiPriceGrid(MOGrid82);
 
     RegisterComponents();
 }
@@ -62,7 +65,8 @@ void TFm1::RegisterComponents() {
              &PageControl4, &PageControl5, &RBtn_1,  &RBtn_2,    &RBtn_3,    &RBtn_4,     &RBtn_5,    &RBtn_6,
              &tmsCGrid0,  &MOGrid1,    &MOGrid31,   &MOGrid32,  &MOGrid33,  &MOGrid34,   &MOGrid36,  &MOGridBou,
              &MOGrid41,   &MOGrid41b,  &MOGrid42,   &MOGrid43,  &MOGrid51,  &MOGrid52,   &MOGrid53,  &MOGrid54,
-             &MOGrid55,   &MOGridGE,   &MOGridKaho, &FileNew1,  &FileOpen1, &FileSaveAs1, &FileSave1, &FileExit1,
+             &MOGrid55,   &MOGridGE,   &MOGridKaho, &MOGrid81,  &MOGrid82,  &ClientDataSet3, &DBImage2,
+             &SpinEdit_kw, &FileNew1,  &FileOpen1, &FileSaveAs1, &FileSave1, &FileExit1,
              &Contents1,  &HelpAbout1, &URL6})
         m_registry.Register(*c);
     SetUpBreakdownFrames();

@@ -4,7 +4,9 @@
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
 #include "datamodule/TDataWriteRec.h"
+#include "platform/ClientDataSet.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
 #include "platform/PageControl.h"
@@ -12,6 +14,7 @@
 #include "platform/RadioButton.h"
 #include "platform/RadioButtonGroup.h"
 #include "platform/Services.h"
+#include "platform/SpinEdit.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
 #include "platform/TabSheet.h"
@@ -110,6 +113,26 @@ public:
     StringGrid MOGrid55{QStringLiteral("MOGrid55"), 55};
     StringGrid MOGridGE{QStringLiteral("MOGridGE"), 57};
     StringGrid MOGridKaho{QStringLiteral("MOGridKaho"), 59};
+
+    // The project rate grids of the materials page: copies of the priced rows of the masters,
+    // edited for the current project only. ClientDataSet3 takes a master CSV file before it is
+    // merged into a master; DBImage2 shows the picture of the current master record.
+    StringGrid MOGrid81{QStringLiteral("MOGrid81"), 81};
+    StringGrid MOGrid82{QStringLiteral("MOGrid82"), 82};
+    ClientDataSet ClientDataSet3{QStringLiteral("ClientDataSet3")};
+    Image DBImage2{QStringLiteral("DBImage2")};
+    // The target maximum load per feeder system [kW] of the trunk-line page.
+    SpinEdit SpinEdit_kw{QStringLiteral("SpinEdit_kw")};
+    // Program-wide values that the data module resets when it is created.
+    int g1thFlgP = 0;
+    int g1thFlgA = 0;
+    int g1thFlgE = 0;
+    bool gCore = false;
+    int gEVrit = 95;
+    bool gJuko2 = false;
+    int gGrdTag = -1;
+    bool gEdtTypAct = false;
+    int gMaxkw = 0;
 
     // Menu commands.
     MenuItem FileNew1{QStringLiteral("FileNew1")};

@@ -108,6 +108,8 @@ void TFm1::FormCloseQuery(bool& canClose) {
         QStringLiteral("試算システムを、終了します。\r\n（※ご注意!! 生成ファイルの保存等）\r\n\r\nよろしいですか？"),
         MsgIcon::Confirmation, {MsgButton::Yes, MsgButton::Cancel});
     canClose = answer == 6;
+    // The shared regular expression goes with the close; the data module frees it again safely.
+    if (canClose && DM1) DM1->FreeSharedRegExp();
 }
 
 void TFm1::FormDestroy() {

@@ -49,10 +49,13 @@ int main(int argc, char** argv) {
         exceptionsink::Guarded([&] {
             dm1 = std::make_unique<TDM1>(fm1);
             fm1.DM1 = dm1.get();
+            // The project named on the command line opens once the masters and rate grids are there.
+            dm1->DataModuleCreate(QCoreApplication::arguments().value(1));
         });
         splash.reset();
         if (!application.QuitRequested()) exitCode = app.exec();
         // The data module goes first, then the window.
+        if (dm1) exceptionsink::Guarded([&] { dm1->DataModuleDestroy(); });
         fm1.DM1 = nullptr;
         dm1.reset();
         exceptionsink::Guarded([&] { fm1.FormDestroy(); });

@@ -151,7 +151,7 @@ bool MeiLineWriter::WriteGroupMember(const Line& line, double factor) {
     m_grid.SetCells(TFrameMu::ColBu, row, FormatFloat(QStringLiteral("0.0000"), m_rec.GroupFactor));
     m_grid.SetCells(TFrameMu::ColNin, row, FormatFloat(QStringLiteral("0.000"), n * m_rec.GroupFactor));
     Line member = line;
-    member.mei = m_dm1.WriterMaterialName(m_code);
+    m_dm1.LookupZaiMei(m_code, true, member.mei);
     member.bu = factor;
     member.kin = 0;
     member.nin = 0;

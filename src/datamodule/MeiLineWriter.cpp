@@ -60,16 +60,16 @@ MeiLineWriter::MeiLineWriter(TDM1& dm1, StringGrid& grid, int qty, int module, i
 
 MeiLineWriter::Zai MeiLineWriter::LookupZai(TDM1& dm1, int code) {
     Zai zai;
-    ClientDataSet* master = dm1.WriterMaster ? dm1.WriterMaster(code >= 30000) : nullptr;
-    if (master) {
-        master->SetFiltered(false);
-        master->First();
+    ClientDataSet& master = code >= 30000 ? dm1.CDSetNewE : dm1.CDSetNewM;
+    std::vector<FieldValue> v;
+    // A master that is not open answers like one without the code.
+    if (master.Active()) {
+        master.SetFiltered(false);
+        master.First();
     }
     if (code <= 0) return zai;
-    const std::vector<FieldValue> v =
-        master
-            ? master->Lookup(QStringLiteral("code"), code, QStringLiteral("code;cd;mei;siyo;tai;tan;bu;biko"))
-            : std::vector<FieldValue>{};
+    if (master.Active())
+        v = master.Lookup(QStringLiteral("code"), code, QStringLiteral("code;cd;mei;siyo;tai;tan;bu;biko"));
     if (v.size() != 8) {
         dm1.Fm1().ShowMessage((code >= 30000 ? QStringLiteral("電気設備 材料データファイル Code= ")
                                              : QStringLiteral("機械設備 材料データファイル Code= ")) +
@@ -90,7 +90,7 @@ MeiLineWriter::Zai MeiLineWriter::LookupZai(TDM1& dm1, int code) {
 }
 
 double MeiLineWriter::Price(int code, int cd) const {
-    return m_dm1.WriterProjectPrice ? m_dm1.WriterProjectPrice(code, cd) : 0.0;
+    return m_dm1.GetProjectPrice(code, cd);
 }
 
 void MeiLineWriter::Run() {

@@ -10,6 +10,7 @@ TDM1::TDM1(TFm1& fm1) : m_fm1(fm1) {
     for (Component* c : fm1.Registry().All())
         if (auto* grid = dynamic_cast<StringGrid*>(c)) RegisterGrid(*grid);
     OnStatusText = [&fm1](const QString& text) { fm1.StatusBar1.SetSimpleText(text); };
+    InitDatasets();
 }
 
 TDM1::~TDM1() = default;

@@ -43,14 +43,13 @@ void TDM1::LookupZaiFields(int code, int module, int& cd, QString& mei, QString&
     const auto notFound = [this] {
         m_fm1.StatusBar1.SetSimpleText(QStringLiteral(" 該当するデータが有りません"));
     };
-    ClientDataSet* master = WriterMaster ? WriterMaster(module > 499) : nullptr;
-    if (!master) return notFound();
+    ClientDataSet& master = module > 499 ? CDSetNewE : CDSetNewM;
     try {
-        master->SetFiltered(false);
-        master->First();
+        master.SetFiltered(false);
+        master.First();
         if (code <= 0) return;
         const std::vector<FieldValue> v =
-            master->Lookup(QStringLiteral("code"), code, QStringLiteral("code;cd;mei;siyo;tai;tan;bu;biko"));
+            master.Lookup(QStringLiteral("code"), code, QStringLiteral("code;cd;mei;siyo;tai;tan;bu;biko"));
         if (v.size() != 8) return notFound();
         cd = v[1].AsInteger();
         mei = v[2].AsString();
@@ -85,12 +84,4 @@ double TDM1::ParseSlotCounts(const QString& text, double& b, int reserved, doubl
     d = counts[3];
     e = counts[4];
     return counts[0];
-}
-
-QString TDM1::WriterMaterialName(int code) {
-    ClientDataSet* master = WriterMaster ? WriterMaster(code > 30000) : nullptr;
-    if (!master) return {};
-    master->SetFiltered(false);
-    const std::vector<FieldValue> v = master->Lookup(QStringLiteral("code"), code, QStringLiteral("mei"));
-    return v.empty() ? QString() : v[0].AsString();
 }

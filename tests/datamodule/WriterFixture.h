@@ -6,7 +6,6 @@
 #include "platform/ClientDataSet.h"
 #include "platform/StringGrid.h"
 
-#include <map>
 #include <ostream>
 
 // Readable texts in the failure messages.
@@ -14,8 +13,8 @@ inline void PrintTo(const QString& text, std::ostream* os) {
     *os << text.toStdString();
 }
 
-// A program whose line writer reads small fixture masters and rate tables, and a breakdown grid
-// to write into. Rates by class are keyed (0, cd), rates by code (code, 0).
+// A program whose line writer reads small fixture masters and project rate grids, and a breakdown
+// grid to write into.
 class WriterFixture : public ProgramFixture {
 protected:
     static constexpr int kNoCd = -1;
@@ -25,8 +24,9 @@ protected:
     // A material of the fixture masters (the electrical one from 30000); kNoCd leaves cd null.
     void Zai(int code, int cd, const char* mei, const char* tai = "", double tan = 0, double bu = 0,
              const char* siyo = "");
-    void Rate(int code, double rate) { m_rates[{code, 0}] = rate; }
-    void ClassRate(int cd, double rate) { m_rates[{0, cd}] = rate; }
+    // A row of the project rate grid: a price (2 or more) or a rate of a code, or of a class.
+    void Rate(int code, double rate);
+    void ClassRate(int cd, double rate);
 
     // Starts a run of the module as the modules do: record cleared, Count at module × 1000, the
     // grid filtered to the module's lines with its summary key.
@@ -42,8 +42,7 @@ protected:
     int module = 0;
 
 private:
-    ClientDataSet m_masterM{QStringLiteral("fixtureM")};
-    ClientDataSet m_masterE{QStringLiteral("fixtureE")};
-    std::map<std::pair<int, int>, double> m_rates;
+    void RateRow(StringGrid& grid, int code, int cd, double rate);
+
     StringGrid* m_grid = nullptr;
 };

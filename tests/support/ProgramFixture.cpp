@@ -1,5 +1,8 @@
 #include "support/ProgramFixture.h"
 
+#include <QDir>
+#include <QFile>
+
 ProgramFixture::ProgramFixture() {
     m_fm1 = std::make_unique<TFm1>(m_folder.path(), m_services.services());
     m_dm1 = std::make_unique<TDM1>(*m_fm1);
@@ -11,4 +14,29 @@ ProgramFixture::~ProgramFixture() {
     m_fm1->DM1 = nullptr;
     m_dm1.reset();
     m_fm1.reset();
+}
+
+StartedProgramFixture::StartedProgramFixture(bool start) {
+    QDir().mkpath(dataPath(QString()));
+    for (const QString& name : {QStringLiteral("ZaiDatM.xml"), QStringLiteral("ZaiDatE.xml")})
+        QFile::copy(TestFolder::sourcePath(QStringLiteral("data/Vam_Data/") + name), dataPath(name));
+    if (start) startProgram();
+}
+
+StartedProgramFixture::~StartedProgramFixture() {
+    dm1().DataModuleDestroy();
+}
+
+void StartedProgramFixture::startProgram(const QString& commandLineProject) {
+    fm1().FormCreate();
+    fm1().FormShow();
+    dm1().DataModuleCreate(commandLineProject);
+}
+
+QString StartedProgramFixture::workPath(const QString& fileName) {
+    return folder().filePath(QStringLiteral("Vam_Work/") + fileName);
+}
+
+QString StartedProgramFixture::dataPath(const QString& fileName) {
+    return folder().filePath(QStringLiteral("Vam_Data/") + fileName);
 }

@@ -27,3 +27,17 @@ private:
     std::unique_ptr<TFm1> m_fm1;
     std::unique_ptr<TDM1> m_dm1;
 };
+
+// A started program: the shipped masters copied into the program folder's Vam_Data, then the main
+// window created and shown and the data module created, as the program starts. The data module's
+// destruction runs before the fixture ends (a test may run it itself to look at the saved files).
+// A test that needs files in place before the start passes false and calls startProgram.
+class StartedProgramFixture : public ProgramFixture {
+protected:
+    explicit StartedProgramFixture(bool start = true);
+    ~StartedProgramFixture() override;
+
+    void startProgram(const QString& commandLineProject = {});
+    QString workPath(const QString& fileName);
+    QString dataPath(const QString& fileName);
+};

@@ -258,6 +258,9 @@ void MainWindow::buildPager() {
     // their layouts are built.
     page(0)->layout()->addWidget(new GridView(m_fm1.tmsCGrid0, page(0)));
     page(1)->layout()->addWidget(new GridView(m_fm1.MOGrid1, page(1)));
+    // The project rate tables of the materials page.
+    page(6)->layout()->addWidget(new GridView(m_fm1.MOGrid81, page(6)));
+    page(6)->layout()->addWidget(new GridView(m_fm1.MOGrid82, page(6)));
 }
 
 int MainWindow::pageCount() const {

@@ -1,0 +1,101 @@
+// The shipped sample masters against the catalogue and the line writer's needs.
+#include "support/ProgramFixture.h"
+
+#include "catalogue/DListBuilder.h"
+#include "platform/ByteText.h"
+
+#include <map>
+#include <set>
+
+namespace {
+
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+using ShippedMasters = StartedProgramFixture;
+
+// Every line of every building use's catalogue finds its record: the writer looks each code up.
+TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
+    std::map<int, std::set<QString>> names;
+    // Each joint line of a pipe run, or accessory line of a conduit run, with the codes of its run.
+    std::vector<std::pair<int, std::vector<int>>> runs;
+    for (int kind = 0; kind <= 6; ++kind) {
+        QStringList source;
+        dlist::BuildDListLines(source, kind, {});
+        std::vector<int> run;
+        for (const QString& text : source) {
+            const dlist::DListLine line = dlist::ParseDListLine(text);
+            if (line.code >= 1000) names[line.code].insert(line.name);
+            if (line.name == U("同上継手・接合材") || (line.name == U("同上付属品") && line.code < 31600))
+                runs.emplace_back(line.code, run);
+            if (line.code == 10989 || line.code == 30989 || line.name.startsWith(U("同上"))) {
+                run.clear();
+            } else {
+                run.push_back(line.code);
+            }
+        }
+    }
+    ASSERT_GT(names.size(), 3000u);
+    for (const auto& [code, lineNames] : names) {
+        ClientDataSet& master = code >= 30000 ? dm1().CDSetNewE : dm1().CDSetNewM;
+        const auto found = master.Lookup(QStringLiteral("code"), code, QStringLiteral("pmei;mei"));
+        ASSERT_EQ(found.size(), 2u) << code;
+        EXPECT_TRUE(found[0].AsString().startsWith(QString::number(code) + u' ')) << code;
+        const bool reserved = (code >= 10000 && code < 11000) || (code >= 30000 && code < 31000);
+        if (!reserved) {
+            EXPECT_TRUE(lineNames.count(found[1].AsString())) << code;
+        }
+    }
+    // A joint or accessory line gets its quantity from a pipe or conduit of its run, which the
+    // writer knows by its class; such lines are priced by the metre.
+    ASSERT_GT(runs.size(), 40u);
+    for (const auto& [joint, run] : runs) {
+        bool pipe = false;
+        for (int code : run) {
+            ClientDataSet& master = code >= 30000 ? dm1().CDSetNewE : dm1().CDSetNewM;
+            const auto found = master.Lookup(QStringLiteral("code"), code, QStringLiteral("cd;tai;tan"));
+            const int cd = found.empty() ? 0 : found[0].AsInteger();
+            if (!(code >= 30000 ? cd == 11 : (cd == 11 || cd == 13 || cd == 15))) continue;
+            pipe = true;
+            EXPECT_EQ(found[1].AsString(), U("ｍ")) << code;
+            EXPECT_GT(found[2].AsFloat(), 0) << code;
+        }
+        EXPECT_TRUE(pipe) << "no pipe before " << joint << " after " << (run.empty() ? 0 : run.front());
+    }
+}
+
+// The rates, factors and daily labour prices that the writer asks for by code are in the rate
+// grids, and every class-priced cost row gets its own rate (no earlier row of its class hides it).
+TEST_F(ShippedMasters, GiveTheWriterItsRatesAndLabourPrices) {
+    for (int code : {10731, 10760, 10761, 30701, 30702, 30775, 30776})
+        EXPECT_GT(dm1().GetProjectPrice(code, 0), 0) << code;
+    for (int code : {10770, 10771, 10772, 10773, 10780, 10790, 10795, 30780, 30781, 30790, 30800})
+        EXPECT_GE(dm1().GetProjectPrice(code, 0), 10) << code;
+    int classRows = 0;
+    for (StringGrid* grid : {&fm1().MOGrid81, &fm1().MOGrid82}) {
+        for (int row = 1; row < grid->RowCount(); ++row) {
+            const int code = grid->Cells(0, row).toInt(), cd = grid->Cells(1, row).toInt();
+            if (cd < 800 || cd > 940) continue;
+            ++classRows;
+            EXPECT_DOUBLE_EQ(dm1().GetProjectPrice(code, cd), dm1().GetProjectPrice(code, 0)) << code;
+        }
+    }
+    EXPECT_GE(classRows, 8);
+}
+
+// The closing of a breakdown finds the work item's title record by its class.
+TEST_F(ShippedMasters, CarryEachWorkItemOnItsTitleRecord) {
+    for (int item : {321, 322, 325, 327, 331, 332, 335, 341, 342, 343, 344,
+                     346, 349, 354, 462, 463, 471, 472, 477, 481, 483, 485})
+        EXPECT_EQ(dm1().CDSetNewM.Lookup(QStringLiteral("cd"), item, QStringLiteral("mei")).size(), 1u)
+            << item;
+    for (int item : {521, 522, 523, 531, 532, 541, 547, 551, 555, 558, 561, 562, 563,
+                     565, 568, 571, 575, 581, 583, 585, 591, 593, 594, 595, 596}) {
+        const auto found = dm1().CDSetNewE.Lookup(QStringLiteral("cd"), item, QStringLiteral("mei"));
+        ASSERT_EQ(found.size(), 1u) << item;
+        EXPECT_TRUE(found[0].AsString().startsWith(U("【"))) << item;
+    }
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+#include "ShippedMasters.h"
+
+#include "MasterRules.h"
+#include "catalogue/DListBuilder.h"
+#include "platform/ByteText.h"
+#include "platform/DataPacket.h"
+#include "platform/Numbers.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <map>
+
+namespace shippedmasters {
+namespace {
+
+// Rows that are not material lines: the rate, labour and cost rows that the project rate grids
+// copy (10503..10899, 30510..30899, with the headings 10503, 10600, 30510 and 30551), the trade
+// headers, the closing rows 10900 and 30900 and the comment-line codes. tan 1 with a rate in bu is
+// a percentage or factor; tan 2 or more is a price. A null mei takes the catalogue's name.
+struct Fixed {
+    int code;
+    int cd;
+    const char16_t* mei;
+    const char16_t* tai;
+    double tan;
+    double bu;
+    const char16_t* siyo;
+};
+
+const Fixed kFixed[] = {
+    {10010, 0, u"//////////////////////////////", u"", 0, 0, u""},
+    {10100, 300, u"≡≡≡ 給排水衛生設備 ≡≡≡", u"", 0, 0, u""},
+    {10300, 400, u"≡≡≡≡ 空調設備工事 ≡≡≡≡", u"", 0, 0, u""},
+    {10503, 0, u"≪ 材料掛率 ≫", u"", 0, 0, u"定価に対する率"},
+    {10511, 11, u"樹脂管 掛率", u"", 1, 0.75, u"定価に対する率"},
+    {10513, 13, u"鋼管 掛率", u"", 1, 0.70, u"定価に対する率"},
+    {10515, 15, u"ｽﾃﾝﾚｽ・銅管 掛率", u"", 1, 0.72, u"定価に対する率"},
+    {10521, 21, u"弁・継手類 掛率", u"", 1, 0.65, u"定価に対する率"},
+    {10525, 25, u"付属品・支持材 掛率", u"", 1, 0.90, u"定価に対する率"},
+    {10541, 41, u"衛生器具 掛率", u"", 1, 0.60, u"定価に対する率"},
+    {10551, 51, u"ﾎﾟﾝﾌﾟ・給湯・水槽 掛率", u"", 1, 0.65, u"定価に対する率"},
+    {10561, 61, u"空調機器 掛率", u"", 1, 0.55, u"定価に対する率"},
+    {10571, 71, u"換気・ﾀﾞｸﾄ 掛率", u"", 1, 0.70, u"定価に対する率"},
+    {10581, 81, u"消火・桝・他 掛率", u"", 1, 0.70, u"定価に対する率"},
+    {10591, 91, u"手続・作業費 掛率", u"", 1, 1.00, u"定価に対する率"},
+    {10600, 0, u"≪ 労務単価・経費率 ≫", u"", 0, 0, u"日額[円]・率"},
+    {10731, 0, u"配管数量 割増率", u"", 1, 1.10, u"拾い数量に対する率"},
+    {10737, 831, nullptr, u"式", 1, 0.03, u"配管材料費に対する率"},
+    {10760, 841, nullptr, u"式", 1, 0.03, u"材料費に対する率"},
+    {10761, 842, nullptr, u"式", 1, 0.05, u"機器・他に対する率"},
+    {10770, 851, nullptr, u"人", 21000, 0, u"配管工 日額"},
+    {10771, 852, nullptr, u"人", 21000, 0, u"配管工 日額"},
+    {10772, 853, nullptr, u"人", 23000, 0, u"ｶﾞｽ配管工 日額"},
+    {10773, 854, nullptr, u"人", 24000, 0, u"配管工 高層割増 日額"},
+    {10780, 861, nullptr, u"ｍ", 4500, 0, u"掘削・埋戻し 1ｍ当り"},
+    {10790, 855, nullptr, u"人", 22000, 0, u"機器据付工 日額"},
+    {10795, 856, nullptr, u"人", 20000, 0, u"器具取付工 日額"},
+    {10800, 871, nullptr, u"式", 1, 0.02, u"労務費に対する率"},
+    {10805, 872, nullptr, u"式", 1, 0.03, u"労務費に対する率"},
+    {10815, 31, nullptr, u"式", 1, 0.80, u"保温材料の掛率"},
+    {10822, 32, nullptr, u"式", 0, 0, u"遮音材料の集計"},
+    {10830, 873, nullptr, u"式", 1, 0.03, u"労務費に対する率"},
+    {10831, 874, nullptr, u"式", 1, 0.02, u"機器費に対する率"},
+    {10835, 875, nullptr, u"式", 1, 0.01, u"材料・機器費に対する率"},
+    {10840, 876, nullptr, u"式", 1, 0.10, u"消火設備労務費に対する率"},
+    {10841, 877, nullptr, u"式", 1, 0.15, u"消火設備労務費に対する率"},
+    {10842, 878, nullptr, u"式", 1, 0.20, u"消火設備労務費に対する率"},
+    {10843, 879, nullptr, u"式", 1, 0.05, u"工事費に対する率"},
+    {10845, 880, nullptr, u"式", 1, 0.08, u"工事費に対する率"},
+    {10850, 881, nullptr, u"式", 1, 0.10, u"工事費に対する率"},
+    {10900, 0, u"機械設備 計", u"", 0, 0, u""},
+    {10988, 0, u"ｺﾒﾝﾄ行", u"", 0, 0, u""},
+    {13435, 91, nullptr, u"kg", 3000, 0, u"冷媒追加充填"},
+    {13440, 91, nullptr, u"ｍ", 800, 0, u"渡り配線 1ｍ当り"},
+    {13441, 91, nullptr, u"ｍ", 900, 0, u"ﾘﾓｺﾝ配線 1ｍ当り"},
+    {30200, 500, u"≡≡≡≡ 電気設備工事 ≡≡≡≡", u"", 0, 0, u""},
+    {30510, 0, u"≪ 材料掛率 ≫", u"", 0, 0, u"定価に対する率"},
+    {30511, 11, u"電線管・ﾗｯｸ 掛率", u"", 1, 0.70, u"定価に対する率"},
+    {30513, 13, u"電線・ｹｰﾌﾞﾙ 掛率", u"", 1, 0.75, u"定価に対する率"},
+    {30521, 21, u"配線器具・ﾎﾞｯｸｽ 掛率", u"", 1, 0.60, u"定価に対する率"},
+    {30525, 25, u"付属品・支持材 掛率", u"", 1, 0.90, u"定価に対する率"},
+    {30531, 31, u"照明器具 掛率", u"", 1, 0.55, u"定価に対する率"},
+    {30541, 41, u"盤・変圧器 掛率", u"", 1, 0.65, u"定価に対する率"},
+    {30545, 45, u"発電機 掛率", u"", 1, 0.70, u"定価に対する率"},
+    {30547, 61, u"弱電・防災機器 掛率", u"", 1, 0.60, u"定価に対する率"},
+    {30549, 91, u"手続・作業費 掛率", u"", 1, 1.00, u"定価に対する率"},
+    {30551, 0, u"≪ 労務単価・経費率 ≫", u"", 0, 0, u"日額[円]・率"},
+    {30701, 0, u"電線 数量割増率", u"", 1, 1.10, u"拾い数量に対する率"},
+    {30702, 0, u"電線管 数量割増率", u"", 1, 1.05, u"拾い数量に対する率"},
+    {30711, 983, nullptr, u"箇所", 45000, 0, u"接地極・接地線共"},
+    {30712, 984, nullptr, u"箇所", 40000, 0, u"接地極・接地線共"},
+    {30713, 985, nullptr, u"箇所", 8000, 0, u"接地線共"},
+    {30714, 986, nullptr, u"箇所", 6000, 0, u"接地線共"},
+    {30715, 987, nullptr, u"箇所", 15000, 0, u"測定用端子共"},
+    {30721, 981, nullptr, u"基", 35000, 0, u"ｺﾝｸﾘｰﾄ基礎"},
+    {30722, 982, nullptr, u"基", 20000, 0, u"ｺﾝｸﾘｰﾄ基礎"},
+    {30740, 921, nullptr, u"式", 1, 0.03, u"電線管・ｹｰﾌﾞﾙ費に対する率"},
+    {30745, 922, nullptr, u"式", 1, 0.04, u"電線管費に対する率"},
+    {30755, 911, nullptr, u"式", 1, 0.02, u"配管材料費に対する率"},
+    {30765, 983, nullptr, u"箇所", 3000, 0, u"器具取付用"},
+    {30770, 984, nullptr, u"箇所", 2500, 0, u"器具取付用"},
+    {30775, 941, nullptr, u"式", 1, 0.03, u"材料費に対する率"},
+    {30776, 0, u"消耗品雑材料(機器他)", u"式", 1, 0.05, u"機器・他に対する率"},
+    {30780, 951, nullptr, u"人", 22000, 0, u"電工 日額"},
+    {30781, 952, nullptr, u"人", 22000, 0, u"電工 日額"},
+    {30790, 961, nullptr, u"ｍ", 4500, 0, u"掘削・埋戻し 1ｍ当り"},
+    {30800, 953, nullptr, u"人", 23000, 0, u"機器据付工 日額"},
+    {30805, 971, nullptr, u"式", 1, 0.01, u"工事費に対する率"},
+    {30815, 972, nullptr, u"式", 1, 0.01, u"材料・機器費に対する率"},
+    {30885, 973, nullptr, u"式", 1, 0.08, u"工事費に対する率"},
+    {30890, 974, nullptr, u"式", 1, 0.10, u"工事費に対する率"},
+    {30900, 0, u"電気設備 計", u"", 0, 0, u""},
+    {30988, 0, u"ｺﾒﾝﾄ行", u"", 0, 0, u""},
+    {34440, 952, nullptr, u"箇所", 0, 0.05, u"成端 1箇所当り人工"},
+    {34441, 952, nullptr, u"箇所", 0, 0.04, u"成端 1箇所当り人工"},
+    {34442, 952, nullptr, u"箇所", 0, 0.10, u"成端 1箇所当り人工"},
+};
+
+QString Text(const char16_t* text) {
+    return text ? QString::fromUtf16(text) : QString();
+}
+
+// A price as a list would show it: whole tens below 10,000 yen, whole hundreds above.
+qint64 ListPrice(double yen) {
+    const qint64 step = yen < 10000 ? 10 : 100;
+    return Round(static_cast<long double>(yen) / step) * step;
+}
+
+double Factor(double manDays) {
+    return std::round(manDays * 1000) / 1000;
+}
+
+struct CatalogueLine {
+    int code = 0;
+    int block = 0;
+    QString name;
+};
+
+// Every line of every building use's catalogue, first occurrence of each code first.
+std::map<int, CatalogueLine> CatalogueCodes() {
+    std::map<int, CatalogueLine> codes;
+    for (int kind = 0; kind <= 6; ++kind) {
+        QStringList source;
+        dlist::BuildDListLines(source, kind, {});
+        for (const QString& text : source) {
+            const dlist::DListLine line = dlist::ParseDListLine(text);
+            if (line.code < 1000 || codes.count(line.code)) continue;
+            codes[line.code] = {line.code, line.serial / 1000, line.name};
+        }
+    }
+    return codes;
+}
+
+bool IsReserved(int code) {
+    return (code >= 10000 && code < 11000) || (code >= 30000 && code < 31000);
+}
+
+Record Finished(Record r) {
+    r.pmei = bytetext::Left(QStringLiteral("%1 %2").arg(r.code, 5, 10, QLatin1Char('0')).arg(r.mei), 30);
+    r.mei = bytetext::Left(r.mei, 30);
+    r.siyo = bytetext::Left(r.siyo, 30);
+    r.tai = bytetext::Left(r.tai, 6);
+    return r;
+}
+
+} // namespace
+
+std::vector<Record> BuildRecords() {
+    std::map<int, Record> records;
+    const std::map<int, CatalogueLine> catalogue = CatalogueCodes();
+    for (const auto& [code, line] : catalogue) {
+        Record r;
+        r.code = code;
+        r.mei = line.name;
+        if (IsReserved(code)) {
+            // Section titles carry their work item as class: the closing of a breakdown finds the
+            // work item's row by it. Headings, sub-headings and blank lines have no price.
+            const bool title =
+                line.block > 500 || (line.block > 300 && line.block < 500 && line.block != 400);
+            r.cd = title && (line.name.startsWith(u'【')) ? line.block : 0;
+            if (code == 10989 || code == 30989) r.mei.clear();
+        } else {
+            const masterrules::Category& c = masterrules::CategoryOf(code, line.name);
+            const double size = masterrules::SizeOf(line.name);
+            r.cd = c.cd;
+            r.tai = Text(c.unit);
+            r.siyo = Text(c.spec);
+            r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
+            r.bu = Factor(c.labour + c.labourPerSize * size);
+        }
+        records[code] = r;
+    }
+    for (const Fixed& f : kFixed) {
+        Record r = records.count(f.code) ? records[f.code] : Record{};
+        r.code = f.code;
+        r.cd = f.cd;
+        if (f.mei) r.mei = Text(f.mei);
+        r.tai = Text(f.tai);
+        r.tan = ListPrice(f.tan);
+        r.bu = f.bu;
+        r.siyo = Text(f.siyo);
+        records[f.code] = r;
+    }
+    std::vector<Record> ordered;
+    ordered.reserve(records.size());
+    for (const auto& [code, r] : records)
+        ordered.push_back(Finished(r));
+    return ordered;
+}
+
+namespace {
+
+std::vector<FieldDef> MasterFields() {
+    auto def = [](const char* name, FieldType type, int size = 0) {
+        FieldDef d;
+        d.name = QString::fromLatin1(name);
+        d.type = type;
+        d.size = size;
+        return d;
+    };
+    std::vector<FieldDef> fields{def("code", FieldType::Integer),    def("cd", FieldType::Integer),
+                                 def("pmei", FieldType::String, 30), def("mei", FieldType::String, 30),
+                                 def("siyo", FieldType::String, 30), def("tai", FieldType::String, 6),
+                                 def("tan", FieldType::Currency),    def("bu", FieldType::Float),
+                                 def("biko", FieldType::String, 30), def("gazo", FieldType::Blob)};
+    fields.back().graphic = true;
+    return fields;
+}
+
+FieldValue TextValue(const QString& text) {
+    return text.isEmpty() ? FieldValue() : FieldValue(text);
+}
+
+QByteArray Packet(const std::vector<Record>& records, bool electrical) {
+    std::vector<std::vector<FieldValue>> rows;
+    for (const Record& r : records) {
+        if ((r.code >= 30000) != electrical) continue;
+        rows.push_back({FieldValue(qint32(r.code)), FieldValue(qint32(r.cd)), TextValue(r.pmei),
+                        TextValue(r.mei), TextValue(r.siyo), TextValue(r.tai),
+                        r.tan ? FieldValue(Currency::FromInteger(r.tan)) : FieldValue(),
+                        r.bu ? FieldValue(r.bu) : FieldValue(), TextValue(r.biko), FieldValue()});
+    }
+    return DataPacket::Write(MasterFields(), rows);
+}
+
+} // namespace
+
+QByteArray MechanicalPacket(const std::vector<Record>& records) {
+    return Packet(records, false);
+}
+
+QByteArray ElectricalPacket(const std::vector<Record>& records) {
+    return Packet(records, true);
+}
+
+} // namespace shippedmasters
