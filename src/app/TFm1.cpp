@@ -37,6 +37,7 @@ TFm1::TFm1(QString programFolder, Services services)
     Panel_yoto.OnClick = [this] { Panel_yotoClick(); };
 
     RegisterComponents();
+    SetupBuildingComponents();
 }
 
 TFm1::~TFm1() = default;

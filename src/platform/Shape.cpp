@@ -1,0 +1,3 @@
+#include "platform/Shape.h"
+
+QString Shape::ClassName() const { return QStringLiteral("TShape"); }
