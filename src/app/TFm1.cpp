@@ -14,6 +14,9 @@ TFm1::TFm1(QString programFolder, Services services)
         sheet->SetControl(&WizTb1);
     WizTb1.SetActivePage(&WizTb0Ken);
     for (RadioButton* b : {&RBtn_1, &RBtn_2, &RBtn_3, &RBtn_4, &RBtn_5, &RBtn_6}) b->SetGroup(&BuildingTypeGroup);
+    // Design sizes that routines rely on before the layouts by building use are made: the dwelling
+    // fixture grid's columns give the catalogue its room-type lines.
+    MOGrid31.SetColCount(28);
 
     FileNew1.SetCaption(QStringLiteral("新規作成 (&N)"));
     FileNew1.SetShortCut(QStringLiteral("Ctrl+N"));

@@ -257,6 +257,28 @@ public:
     static const std::array<QString, 7>& YotoNameTable();
     int gYotoIdx = 0;
 
+    // --- Breakdown-line catalogue ---
+    // Builds the catalogue of the current building use (the building-use panel) into DListSource and
+    // appends its entries, quantity 0, to list; the caller clears the list first.
+    void BuildDList(TDataRecList& list);
+    // Lookups in the block of a work item (itemId × 1000 to itemId × 1000 + 999), only after
+    // afterSerial when it is above 0; -1 (an empty name) when none qualifies or code is 0.
+    int FindDList(int itemId, int code, const QString& namePart, int afterSerial) const;
+    int GetDListIndex(int itemId, int code, int afterSerial) const;
+    int GetDListSerial(int itemId, int code, int afterSerial) const;
+    int GetDListQty(int itemId, int code, int afterSerial) const;
+    void GetDListName(int itemId, int code, int afterSerial, QString& name) const;
+    // A building variable of block 100; -1 when the catalogue has none of that code.
+    int GetDListVar(int code) const;
+    void SetDListQty(int itemId, int code, int qty, int afterSerial, int count, const QString& name);
+    void AddDListQty(int itemId, int code, int qty, int afterSerial, int count);
+    void SetDListQtyByName(int itemId, const QString& namePart, int qty, int afterSerial);
+    int SetDListRecord(int serial, int code, int qty, const QString& name);
+    static int CommaListIndex(const QString& item, const QString& commaList);
+    static int CommaListIndexByPos(const QString& item, const QString& commaList);
+    // Every control of the program is owned by the main window: the index among its components.
+    int IndexOfOwnerComponent(const Component& control, const QString& name) const;
+
 private:
     void RegisterComponents();
     void ReadVersionBlock();

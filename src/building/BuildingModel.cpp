@@ -136,6 +136,7 @@ void SetSampleBuken(TFm1& f, int k) {
     f.gEt_kaiSo = f.gEt_Ukai + f.gEt_Gkai;
     TDM1::RoomTypeIndexOf(f, QString());
     f.DList.Clear();
+    f.BuildDList(f.DList);
 }
 
 bool BuildFloorTableFromOutline(TFm1& f) {

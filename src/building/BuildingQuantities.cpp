@@ -50,14 +50,6 @@ int BedsOf(int position) {
 
 } // namespace
 
-int BukenVar(const TFm1& f, int code) {
-    for (int i = 0; i < f.DList.Count(); ++i) {
-        const TDataRec& r = f.DList.GetItem(i);
-        if (r.Serial >= 100000 && r.Serial <= 100999 && r.Code == code) return r.Qty;
-    }
-    return -1;
-}
-
 int GetKaiMenseki(const TFm1& f, int row) { return CellInt(f.MOGrid1, 1, row); }
 
 int EstimateElevatorCount(const TFm1& f, int A, int N) {
@@ -200,37 +192,13 @@ int SumKaiYotoClass(TFm1& f, int row, int roomClass, int& area) {
     return count;
 }
 
-int CommaListIndexByPos(const QString& item, const QString& commaList) {
-    auto noBlanks = [](QString s) {
-        s.remove(QLatin1Char(' '));
-        s.remove(QChar(0x3000));
-        return s;
-    };
-    const QString needle = noBlanks(item);
-    const QString list = noBlanks(commaList);
-    if (needle.isEmpty()) return -1;
-    QString joined;
-    std::vector<int> elementOf;
-    int element = 1;
-    for (QChar ch : list) {
-        if (ch == QLatin1Char(',')) {
-            ++element;
-            continue;
-        }
-        joined += ch;
-        elementOf.push_back(element);
-    }
-    const int pos = int(joined.indexOf(needle));
-    return pos < 0 ? -1 : elementOf[pos];
-}
-
 int SumKaiDwellings(TFm1& f, int row, int& area) {
     area = 0;
     int count = 0;
     const StringGrid& g = f.MOGrid1;
     for (int slot = 1; slot <= 6; ++slot) {
         const int c = f.ggYt[slot];
-        const int p = CommaListIndexByPos(g.Cells(c, row), f.gCmbStr);
+        const int p = TFm1::CommaListIndexByPos(g.Cells(c, row), f.gCmbStr);
         if (p < 1 || p > 6) continue;
         count += CellInt(g, f.ggSu[slot], row);
         area += CellInt(g, f.ggMe[slot], row);
@@ -284,7 +252,7 @@ int CalcBuildingPersons(TFm1& f) {
     case 0: {
         const long double P = f.gCmB_Bsyo.contains(QStringLiteral("仙台")) ? 4.0L : 3.5L;
         // A catalogue without the building variables counts no dwellings.
-        auto n = [&](int code) { return std::max(0, BukenVar(f, code)); };
+        auto n = [&](int code) { return std::max(0, f.GetDListVar(code)); };
         return RoundInt(n(101) * (P + 1)) + RoundInt(n(102) * (P + 0.5L)) + RoundInt(n(103) * P) +
                RoundInt(n(104) * (P - 0.5L)) + RoundInt(n(105) * (P - 1)) + RoundInt(n(106) * (P - 1.5L)) + n(107);
     }

@@ -29,8 +29,6 @@ int GetYotoSlotColumn(const TFm1& fm1, int slot, std::vector<int>& unitPositions
 int SumKaiYotoUnits(TFm1& fm1, int row, int& unitArea, TMyIntIntAry& table);
 int SumKaiYotoClass(TFm1& fm1, int row, int roomClass, int& area);
 int SumKaiDwellings(TFm1& fm1, int row, int& area);
-// The 1-based element of a comma list in which the item is found, blanks ignored; -1 absent.
-int CommaListIndexByPos(const QString& item, const QString& commaList);
 
 int CalcBuildingPersons(TFm1& fm1);
 int CalcOfficePersonsOnKai(TFm1& fm1, int row, int& floorArea);
@@ -39,6 +37,3 @@ int CalcElderlyPersonsOnKai(TFm1& fm1, int row, int& floorArea, int& otherPerson
 int CountFireBoxesOnKai(TFm1& fm1, int row, int radius);
 bool CountEmergencyLightsOnKai(TFm1& fm1, int row, int& count);
 bool CountGuideLightsOnKai(TFm1& fm1, int row, int& count, int& extra);
-
-// A building variable of the catalogue (block 100); -1 when the catalogue has none.
-int BukenVar(const TFm1& fm1, int code);

@@ -14,23 +14,11 @@
 namespace {
 
 // List index of a building variable; -1 when the catalogue has none.
-int VarIndex(const TFm1& f, int code) {
-    for (int i = 0; i < f.DList.Count(); ++i) {
-        const TDataRec& r = f.DList.GetItem(i);
-        if (r.Serial >= 100000 && r.Serial <= 100999 && r.Code == code) return i;
-    }
-    return -1;
-}
+int VarIndex(const TFm1& f, int code) { return f.GetDListIndex(100, code, 0); }
 
-void AddVar(TFm1& f, int code, int qty) {
-    const int i = VarIndex(f, code);
-    if (i >= 0) f.DList.GetItem(i).Qty += qty;
-}
+void AddVar(TFm1& f, int code, int qty) { f.AddDListQty(100, code, qty, 0, 0); }
 
-void SetVar(TFm1& f, int code, int qty) {
-    const int i = VarIndex(f, code);
-    if (i >= 0) f.DList.GetItem(i).Qty = qty;
-}
+void SetVar(TFm1& f, int code, int qty) { f.SetDListQty(100, code, qty, 0, 0, QString()); }
 
 int CellInt(const StringGrid& g, int col, int row) { return RoundInt(TDM1::TextToValue(g.Cells(col, row))); }
 

@@ -2,6 +2,8 @@
 
 namespace {
 
+// The elderly-care caption names the use with "老人", the word by which the building use is read
+// back from the panel; a shorter caption without it would make the sample an apartment house.
 constexpr SampleBuken kSamples[] = {
     {{nullptr, "集合住宅", "BK-001", "", "温暖地(東京..)", "RC", "3500", "9", "0", "1000", "36", "15", "26",
       "ロープ式", "1", "なし", "0", "建物の端位置", "建物内 端位置", "非対応"},
@@ -11,7 +13,7 @@ constexpr SampleBuken kSamples[] = {
      "【事務所】", 0xFF0000, "[室]", false, 34, -1, false, 20, true},
     {{nullptr, "老人福祉施設", "BK-003", "", "温暖地(東京..)", "RC", "5200", "3", "0", "3800", "75", "26", "10",
       "ロープ式", "2", "なし", "0", nullptr, nullptr, nullptr},
-     "【老福施設】", 0x008000, "[床]", true, 55, 24, false, 17, false},
+     "【老人福祉施設】", 0x008000, "[床]", true, 55, 24, false, 17, false},
 };
 
 constexpr const char* kCaptions[20] = {nullptr,          "建物 用途  :", "物件 ｺｰﾄﾞ  :", "物件 名称  :",

@@ -55,15 +55,16 @@ public:
 
     std::array<TMenGaiRec, MaxFloors + 1> Recs;
 
-protected:
-    // The room-type list of the use (without the blank entry).
+    // The dwelling type for a mean dwelling area, from the room types of the running model.
+    QString PickDwellingTypeByArea(int meanArea) const;
+    // Loads the room-type list of the use (without the blank entry).
     QStringList LoadRoomTypes();
+
+protected:
     QString RoomType(int index) const;
     // Floor number of row i with b basements, and its label ("12 F", "B1 F").
     static int KaiNoOf(int row, int basements);
     static QString KaiLabel(int kaiNo);
-    // The type name for a mean dwelling area.
-    QString PickDwellingTypeByArea(int meanArea) const;
 
     TFm1& m_fm1;
     TDM1& m_dm1;

@@ -207,21 +207,34 @@ TEST_F(MainWindowLifecycle, NumberTextsAndTheWriteRecord) {
 TEST_F(MainWindowLifecycle, ShowResetsThePagesAndReadsTheBuildingType) {
     fm1().DM1 = nullptr; // the window shows before the data module exists
     fm1().FormCreate();
-    fm1().MOGrid31.SetColCount(3);
-    fm1().MOGrid31.SetRowCount(4);
-    fm1().MOGrid31.SetCells(1, 2, QStringLiteral("x"));
-    fm1().MOGrid31.SetCells(1, 0, QStringLiteral("header"));
+    fm1().MOGrid32.SetColCount(3);
+    fm1().MOGrid32.SetRowCount(4);
+    fm1().MOGrid32.SetCells(1, 2, QStringLiteral("x"));
+    fm1().MOGrid32.SetCells(1, 0, QStringLiteral("header"));
     fm1().kFlgMe = false;
     fm1().RBtn_3.SetChecked(true);
     fm1().FormShow();
-    EXPECT_EQ(fm1().MOGrid31.Cells(1, 2), QString());
-    EXPECT_EQ(fm1().MOGrid31.Cells(1, 0), QStringLiteral("header"));
-    EXPECT_EQ(fm1().MOGrid31.RowCount(), 4);
+    EXPECT_EQ(fm1().MOGrid32.Cells(1, 2), QString());
+    EXPECT_EQ(fm1().MOGrid32.Cells(1, 0), QStringLiteral("header"));
+    EXPECT_EQ(fm1().MOGrid32.RowCount(), 4);
     EXPECT_TRUE(fm1().kFlgMe);
     EXPECT_EQ(fm1().stFlgPg, -1);
     EXPECT_EQ(fm1().gKentyp, 3);
     EXPECT_EQ(fm1().WizTb1.ActivePageIndex(), 0);
     EXPECT_FALSE(fm1().gCmbStr.isEmpty());
+    fm1().DM1 = &dm1();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MainWindowLifecycle, ShowBuildsTheCatalogueOfTheBuildingUse) {
+    fm1().DM1 = nullptr; // the window shows before the data module exists
+    fm1().FormCreate();
+    fm1().FormShow();
+    EXPECT_EQ(fm1().DList.Count(), fm1().DListSource.size());
+    EXPECT_GT(fm1().DList.Count(), 9302); // every work item of the apartment house and block 100
     fm1().DM1 = &dm1();
 }
 
