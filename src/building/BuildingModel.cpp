@@ -60,13 +60,15 @@ void SetSampleBuken(TFm1& f, int k) {
     g.BeginUpdate();
     g.ClearCells();
     if (g.ColCount() < 6) g.SetColCount(6);
-    for (int r = 1; r <= 19; ++r) g.SetCells(0, r, QString::fromUtf8(OutlineCaption(r)));
+    for (int r = 1; r <= 19; ++r)
+        g.SetCells(0, r, QString::fromUtf8(OutlineCaption(r)));
     SetOutlineRowsByYoto(f, k);
     g.SetRowHeight(3, 32);
     g.SetColWidth(0, 80);
     g.SetColWidth(1, 155);
     g.SetColWidth(2, 40);
-    for (int c = 3; c < g.ColCount(); ++c) g.SetColWidth(c, 0);
+    for (int c = 3; c < g.ColCount(); ++c)
+        g.SetColWidth(c, 0);
     g.SetColumnEditor(1, edNormal);
     // A choice row takes its item index in column 2; the data module also writes the item's text,
     // which the sample's own text then replaces.
@@ -144,9 +146,10 @@ bool BuildFloorTableFromOutline(TFm1& f) {
     // The floor model holds 101 floors, basements included, and needs a floor above ground to
     // spread the storey heights over; the outline accepts more, so such a building stops here.
     if (f.gEt_Ukai < 1 || f.gEt_Gkai < 0 || f.gEt_Ukai + f.gEt_Gkai > TRootMen::MaxFloors) {
-        f.ShowMessage(QStringLiteral("エラー!!\r\n\r\n階数の指定が範囲外です｡\r\n地上は1階以上、地下を含めて101階までで"
-                                     "入力して下さい｡"),
-                      MsgIcon::Warning, {MsgButton::OK});
+        f.ShowMessage(
+            QStringLiteral("エラー!!\r\n\r\n階数の指定が範囲外です｡\r\n地上は1階以上、地下を含めて101階までで"
+                           "入力して下さい｡"),
+            MsgIcon::Warning, {MsgButton::OK});
         return false;
     }
     f.gEt_kaiSo = f.gEt_Ukai + f.gEt_Gkai;

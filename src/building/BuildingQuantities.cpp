@@ -12,10 +12,18 @@
 
 namespace {
 
-int KindOf(const TFm1& f) { return BuildingUse::KindOfCaption(f.Panel_yoto.Caption()); }
-int CellInt(const StringGrid& g, int col, int row) { return RoundInt(TDM1::TextToValue(g.Cells(col, row))); }
-int OutlineInt(const TFm1& f, int row) { return CellInt(f.tmsCGrid0, 1, row); }
-long double Div(long double a, long double b) { return b != 0 ? a / b : 0; }
+int KindOf(const TFm1& f) {
+    return BuildingUse::KindOfCaption(f.Panel_yoto.Caption());
+}
+int CellInt(const StringGrid& g, int col, int row) {
+    return RoundInt(TDM1::TextToValue(g.Cells(col, row)));
+}
+int OutlineInt(const TFm1& f, int row) {
+    return CellInt(f.tmsCGrid0, 1, row);
+}
+long double Div(long double a, long double b) {
+    return b != 0 ? a / b : 0;
+}
 
 // The storey label without blanks, so that "1 F" reads as the first storey "1F".
 QString CompactLabel(const QString& label) {
@@ -50,7 +58,9 @@ int BedsOf(int position) {
 
 } // namespace
 
-int GetKaiMenseki(const TFm1& f, int row) { return CellInt(f.MOGrid1, 1, row); }
+int GetKaiMenseki(const TFm1& f, int row) {
+    return CellInt(f.MOGrid1, 1, row);
+}
 
 int EstimateElevatorCount(const TFm1& f, int A, int N) {
     switch (KindOf(f)) {
@@ -145,7 +155,8 @@ int GetYotoSlotColumn(const TFm1& f, int slot, std::vector<int>& unitPositions) 
 int SumKaiYotoUnits(TFm1& f, int row, int& unitArea, TMyIntIntAry& table) {
     unitArea = 0;
     int units = 0;
-    for (auto& line : table) line.fill(0);
+    for (auto& line : table)
+        line.fill(0);
     const StringGrid& g = f.MOGrid1;
     const bool care = KindOf(f) == 2;
     for (int slot = 1; slot <= 6; ++slot) {
@@ -254,11 +265,13 @@ int CalcBuildingPersons(TFm1& f) {
         // A catalogue without the building variables counts no dwellings.
         auto n = [&](int code) { return std::max(0, f.GetDListVar(code)); };
         return RoundInt(n(101) * (P + 1)) + RoundInt(n(102) * (P + 0.5L)) + RoundInt(n(103) * P) +
-               RoundInt(n(104) * (P - 0.5L)) + RoundInt(n(105) * (P - 1)) + RoundInt(n(106) * (P - 1.5L)) + n(107);
+               RoundInt(n(104) * (P - 0.5L)) + RoundInt(n(105) * (P - 1)) + RoundInt(n(106) * (P - 1.5L)) +
+               n(107);
     }
     case 1: {
         int sum = 0, area = 0;
-        for (int r = 1; r <= f.gEt_kaiSo; ++r) sum += CalcOfficePersonsOnKai(f, r, area);
+        for (int r = 1; r <= f.gEt_kaiSo; ++r)
+            sum += CalcOfficePersonsOnKai(f, r, area);
         return sum;
     }
     case 2: {
@@ -306,7 +319,8 @@ int CountFireBoxesOnKai(TFm1& f, int row, int r) {
                 n = ceilDiv(L, 74);
             if (stairs >= 0) n = stairs;
             const QString label = CompactLabel(f.MOGrid1.Cells(0, row));
-            if (label.contains(QLatin1Char('B')) || label == QStringLiteral("1F") || label == QStringLiteral("2F"))
+            if (label.contains(QLatin1Char('B')) || label == QStringLiteral("1F") ||
+                label == QStringLiteral("2F"))
                 return 0;
             return n;
         }
@@ -356,7 +370,8 @@ bool CountEmergencyLightsOnKai(TFm1& f, int row, int& count) {
     switch (KindOf(f)) {
     case 0: {
         const int withParking = rok + ent + CellInt(g, f.ggJtn, row);
-        const bool enclosed = (f.RBtn_1.Checked() && !f.ChkBx_kai.Checked()) || f.RBtn_3.Checked() || f.RBtn_5.Checked();
+        const bool enclosed =
+            (f.RBtn_1.Checked() && !f.ChkBx_kai.Checked()) || f.RBtn_3.Checked() || f.RBtn_5.Checked();
         if (row == f.gEt_Gkai + 1 && sizeRule) {
             if (withParking > 0) count = CeilInt(withParking / 20.0L);
         } else if (enclosed) {
@@ -369,7 +384,8 @@ bool CountEmergencyLightsOnKai(TFm1& f, int row, int& count) {
     case 2:
         if (sizeRule) {
             const int sum = rok + ent + CellInt(g, f.ggChu, row);
-            count = (sum > 0 ? CeilInt(sum / 20.0L) : 0) + CellInt(g, f.ggYkn, row) + CellInt(g, f.ggObu, row);
+            count =
+                (sum > 0 ? CeilInt(sum / 20.0L) : 0) + CellInt(g, f.ggYkn, row) + CellInt(g, f.ggObu, row);
         }
         break;
     default:

@@ -31,8 +31,8 @@ Grids GridsOf(TFm1& f, int tag) {
     return {f.DM1->GridByTag(tag), f.DM1->GridByTag(tag + 900)};
 }
 
-void Col(StringGrid& g, int c, const QString& header, int width, Qt::Alignment a, quint32 color, TEditorType ed,
-         int len, const QString& fmt, int tag) {
+void Col(StringGrid& g, int c, const QString& header, int width, Qt::Alignment a, quint32 color,
+         TEditorType ed, int len, const QString& fmt, int tag) {
     g.SetHeader(c, header);
     g.SetColWidth(c, width);
     g.SetColumnAlignment(c, a);
@@ -43,7 +43,8 @@ void Col(StringGrid& g, int c, const QString& header, int width, Qt::Alignment a
     g.SetColumnTag(c, tag);
 }
 
-void Tpl(StringGrid* t, int c, int width, TEditorType ed, int len, const QString& fmt, Qt::Alignment a = kCentre) {
+void Tpl(StringGrid* t, int c, int width, TEditorType ed, int len, const QString& fmt,
+         Qt::Alignment a = kCentre) {
     if (!t) return;
     t->SetColWidth(c, width);
     t->SetColumnEditor(c, ed);
@@ -121,7 +122,8 @@ void SetMenColumn(TFm1& f, int tag, int c) {
 }
 
 void SetKaiColumn(TFm1& f, int c) {
-    Col(f.MOGrid1, c, QStringLiteral("階高;[ｍ]"), 32, kCentre, clWindow, edFloat, 4, QStringLiteral("%2.1f"), 1);
+    Col(f.MOGrid1, c, QStringLiteral("階高;[ｍ]"), 32, kCentre, clWindow, edFloat, 4, QStringLiteral("%2.1f"),
+        1);
     f.MOGrid1.SetColumnFixed(c, false);
     Tpl(&f.MOGrid1_b, c, 32, edFloat, 4, QStringLiteral("%2.1f"));
 }
@@ -130,8 +132,8 @@ void SetTenColumn(TFm1& f, int tag, int flag, int c) {
     Grids gs = GridsOf(f, tag);
     if (!gs.grid) return;
     const int width = flag != 0 ? 32 : 0;
-    Col(*gs.grid, c, QStringLiteral("天井;[ｍ]"), width, kCentre, tag == 52 ? clBtnFace : clWindow, edFloat, 4,
-        QStringLiteral("%2.1f"), 0);
+    Col(*gs.grid, c, QStringLiteral("天井;[ｍ]"), width, kCentre, tag == 52 ? clBtnFace : clWindow, edFloat,
+        4, QStringLiteral("%2.1f"), 0);
     gs.grid->SetColumnReadOnly(c, false);
     gs.grid->SetColumnFixed(c, tag != 52 && flag == 0);
     Tpl(gs.tpl, c, width, edFloat, 4, QStringLiteral("%2.1f"));
@@ -142,7 +144,8 @@ void SetTenColumn(TFm1& f, int tag, int flag, int c) {
 }
 
 void SetKdsColumn(TFm1& f, int c) {
-    Col(f.MOGrid1, c, QStringLiteral("外階;段数"), 30, kCentre, 0xFEF5F7, edPositiveNumeric, 2, QStringLiteral("%.0n"), 0);
+    Col(f.MOGrid1, c, QStringLiteral("外階;段数"), 30, kCentre, 0xFEF5F7, edPositiveNumeric, 2,
+        QStringLiteral("%.0n"), 0);
     f.MOGrid1.SetColumnFixed(c, false);
     Tpl(&f.MOGrid1_b, c, 30, edPositiveNumeric, 2, QStringLiteral("%.0n"));
 }
@@ -256,8 +259,8 @@ void SetToiletColumn(TFm1& f, int tag, int type, int c) {
 void SetMsoColumn(TFm1& f, int tag, int flag, int c) {
     Grids gs = GridsOf(f, tag);
     if (!gs.grid) return;
-    Col(*gs.grid, c, flag == 0 ? QStringLiteral("無窓階;判定") : QString(), 42, kCentre, kCountColor, edNormal, 2,
-        QString(), 0);
+    Col(*gs.grid, c, flag == 0 ? QStringLiteral("無窓階;判定") : QString(), 42, kCentre, kCountColor,
+        edNormal, 2, QString(), 0);
     gs.grid->SetColumnFixed(c, false);
     gs.grid->SetColumnReadOnly(c, false);
     gs.grid->SetColumnFontColor(c, ColorFromBgr(f.gSetFont));
@@ -265,13 +268,22 @@ void SetMsoColumn(TFm1& f, int tag, int flag, int c) {
     f.MOGrid1_b.SetColWidth(c, 42);
 }
 
-void SetChuColumn(TFm1& f, int tag, int c) { CareColumn(f, tag, c, QStringLiteral("厨房;等m2"), 48, kAreaColor); }
-void SetYknColumn(TFm1& f, int tag, int c) { CareColumn(f, tag, c, QStringLiteral("浴室;[ｹ所]"), 35, kCountColor); }
-void SetYkaColumn(TFm1& f, int tag, int c) { CareColumn(f, tag, c, QStringLiteral("浴室;[m2]"), 40, 0xFEF5F9); }
-void SetObuColumn(TFm1& f, int tag, int c) { CareColumn(f, tag, c, QStringLiteral("汚物;処理"), 35, kCountColor); }
+void SetChuColumn(TFm1& f, int tag, int c) {
+    CareColumn(f, tag, c, QStringLiteral("厨房;等m2"), 48, kAreaColor);
+}
+void SetYknColumn(TFm1& f, int tag, int c) {
+    CareColumn(f, tag, c, QStringLiteral("浴室;[ｹ所]"), 35, kCountColor);
+}
+void SetYkaColumn(TFm1& f, int tag, int c) {
+    CareColumn(f, tag, c, QStringLiteral("浴室;[m2]"), 40, 0xFEF5F9);
+}
+void SetObuColumn(TFm1& f, int tag, int c) {
+    CareColumn(f, tag, c, QStringLiteral("汚物;処理"), 35, kCountColor);
+}
 
 void SetMecColumn(TFm1& f, int tag, int yotoKind, int c) {
-    CareColumn(f, tag, c, yotoKind == 2 ? QStringLiteral("機械･他m2") : QStringLiteral("機械･倉庫"), 48, kAreaColor);
+    CareColumn(f, tag, c, yotoKind == 2 ? QStringLiteral("機械･他m2") : QStringLiteral("機械･倉庫"), 48,
+               kAreaColor);
 }
 
 void SetTailColumn(TFm1& f, int c) {
@@ -330,7 +342,8 @@ int AddUseSlotColumns(TFm1& f, int tag, int yotoKind, int c, int count) {
     for (int s = 1; s <= count; ++s) {
         const quint32 K = s % 2 == 1 ? 0xFFF9EE : clWindow;
         int col = c + 1;
-        Col(g, col, QStringLiteral("用途 -%1").arg(s), 72, kCentre, K, edComboList, 0, QStringLiteral("%.0n"), 0);
+        Col(g, col, QStringLiteral("用途 -%1").arg(s), 72, kCentre, K, edComboList, 0, QStringLiteral("%.0n"),
+            0);
         g.SetColumnFixed(col, false);
         g.SetColumnReadOnly(col, false);
         g.SetColumnComboItems(col, choices);
@@ -344,13 +357,14 @@ int AddUseSlotColumns(TFm1& f, int tag, int yotoKind, int c, int count) {
         SetUseSlotColumn(f, 1, s, col);
 
         col = c + 2;
-        Col(g, col, yotoKind == 0 ? QStringLiteral("戸数") : QStringLiteral("室数"), 36, kCentre, K, edPositiveNumeric, 3,
-            QStringLiteral("%.0f"), 1);
+        Col(g, col, yotoKind == 0 ? QStringLiteral("戸数") : QStringLiteral("室数"), 36, kCentre, K,
+            edPositiveNumeric, 3, QStringLiteral("%.0f"), 1);
         g.SetColumnHeaderAlignment(col, kCentre);
         g.SetColumnFixed(col, false);
         g.SetColumnReadOnly(col, false);
         Tpl(gs.tpl, col, 36, edPositiveNumeric, 3, QStringLiteral("%.0n"));
-        if (gs.tpl) gs.tpl->AddButton(col, 1, 32, 21, QStringLiteral("転写"), Qt::AlignHCenter | Qt::AlignTop);
+        if (gs.tpl)
+            gs.tpl->AddButton(col, 1, 32, 21, QStringLiteral("転写"), Qt::AlignHCenter | Qt::AlignTop);
         SetUseSlotColumn(f, 2, s, col);
 
         col = c + 3;
@@ -384,7 +398,8 @@ namespace {
 void JuukoColumn(TFm1& f, int col, int number) {
     StringGrid& g = f.MOGrid1;
     const quint32 color = col % 2 == 1 ? kOddJuuko : kEvenJuuko;
-    Col(g, col, QStringLiteral("No%1").arg(number), 33, kCentre, color, edNormal, 0, QStringLiteral("%.0n"), 0);
+    Col(g, col, QStringLiteral("No%1").arg(number), 33, kCentre, color, edNormal, 0, QStringLiteral("%.0n"),
+        0);
     g.SetColumnReadOnly(col, true);
     g.SetColumnFixed(col, false);
     Tpl(&f.MOGrid1_b, col, 33, edPositiveNumeric, 0, QString());
@@ -394,15 +409,8 @@ void JuukoColumn(TFm1& f, int col, int number) {
 } // namespace
 
 int AddJuukoNoFirstColumns(TFm1& f, int first) {
-    for (int k = 1; k <= 20; ++k) {
-        const int col = first + k - 1;
-        JuukoColumn(f, col, k);
-        // The colour alternates with the dwelling number here, with the column index afterwards:
-        // both agree, as the first dwelling column has an odd index.
-        const quint32 color = k % 2 == 1 ? kOddJuuko : kEvenJuuko;
-        f.MOGrid1.SetColumnColor(col, ColorFromBgr(color));
-        f.MOGrid1_b.SetColumnColor(col, ColorFromBgr(color));
-    }
+    for (int k = 1; k <= 20; ++k)
+        JuukoColumn(f, first + k - 1, k);
     return first + 19;
 }
 
@@ -452,7 +460,8 @@ void BuildYotoMeiAry(TFm1& f, QStringList& ary, int tag, int count) {
     if (common) names << QStringLiteral("共用");
     ary = QStringList(std::max(0, length), QString());
     // A grid too narrow for the names keeps the names that fit.
-    for (int i = 0; i < names.size() && 2 + 2 * i < ary.size(); ++i) ary[2 + 2 * i] = names[i];
+    for (int i = 0; i < names.size() && 2 + 2 * i < ary.size(); ++i)
+        ary[2 + 2 * i] = names[i];
 }
 
 void BuildFloorGrid(TFm1& f) {
@@ -463,7 +472,8 @@ void BuildFloorGrid(TFm1& f) {
     b.BeginUpdate();
     g.SetFloatingFooterVisible(false);
     g.ClearRows(1, g.RowCount() - 1);
-    for (int c = 1; c <= 30; ++c) g.SetColumnTag(c, 0);
+    for (int c = 1; c <= 30; ++c)
+        g.SetColumnTag(c, 0);
     g.SetColCount(52);
     g.SetFixedCols(2);
     g.SetDefaultRowHeight(28);

@@ -14,13 +14,21 @@
 namespace {
 
 // List index of a building variable; -1 when the catalogue has none.
-int VarIndex(const TFm1& f, int code) { return f.GetDListIndex(100, code, 0); }
+int VarIndex(const TFm1& f, int code) {
+    return f.GetDListIndex(100, code, 0);
+}
 
-void AddVar(TFm1& f, int code, int qty) { f.AddDListQty(100, code, qty, 0, 0); }
+void AddVar(TFm1& f, int code, int qty) {
+    f.AddDListQty(100, code, qty, 0, 0);
+}
 
-void SetVar(TFm1& f, int code, int qty) { f.SetDListQty(100, code, qty, 0, 0, QString()); }
+void SetVar(TFm1& f, int code, int qty) {
+    f.SetDListQty(100, code, qty, 0, 0, QString());
+}
 
-int CellInt(const StringGrid& g, int col, int row) { return RoundInt(TDM1::TextToValue(g.Cells(col, row))); }
+int CellInt(const StringGrid& g, int col, int row) {
+    return RoundInt(TDM1::TextToValue(g.Cells(col, row)));
+}
 
 } // namespace
 
@@ -29,7 +37,8 @@ void StoreFloorTableItems(TFm1& f) {
     const int kind = BuildingUse::KindOfCaption(f.Panel_yoto.Caption());
     const int floors = std::max(1, f.gEt_kaiSo);
     const int areaEnd = VarIndex(f, 400);
-    for (int i = 0; i <= areaEnd; ++i) f.DList.GetItem(i).Qty = 0;
+    for (int i = 0; i <= areaEnd; ++i)
+        f.DList.GetItem(i).Qty = 0;
     f.gNoki = 0;
     const int positions = std::min(30, std::max(0, VarIndex(f, 200)));
     // The common-area columns of the layout: entrance and hall, machine rooms, parking, inner
@@ -69,7 +78,8 @@ void StoreFloorTableItems(TFm1& f) {
             AddVar(f, 107, CellInt(g, 9, r));
             AddVar(f, 307, RoundInt(TDM1::TextToValue(g.Cells(10, r))));
         }
-        for (int c : commonCols) common += CellInt(g, c, r);
+        for (int c : commonCols)
+            common += CellInt(g, c, r);
     }
     long double H = 0, Hu = 0;
     for (int r = 1; r <= g.LastDataRow(); ++r) {
@@ -87,7 +97,8 @@ void StoreFloorTableItems(TFm1& f) {
     f.Label_ko.SetCaption(FormatFloat(QStringLiteral("#,##0"), unitTotal));
     f.Label_ko.SetTag(unitTotal);
     StringGrid& kaho = f.MOGridKaho;
-    for (int r = 1; r <= kaho.LastDataRow(); ++r) kaho.SetCells(0, r, g.Cells(0, r));
+    for (int r = 1; r <= kaho.LastDataRow(); ++r)
+        kaho.SetCells(0, r, g.Cells(0, r));
 }
 
 void FinishFloorTable(TFm1& f) {

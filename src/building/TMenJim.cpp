@@ -11,7 +11,9 @@
 
 namespace {
 
-long double Sqrt(long double v) { return v > 0 ? std::sqrt(v) : 0; }
+long double Sqrt(long double v) {
+    return v > 0 ? std::sqrt(v) : 0;
+}
 
 } // namespace
 
@@ -65,8 +67,9 @@ void TMenJim::CalcMenseki() {
             r.WCk = CeilInt(S / 950.0L);
             r.Kdm = CeilInt(S / 2500.0L) * fs;
             dm.CalcStdCommonAreas(S, base, wcGroup, accessible, kitchenette, stair, 0);
-            const int O = std::max(15, S - (r.Kdm * stair + r.WCn * wcGroup + r.WCk * accessible + r.Pot * kitchenette +
-                                            r.Me[2] + base + r.Pro + r.Ent + r.Jtn + r.Rok + r.Etc));
+            const int O =
+                std::max(15, S - (r.Kdm * stair + r.WCn * wcGroup + r.WCk * accessible + r.Pot * kitchenette +
+                                  r.Me[2] + base + r.Pro + r.Ent + r.Jtn + r.Rok + r.Etc));
             r.Yt[1] = RoomType(0);
             r.Su[1] = std::max(1, FloorInt(O / 200.0L));
             r.Me[1] = O;
@@ -80,8 +83,8 @@ void TMenJim::CalcMenseki() {
             r.WCk = 0;
             r.Kdm = CeilInt(Up / 2500.0L) * fs;
             dm.CalcStdCommonAreas(Up, base, wcGroup, accessible, kitchenette, stair, 0);
-            const int O = std::max(15, Up - (r.Kdm * stair + r.WCn * wcGroup + r.Pot * kitchenette + base + r.Ent +
-                                             r.Rok + r.Etc));
+            const int O = std::max(15, Up - (r.Kdm * stair + r.WCn * wcGroup + r.Pot * kitchenette + base +
+                                             r.Ent + r.Rok + r.Etc));
             r.Yt[1] = RoomType(1);
             r.Su[1] = std::max(1, CeilInt(O / 150.0L));
             r.Me[1] = O;
@@ -103,7 +106,8 @@ void TMenJim::CalcMenseki() {
         set(f.ggTn[s], i, fmt1(r.Tn[s]));
     };
     auto emptySlot = [&](int i, int s) {
-        for (int c : {f.ggYt[s], f.ggSu[s], f.ggMe[s], f.ggTn[s]}) set(c, i, QString());
+        for (int c : {f.ggYt[s], f.ggSu[s], f.ggMe[s], f.ggTn[s]})
+            set(c, i, QString());
     };
     int basementSum = 0;
     for (int i = 1; i <= last; ++i) {
@@ -128,7 +132,8 @@ void TMenJim::CalcMenseki() {
             writeSlot(i, 2, r);
         else
             emptySlot(i, 2);
-        for (int s = 3; s <= 6; ++s) emptySlot(i, s);
+        for (int s = 3; s <= 6; ++s)
+            emptySlot(i, s);
         set(0, i, KaiLabel(r.KaiNo));
         if (i <= B) {
             set(f.ggKds, i, QString());
@@ -179,8 +184,9 @@ void TMenJim::CalcMenseki() {
     }
     g.EndUpdate();
     if (tooSmall)
-        f.ShowMessage(QStringLiteral("床面積の配分を適正にできませんでした｡\r\n各面積の再設定(修正)をお願いします｡"),
-                      MsgIcon::Information, {MsgButton::OK});
+        f.ShowMessage(
+            QStringLiteral("床面積の配分を適正にできませんでした｡\r\n各面積の再設定(修正)をお願いします｡"),
+            MsgIcon::Information, {MsgButton::OK});
     InitGridFooter(g);
     if (dm.OnFireProtectionDefaults) dm.OnFireProtectionDefaults();
     if (dm.OnKahoHiraFlags) dm.OnKahoHiraFlags();

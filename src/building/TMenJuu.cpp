@@ -117,7 +117,8 @@ void TMenJuu::CalcMenseki() {
         set(f.ggSu[1], i, num(r.Su[1]));
         set(f.ggMe[1], i, num(r.Me[1]));
         for (int s = 3; s <= 6; ++s)
-            for (int c : {f.ggYt[s], f.ggSu[s], f.ggMe[s]}) set(c, i, QString());
+            for (int c : {f.ggYt[s], f.ggSu[s], f.ggMe[s]})
+                set(c, i, QString());
         set(0, i, KaiLabel(r.KaiNo));
         if (i == B + 1) {
             set(f.ggYt[2], i, r.Yt[2]);
@@ -126,7 +127,8 @@ void TMenJuu::CalcMenseki() {
             set(f.ggGom, i, num(G));
             set(f.ggJtn, i, num(P));
         } else {
-            for (int c : {f.ggYt[2], f.ggSu[2], f.ggMe[2]}) set(c, i, QString());
+            for (int c : {f.ggYt[2], f.ggSu[2], f.ggMe[2]})
+                set(c, i, QString());
         }
         int area = 0;
         dwellings += SumKaiDwellings(f, i, area);

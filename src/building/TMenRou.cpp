@@ -13,10 +13,18 @@ namespace {
 
 enum class Role { LowestBasement, SecondBasement, Ground, Top, SmallTop, Typical };
 
-int CeilOf(long double v) { return CeilInt(v); }
-int ToiletGroups(long double E) { return CeilOf(E * 0.003L); }
-int Bathrooms(long double E) { return CeilOf(E * 0.001L); }
-int SoiledRooms(long double E) { return CeilOf(E * 0.001L); }
+int CeilOf(long double v) {
+    return CeilInt(v);
+}
+int ToiletGroups(long double E) {
+    return CeilOf(E * 0.003L);
+}
+int Bathrooms(long double E) {
+    return CeilOf(E * 0.001L);
+}
+int SoiledRooms(long double E) {
+    return CeilOf(E * 0.001L);
+}
 
 } // namespace
 
@@ -58,7 +66,8 @@ void TMenRou::CalcMenseki() {
         BA1 = BA2 = 0;
     }
     if (B > 0)
-        planned = (long double)(B - 1) * BA2 + BA1 + G + (smallTop ? (U - 2) * (long double)Up + Top : (U - 1) * (long double)Up);
+        planned = (long double)(B - 1) * BA2 + BA1 + G +
+                  (smallTop ? (U - 2) * (long double)Up + Top : (U - 1) * (long double)Up);
     else
         planned = G + (smallTop ? (U - 2) * (long double)Up + Top : (U - 1) * (long double)Up);
     G += RoundInt(A - planned);
@@ -152,7 +161,8 @@ void TMenRou::CalcMenseki() {
             r.Obu = SoiledRooms(E);
         }
         long double parts = (long double)r.Kdm + r.Pro + r.Ent + r.Chu + r.Mec + r.WCa + r.Yka + 9.0L * r.Obu;
-        for (int s = 1; s <= 5; ++s) parts += r.Me[s];
+        for (int s = 1; s <= 5; ++s)
+            parts += r.Me[s];
         r.Rok = std::max(0, RoundInt(E - parts));
     }
 

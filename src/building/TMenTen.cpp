@@ -11,9 +11,15 @@
 #include <algorithm>
 #include <cmath>
 
-TMenTen::Heights TMenTen::FloorHeights() const { return {{4.5, 3.3}, {4.5, 3.3}, {4.5, 4.5}, {3.8, 2.8}, false}; }
-TMenTen::Heights TMenHot::FloorHeights() const { return {{4.0, 3.3}, {4.0, 3.5}, {4.0, 3.5}, {3.5, 2.7}, true}; }
-TMenTen::Heights TMenMed::FloorHeights() const { return {{4.0, 3.3}, {4.0, 3.3}, {4.0, 4.0}, {3.8, 2.8}, false}; }
+TMenTen::Heights TMenTen::FloorHeights() const {
+    return {{4.5, 3.3}, {4.5, 3.3}, {4.5, 4.5}, {3.8, 2.8}, false};
+}
+TMenTen::Heights TMenHot::FloorHeights() const {
+    return {{4.0, 3.3}, {4.0, 3.5}, {4.0, 3.5}, {3.5, 2.7}, true};
+}
+TMenTen::Heights TMenMed::FloorHeights() const {
+    return {{4.0, 3.3}, {4.0, 3.3}, {4.0, 4.0}, {3.8, 2.8}, false};
+}
 
 void TMenTen::CalcMenseki() {
     TFm1& f = m_fm1;
@@ -32,7 +38,9 @@ void TMenTen::CalcMenseki() {
         typ = TruncInt((R - f1) / (U - 1));
     }
     const int last = std::min(F, MaxFloors);
-    auto rowArea = [](const TMenGaiRec& r) { return r.Me[1] + r.Me[2] + r.Me[3] + r.Me[4] + r.Ent + r.Mec + r.Kdm; };
+    auto rowArea = [](const TMenGaiRec& r) {
+        return r.Me[1] + r.Me[2] + r.Me[3] + r.Me[4] + r.Ent + r.Mec + r.Kdm;
+    };
     for (int i = 1; i <= last; ++i) {
         TMenGaiRec& r = Recs[i];
         r.KaiNo = KaiNoOf(i, B);

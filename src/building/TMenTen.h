@@ -11,7 +11,7 @@ public:
 
 protected:
     struct Heights {
-        double first[2]; // storey, ceiling of the first floor with more than one floor above ground
+        double first[2];  // storey, ceiling of the first floor with more than one floor above ground
         double single[2]; // the same with one floor above ground
         double basement[2];
         double upper[2];

@@ -19,6 +19,8 @@ void InitGridFooter(StringGrid& grid) {
     grid.BeginUpdate();
     grid.SetCells(0, last, FooterTotalLabel(grid.ColWidth(0), kind));
     for (int c = 1; c < grid.ColCount(); ++c)
-        grid.SetCells(c, last, grid.ColumnTag(c) == 1 ? FormatFloat(QStringLiteral("#,##0"), grid.FooterSum(c)) : QString());
+        grid.SetCells(c, last,
+                      grid.ColumnTag(c) == 1 ? FormatFloat(QStringLiteral("#,##0"), grid.FooterSum(c))
+                                             : QString());
     grid.EndUpdate();
 }

@@ -12,7 +12,9 @@
 
 namespace {
 
-int CellInt(const StringGrid& g, int col, int row) { return RoundInt(TDM1::TextToValue(g.Cells(col, row))); }
+int CellInt(const StringGrid& g, int col, int row) {
+    return RoundInt(TDM1::TextToValue(g.Cells(col, row)));
+}
 
 // The room-type indexes of a set code of the apartment list.
 bool InRoomSet(int roomSet, int index) {
@@ -70,7 +72,8 @@ bool TDM1::ReadKaiRow(int row, TMyRecordAry& recs) {
         const bool isShared = std::find(std::begin(shared), std::end(shared), i) != std::end(shared);
         const bool isToilet = std::find(std::begin(toilets), std::end(toilets), i) != std::end(toilets);
         bool isSlot = false;
-        for (int k = 1; k <= 6; ++k) isSlot = isSlot || f.ggYt[k] == i;
+        for (int k = 1; k <= 6; ++k)
+            isSlot = isSlot || f.ggYt[k] == i;
         if (i > 6 && !isShared && !isToilet && !isSlot) continue;
         const QString text = TrimText(g.Cells(i, row));
         if (text.isEmpty()) continue;
@@ -110,9 +113,13 @@ void TDM1::ClearKaiRecords(TMyRecordAry& recs) {
     }
 }
 
-int TDM1::GetKaiArea(int row) const { return CellInt(m_fm1.MOGrid1, 1, row); }
+int TDM1::GetKaiArea(int row) const {
+    return CellInt(m_fm1.MOGrid1, 1, row);
+}
 
-double TDM1::GetKaiHeight(int row) const { return TextToValue(m_fm1.MOGrid1.Cells(2, row)); }
+double TDM1::GetKaiHeight(int row) const {
+    return TextToValue(m_fm1.MOGrid1.Cells(2, row));
+}
 
 double TDM1::GetKaiHeights(int row, double& storeyHeight) const {
     storeyHeight = 0;
@@ -212,7 +219,8 @@ int TDM1::CollectRoomTypeTotals(TRoomTotals& totals, int row) const {
     if (row > 0)
         addRow(row, false);
     else if (row == 0)
-        for (int r = 1; r <= last; ++r) addRow(r, false);
+        for (int r = 1; r <= last; ++r)
+            addRow(r, false);
     else if (-row <= last)
         addRow(-row, true);
     return 1;
@@ -224,7 +232,8 @@ int TDM1::CountKaiRooms(int row, int roomSet) const {
     if (row == 0) {
         if (g.RowCount() < 3) return 0;
         int sum = 0;
-        for (int r = 1; r <= g.RowCount() - 2; ++r) sum += CountKaiRooms(r, roomSet);
+        for (int r = 1; r <= g.RowCount() - 2; ++r)
+            sum += CountKaiRooms(r, roomSet);
         return sum;
     }
     int sum = 0;
@@ -241,7 +250,8 @@ int TDM1::CountKaiRooms(int row, int roomSet) const {
 int TDM1::MaxKaiRooms(int roomSet) const {
     const StringGrid& g = m_fm1.MOGrid1;
     int best = 0;
-    for (int r = 1; r <= g.RowCount() - 2; ++r) best = std::max(best, CountKaiRooms(r, roomSet));
+    for (int r = 1; r <= g.RowCount() - 2; ++r)
+        best = std::max(best, CountKaiRooms(r, roomSet));
     return best;
 }
 

@@ -11,7 +11,9 @@
 
 namespace {
 
-int CellInt(const StringGrid& g, int col, int row) { return RoundInt(TDM1::TextToValue(g.Cells(col, row))); }
+int CellInt(const StringGrid& g, int col, int row) {
+    return RoundInt(TDM1::TextToValue(g.Cells(col, row)));
+}
 
 // 1 in the first band, 2 in the second, k × n^e above; 0 people need nothing.
 int Banded(int n, int first, int second, long double k, long double e) {
@@ -68,7 +70,8 @@ int TDM1::GetKaiToiletCount(int row, bool allFloors) const {
     const int s = CeilInt(f.gEt_kaiSo * 0.3L);
     if (s > g.RowCount() - 2) return 0;
     int best = 0;
-    for (int r = std::max(1, s); r <= g.RowCount() - 2; ++r) best = std::max(best, count(r));
+    for (int r = std::max(1, s); r <= g.RowCount() - 2; ++r)
+        best = std::max(best, count(r));
     return best;
 }
 

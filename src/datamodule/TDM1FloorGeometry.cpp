@@ -11,8 +11,12 @@
 
 namespace {
 
-int CellInt(const StringGrid& g, int col, int row) { return RoundInt(TDM1::TextToValue(g.Cells(col, row))); }
-long double CellVal(const StringGrid& g, int col, int row) { return TDM1::TextToValue(g.Cells(col, row)); }
+int CellInt(const StringGrid& g, int col, int row) {
+    return RoundInt(TDM1::TextToValue(g.Cells(col, row)));
+}
+long double CellVal(const StringGrid& g, int col, int row) {
+    return TDM1::TextToValue(g.Cells(col, row));
+}
 
 } // namespace
 
@@ -44,8 +48,8 @@ void TDM1::SplitFloorAreas(int& basementTotal, int& groundFloor, int& typicalFlo
     typicalFloor = RoundInt((A - basementTotal - groundFloor) / (U - 1));
 }
 
-int TDM1::CalcStdCommonAreas(int area, int& base, int& wcGroup, int& accessibleWc, int& kitchenette, int& stair,
-                             int row) const {
+int TDM1::CalcStdCommonAreas(int area, int& base, int& wcGroup, int& accessibleWc, int& kitchenette,
+                             int& stair, int row) const {
     base = wcGroup = accessibleWc = kitchenette = stair = 0;
     long double a = area;
     if (row <= 0) {
@@ -73,7 +77,9 @@ int TDM1::CalcKaiCommonArea(int row) {
     CalcStdCommonAreas(ground, base, wcGroup, accessible, kitchenette, stair, 0);
     const int kind = GetYotoKind();
     auto isSlotArea = [&](int i) { return std::find(f.ggMe.begin() + 1, f.ggMe.end(), i) != f.ggMe.end(); };
-    auto among = [](int i, std::initializer_list<int> cols) { return std::find(cols.begin(), cols.end(), i) != cols.end(); };
+    auto among = [](int i, std::initializer_list<int> cols) {
+        return std::find(cols.begin(), cols.end(), i) != cols.end();
+    };
     long double total = kind == 1 ? base : 0;
     for (int i = 3; i < g.ColCount(); ++i) {
         const long double v = CellVal(g, i, row);
@@ -141,10 +147,12 @@ int TDM1::SumKaiHeights(int row, int mode) const {
     if (row < 1 || row > f.gEt_kaiSo) return 0;
     long double sum = 0;
     if (mode <= 0) {
-        for (int r = f.gEt_Gkai + 1; r <= row; ++r) sum += CellVal(f.MOGrid1, 2, r);
+        for (int r = f.gEt_Gkai + 1; r <= row; ++r)
+            sum += CellVal(f.MOGrid1, 2, r);
     } else {
         const int top = CeilInt(f.gEt_kaiSo / 2.0L);
-        for (int r = 1; r <= top; ++r) sum += CellVal(f.MOGrid1, 2, r);
+        for (int r = 1; r <= top; ++r)
+            sum += CellVal(f.MOGrid1, 2, r);
     }
     return CeilInt(sum);
 }
@@ -190,7 +198,10 @@ int TDM1::GetFloorSectionCount(int row) const {
     int L = CeilInt(0.85L * f.gEt_ChoHen + 0.85L * f.gEt_TanHen);
     if (row == 0) return SectionsOfLength(L);
     if (row < 0) return 1;
-    if (f.MOGrid1.Cells(0, row) != QStringLiteral("1F")) {
+    // The floor label reads "1 F"; the first floor keeps the whole length.
+    QString label = f.MOGrid1.Cells(0, row);
+    label.remove(QLatin1Char(' '));
+    if (label != QStringLiteral("1F")) {
         const int e = MaxKaiRooms(9);
         // A building without units has no share to scale by.
         if (e <= 0) return 0;
@@ -202,12 +213,13 @@ int TDM1::GetFloorSectionCount(int row) const {
 int TDM1::SumFloorSectionCounts() const {
     const StringGrid& g = m_fm1.MOGrid1;
     int sum = 0;
-    for (int r = 1; r <= g.RowCount() - 2; ++r) sum += GetFloorSectionCount(r);
+    for (int r = 1; r <= g.RowCount() - 2; ++r)
+        sum += GetFloorSectionCount(r);
     return sum;
 }
 
-double TDM1::GetAreaDimensions(int element, int row, const QString& name, double& ceilingHeight, double& length,
-                               int& unitArea, int& count) const {
+double TDM1::GetAreaDimensions(int element, int row, const QString& name, double& ceilingHeight,
+                               double& length, int& unitArea, int& count) const {
     const TFm1& f = m_fm1;
     const StringGrid& g = f.MOGrid1;
     length = 0;
@@ -303,10 +315,12 @@ int TDM1::CalcRiserLength(int row, int& floors, int mode) const {
     const int footer = g.RowCount() - 1;
     long double sum = 0;
     auto up = [&] {
-        for (int r = row; r <= footer - 1; ++r, ++floors) sum += CellVal(g, 2, r);
+        for (int r = row; r <= footer - 1; ++r, ++floors)
+            sum += CellVal(g, 2, r);
     };
     auto downTo = [&](int lowest) {
-        for (int r = row; r >= lowest; --r, ++floors) sum += r == footer ? 5.0L : CellVal(g, 2, r);
+        for (int r = row; r >= lowest; --r, ++floors)
+            sum += r == footer ? 5.0L : CellVal(g, 2, r);
     };
     switch (mode) {
     case 41: {

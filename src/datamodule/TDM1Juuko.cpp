@@ -16,7 +16,9 @@ namespace {
 constexpr int kFirstJuukoCol = 31;
 constexpr int kMarkCol = 30;
 
-bool IsBlank(const QString& text) { return TrimText(text).isEmpty(); }
+bool IsBlank(const QString& text) {
+    return TrimText(text).isEmpty();
+}
 
 } // namespace
 
@@ -27,8 +29,8 @@ void TDM1::LayoutJuukoColumns(int /*row*/, int /*col*/) {
     // The limit is checked before any column is added, so a refused layout leaves the table as
     // it was.
     if (N < 0 || N >= 80) {
-        f.ShowMessage(QStringLiteral("エラー!!\r\n\r\n１フロアでの住戸数の許容を超えました｡"), MsgIcon::Confirmation,
-                      {MsgButton::OK});
+        f.ShowMessage(QStringLiteral("エラー!!\r\n\r\n１フロアでの住戸数の許容を超えました｡"),
+                      MsgIcon::Confirmation, {MsgButton::OK});
         return;
     }
     const int D = g.ColCount() - f.ggNo1;
@@ -37,7 +39,8 @@ void TDM1::LayoutJuukoColumns(int /*row*/, int /*col*/) {
     const int lastFloor = g.RowCount() - 2;
     g.BeginUpdate();
     for (int r = 1; r <= lastFloor; ++r)
-        for (int c = f.ggNo1; c < g.ColCount(); ++c) g.SetCells(c, r, QString());
+        for (int c = f.ggNo1; c < g.ColCount(); ++c)
+            g.SetCells(c, r, QString());
     for (int t = 1; t <= lastFloor; ++t) {
         const int u = CountKaiRooms(t, 9);
         int c = f.ggNo1 + std::abs(N - u) / 2;
@@ -49,7 +52,8 @@ void TDM1::LayoutJuukoColumns(int /*row*/, int /*col*/) {
             if (type.isEmpty() || n <= 0 || area <= 0) continue;
             const int index = IndexInKaiColumnList(type, tc);
             if (!((index >= 1 && index <= 6) || index == 9 || index == 10)) continue;
-            for (int i = 0; i < n; ++i) g.SetCells(c++, t, type);
+            for (int i = 0; i < n; ++i)
+                g.SetCells(c++, t, type);
         }
     }
     if (C0 > 51 && D - N > 5) {
@@ -78,7 +82,8 @@ void TDM1::ShiftJuukoRow(StringGrid& grid, int col, int row) {
     const int last = grid.ColCount() - 1;
     if (first > last) return;
     std::vector<QString> cells;
-    for (int c = first; c <= last; ++c) cells.push_back(grid.Cells(c, row));
+    for (int c = first; c <= last; ++c)
+        cells.push_back(grid.Cells(c, row));
     if (col == f.ggRay + 1) {
         if (IsBlank(cells.front())) {
             cells.erase(cells.begin());
@@ -93,7 +98,8 @@ void TDM1::ShiftJuukoRow(StringGrid& grid, int col, int row) {
         cells.assign(cells.size(), QString());
     }
     grid.BeginUpdate();
-    for (int c = first; c <= last; ++c) grid.SetCells(c, row, cells[c - first]);
+    for (int c = first; c <= last; ++c)
+        grid.SetCells(c, row, cells[c - first]);
     grid.EndUpdate();
     RefreshJuukoColumns();
 }
@@ -116,9 +122,11 @@ void TDM1::MirrorJuukoColumns() {
     g.BeginUpdate();
     for (int r = 1; r <= g.RowCount() - 2; ++r) {
         std::vector<QString> cells;
-        for (int c = kFirstJuukoCol; c <= last; ++c) cells.push_back(g.Cells(c, r));
+        for (int c = kFirstJuukoCol; c <= last; ++c)
+            cells.push_back(g.Cells(c, r));
         std::reverse(cells.begin(), cells.end());
-        for (int c = kFirstJuukoCol; c <= last; ++c) g.SetCells(c, r, cells[c - kFirstJuukoCol]);
+        for (int c = kFirstJuukoCol; c <= last; ++c)
+            g.SetCells(c, r, cells[c - kFirstJuukoCol]);
     }
     const QString mark = g.Header(kMarkCol);
     const bool mirrored = mark.contains(QLatin1Char('<')), flipped = mark.contains(QLatin1Char('U'));
@@ -135,16 +143,19 @@ void TDM1::FlipKaiRows() {
     const int last = std::min(LastUsedJuukoColumn(f), g.ColCount() - 1);
     const int floors = g.RowCount() - 2;
     std::vector<int> cols{0};
-    for (int c = kFirstJuukoCol; c <= last; ++c) cols.push_back(c);
+    for (int c = kFirstJuukoCol; c <= last; ++c)
+        cols.push_back(c);
     std::vector<std::vector<QString>> rows;
     for (int r = floors; r >= 1; --r) {
         std::vector<QString> cells;
-        for (int c : cols) cells.push_back(g.Cells(c, r));
+        for (int c : cols)
+            cells.push_back(g.Cells(c, r));
         rows.push_back(cells);
     }
     g.BeginUpdate();
     for (int r = 1; r <= floors; ++r)
-        for (size_t i = 0; i < cols.size(); ++i) g.SetCells(cols[i], r, rows[r - 1][i]);
+        for (size_t i = 0; i < cols.size(); ++i)
+            g.SetCells(cols[i], r, rows[r - 1][i]);
     g.SetHeader(kMarkCol, QString(mirrored ? "<" : "") + (flipped ? "" : "U"));
     g.EndUpdate();
 }
@@ -165,7 +176,8 @@ void TDM1::ColorJuukoColumns(bool flipped) {
     for (int c = kMarkCol; c < g.ColCount(); ++c) {
         g.SetColumnFontColor(c, ColorFromBgr(flipped ? 0x5FBD : clWindowText));
         const bool odd = c % 2 == 1;
-        g.SetColumnColor(c, ColorFromBgr(odd ? (flipped ? 0xDCFDF2 : 0xEEFFFF) : (flipped ? 0xCAF8E1 : 0xE3F9FB)));
+        g.SetColumnColor(
+            c, ColorFromBgr(odd ? (flipped ? 0xDCFDF2 : 0xEEFFFF) : (flipped ? 0xCAF8E1 : 0xE3F9FB)));
     }
     g.EndUpdate();
 }
@@ -182,14 +194,16 @@ void TDM1::RefreshJuukoColumns() {
     }
     for (int c = f.ggNo1; c < g.ColCount(); ++c) {
         bool any = false;
-        for (int r = 1; r <= floors && !any; ++r) any = !IsBlank(g.Cells(c, r));
+        for (int r = 1; r <= floors && !any; ++r)
+            any = !IsBlank(g.Cells(c, r));
         if (any) {
             b.SetColumnTag(c, 1);
             used.push_back(c);
         }
     }
     const int footer = g.RowCount() - 1;
-    for (int c = kFirstJuukoCol; c < g.ColCount(); ++c) g.SetCells(c, footer, QString());
+    for (int c = kFirstJuukoCol; c < g.ColCount(); ++c)
+        g.SetCells(c, footer, QString());
     const int k = int(used.size());
     std::vector<int> lengths(k, 0);
     if (CalcTrunkLineLengths && k > 0) CalcTrunkLineLengths(lengths, 9);
@@ -202,7 +216,8 @@ void TDM1::RefreshJuukoColumns() {
         g.SetCells(c, footer, text + QStringLiteral("m"));
     };
     if (f.RBtn_1.Checked() || f.RBtn_2.Checked()) {
-        for (int j = 0; j < k; ++j) write(used[j], f.gJuko2 && used[j] % 2 == 0 ? j - 1 : j);
+        for (int j = 0; j < k; ++j)
+            write(used[j], f.gJuko2 && used[j] % 2 == 0 ? j - 1 : j);
     } else {
         // Dwellings facing each other across the corridor share their lengths: each half counts
         // from the intake again.
@@ -226,7 +241,8 @@ int TDM1::CountUsedJuukoColumns(int row) const {
     std::vector<bool> used;
     for (int c = f.ggNo1; c < g.ColCount(); ++c) {
         bool any = false;
-        for (int r = from; r <= to && !any; ++r) any = TextToValue(g.Cells(c, r)) > 0;
+        for (int r = from; r <= to && !any; ++r)
+            any = TextToValue(g.Cells(c, r)) > 0;
         used.push_back(any);
     }
     if (!f.RBtn_2.Checked()) return int(std::count(used.begin(), used.end(), true));
@@ -254,8 +270,8 @@ void TDM1::CountJuukoColumns(bool withOfficesAndShops) {
         int n = 0;
         for (int r = 1; r <= g.RowCount() - 2; ++r) {
             const QString t = TrimText(g.Cells(c, r));
-            if (t.contains(QLatin1Char('K')) ||
-                (withOfficesAndShops && (t.contains(QStringLiteral("事")) || t.contains(QStringLiteral("店")))))
+            if (t.contains(QLatin1Char('K')) || (withOfficesAndShops && (t.contains(QStringLiteral("事")) ||
+                                                                         t.contains(QStringLiteral("店")))))
                 ++n;
         }
         if (n > 0) f.gJuukoColCounts.push_back(n);
@@ -273,7 +289,8 @@ void TDM1::CopyJuukoBlock() {
     bool found = false;
     for (int c = f.ggNo1; c < g.ColCount(); ++c) {
         bool any = false;
-        for (int r = 1; r <= floors && !any; ++r) any = !IsBlank(g.Cells(c, r));
+        for (int r = 1; r <= floors && !any; ++r)
+            any = !IsBlank(g.Cells(c, r));
         if (any) {
             unusedRun = 0;
             if (!found) f.ggHaj = c;
@@ -299,7 +316,8 @@ void TDM1::CopyJuukoBlock() {
 bool TDM1::HasJuukoCounts() const {
     const TFm1& f = m_fm1;
     long double sum = 0;
-    for (int c = f.ggNo1; c < f.MOGrid1_b.ColCount(); ++c) sum += TextToValue(f.MOGrid1_b.Cells(c, 1));
+    for (int c = f.ggNo1; c < f.MOGrid1_b.ColCount(); ++c)
+        sum += TextToValue(f.MOGrid1_b.Cells(c, 1));
     return sum > 0;
 }
 

@@ -11,12 +11,14 @@ class BuildingFixture : public ProgramFixture {
 protected:
     // Captions of the building-use panel by kind.
     static QString UseCaption(int kind) {
-        static const char* const captions[] = {"【集合住宅】",     "【事務所】", "【老人福祉施設】", "【ビジネスホテル】",
-                                               "【店舗】",         "【クリニック】", "【その他】"};
+        static const char* const captions[] = {"【集合住宅】",       "【事務所】", "【老人福祉施設】",
+                                               "【ビジネスホテル】", "【店舗】",   "【クリニック】",
+                                               "【その他】"};
         return QString::fromUtf8(captions[kind]);
     }
     void UseKind(int kind) { fm1().Panel_yoto.SetCaption(UseCaption(kind)); }
-    void Outline(int area, int above, int below, int eave = 0, int longSide = 0, int shortSide = 0, int elevators = 1) {
+    void Outline(int area, int above, int below, int eave = 0, int longSide = 0, int shortSide = 0,
+                 int elevators = 1) {
         TFm1& f = fm1();
         f.gEt_HoMen = area;
         f.gEt_Ukai = above;
@@ -41,7 +43,8 @@ protected:
     // The cells of a floor-table row, from column 0 up to (not including) toCol.
     QStringList Row(int row, int toCol) const {
         QStringList cells;
-        for (int c = 0; c < toCol; ++c) cells << m_fm1Ref().MOGrid1.Cells(c, row);
+        for (int c = 0; c < toCol; ++c)
+            cells << m_fm1Ref().MOGrid1.Cells(c, row);
         return cells;
     }
     QString Cell(int col, int row) { return fm1().MOGrid1.Cells(col, row); }

@@ -28,8 +28,8 @@ TEST_F(BuildingQuantitiesTest, ElevatorCount) {
     struct Case {
         int kind, area, storeys, expected;
     };
-    const Case cases[] = {{0, 9000, 3, 0},  {0, 4501, 4, 2},   {1, 2500, 3, 1}, {1, 2501, 3, 2},
-                          {1, 30401, 3, 9}, {1, 5000, 2, 0},   {2, 2100, 2, 1}, {2, 25601, 2, 9},
+    const Case cases[] = {{0, 9000, 3, 0},  {0, 4501, 4, 2}, {1, 2500, 3, 1}, {1, 2501, 3, 2},
+                          {1, 30401, 3, 9}, {1, 5000, 2, 0}, {2, 2100, 2, 1}, {2, 25601, 2, 9},
                           {2, 3000, 1, 0},  {4, 9000, 10, 0}};
     for (const Case& c : cases) {
         UseKind(c.kind);
@@ -52,7 +52,9 @@ TEST_F(BuildingQuantitiesTest, EaveHeightAndPlanSides) {
         bool core;
         int longSide, shortSide;
     };
-    const Case cases[] = {{0, 3000, 5, false, 44, 15}, {0, 3000, 5, true, 30, 20}, {1, 5000, 5, false, 41, 26},
+    const Case cases[] = {{0, 3000, 5, false, 44, 15},
+                          {0, 3000, 5, true, 30, 20},
+                          {1, 5000, 5, false, 41, 26},
                           {2, 4000, 4, false, 42, 34}};
     for (const Case& c : cases) {
         UseKind(c.kind);
@@ -76,7 +78,8 @@ TEST_F(BuildingQuantitiesTest, HydrantBoxesAndStandpipes) {
     BuildFloorGrid(fm1());
     fm1().MOGrid1.SetRowCount(7);
     const char* labels[] = {"", "B1 F", "1 F", "2 F", "3 F", "4 F"};
-    for (int r = 1; r <= 5; ++r) Floor(r, QString::fromUtf8(labels[r]), 600);
+    for (int r = 1; r <= 5; ++r)
+        Floor(r, QString::fromUtf8(labels[r]), 600);
     // Short side 12: storey length 50.
     EXPECT_EQ(CountFireBoxesOnKai(fm1(), 4, 15), 3);
     EXPECT_EQ(CountFireBoxesOnKai(fm1(), 4, 25), 2);
@@ -101,7 +104,8 @@ TEST_F(BuildingQuantitiesTest, EmergencyAndGuideLightsOfAnApartmentHouse) {
     Outline(2000, 5, 1);
     BuildFloorGrid(fm1());
     fm1().MOGrid1.SetRowCount(8);
-    for (int r = 1; r <= 6; ++r) Floor(r, QStringLiteral("%1 F").arg(r), 330, 40, 14);
+    for (int r = 1; r <= 6; ++r)
+        Floor(r, QStringLiteral("%1 F").arg(r), 330, 40, 14);
     fm1().RBtn_1.SetChecked(true);
     fm1().ChkBx_kai.SetChecked(true);
     int count = 0, extra = 0;

@@ -17,8 +17,10 @@ TEST_F(FloorGridLayoutTest, ApartmentLayout) {
     EXPECT_EQ(f.MOGrid1.Header(50), QStringLiteral("No20"));
     EXPECT_EQ(f.MOGrid1.Header(10), QStringLiteral("用途 -1"));
     EXPECT_EQ(f.MOGrid1.Header(11), QStringLiteral("戸数"));
-    EXPECT_EQ(std::tuple(f.ggRay, f.ggNo1, f.ggGom, f.ggJtn, f.ggRok, f.ggEnt), std::tuple(28, 31, 6, 7, 8, 9));
-    EXPECT_EQ(std::tuple(f.ggYt[1], f.ggSu[1], f.ggMe[1], f.ggYt[6], f.ggMe[6]), std::tuple(10, 11, 12, 25, 27));
+    EXPECT_EQ(std::tuple(f.ggRay, f.ggNo1, f.ggGom, f.ggJtn, f.ggRok, f.ggEnt),
+              std::tuple(28, 31, 6, 7, 8, 9));
+    EXPECT_EQ(std::tuple(f.ggYt[1], f.ggSu[1], f.ggMe[1], f.ggYt[6], f.ggMe[6]),
+              std::tuple(10, 11, 12, 25, 27));
     // The room-type choices: the use's list after a blank entry, so positions are room-type indexes.
     const QStringList items = f.MOGrid1.ColumnAt(10).comboItems;
     ASSERT_EQ(items.size(), 12);
@@ -35,7 +37,8 @@ TEST_F(FloorGridLayoutTest, OfficeLayoutKeepsTheGlobalsItHasNoColumnFor) {
     const TFm1& f = fm1();
     EXPECT_EQ(f.MOGrid1.ColCount(), 40);
     QStringList slot1;
-    for (int c = 15; c <= 18; ++c) slot1 << f.MOGrid1.Header(c);
+    for (int c = 15; c <= 18; ++c)
+        slot1 << f.MOGrid1.Header(c);
     EXPECT_EQ(slot1, (QStringList{QStringLiteral("用途 -1"), QStringLiteral("室数"), QStringLiteral("面積計"),
                                   QStringLiteral("平均短辺m")}));
     EXPECT_EQ(f.MOGrid1.ColWidth(39), 0);
@@ -70,7 +73,8 @@ TEST_F(FloorGridLayoutTest, DwellingColumnsAppendedAndRenumbered) {
     EXPECT_EQ(fm1().MOGrid1_b.ColumnAt(52).editor, edPositiveNumeric);
     EXPECT_EQ(AddJuukoNoColumns(fm1(), 0), 53);
 
-    for (int c = 31; c < g.ColCount(); ++c) fm1().MOGrid1.SetHeader(c, QStringLiteral("No%1").arg(c - 26));
+    for (int c = 31; c < g.ColCount(); ++c)
+        fm1().MOGrid1.SetHeader(c, QStringLiteral("No%1").arg(c - 26));
     RenumberJuukoNoColumns(fm1());
     EXPECT_EQ(g.Header(31), QStringLiteral("No1"));
     EXPECT_EQ(g.Header(53), QStringLiteral("No23"));

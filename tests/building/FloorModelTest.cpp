@@ -8,11 +8,14 @@ namespace {
 
 QStringList Cells(std::initializer_list<const char*> texts) {
     QStringList list;
-    for (const char* t : texts) list << QString::fromUtf8(t);
+    for (const char* t : texts)
+        list << QString::fromUtf8(t);
     return list;
 }
 
-QStringList Empty(int n) { return QStringList(n, QString()); }
+QStringList Empty(int n) {
+    return QStringList(n, QString());
+}
 
 } // namespace
 
@@ -24,15 +27,18 @@ class FloorModelTest : public BuildingFixture {};
 TEST_F(FloorModelTest, ApartmentSampleRowByRow) {
     CommitSample(0);
     ASSERT_EQ(fm1().MOGrid1.RowCount(), 11);
-    EXPECT_EQ(Row(1, 28), Cells({"1 F", "505", "2.9", "", "2", "", "22", "46", "29", "106", "3LDK", "3", "292", "管理室",
-                                 "1", "10"}) + Empty(12));
+    EXPECT_EQ(Row(1, 28), Cells({"1 F", "505", "2.9", "", "2", "", "22", "46", "29", "106", "3LDK", "3",
+                                 "292", "管理室", "1", "10"}) +
+                              Empty(12));
     for (int r = 2; r <= 9; ++r)
         EXPECT_EQ(Row(r, 28), QStringList{QStringLiteral("%1 F").arg(r)} +
-                                  Cells({"427", "2.9", "", "2", "", "", "", "54", "12", "3LDK", "5", "361"}) + Empty(15))
+                                  Cells({"427", "2.9", "", "2", "", "", "", "54", "12", "3LDK", "5", "361"}) +
+                                  Empty(15))
             << r;
     // The hidden running height in whole metres: 2.9, 5.8, 8.7, ... 26.1.
     QStringList ray;
-    for (int r = 1; r <= 9; ++r) ray << Cell(28, r);
+    for (int r = 1; r <= 9; ++r)
+        ray << Cell(28, r);
     EXPECT_EQ(ray, Cells({"3", "6", "9", "12", "15", "17", "20", "23", "26"}));
     // Dwellings centred under the widest floor: 3 dwellings start one column in.
     EXPECT_EQ(Row(1, 37).mid(31), Cells({"", "3LDK", "3LDK", "3LDK", "", ""}));
@@ -52,12 +58,33 @@ TEST_F(FloorModelTest, ApartmentSampleRowByRow) {
 TEST_F(FloorModelTest, OfficeSampleRowByRow) {
     CommitSample(1);
     ASSERT_EQ(fm1().MOGrid1.RowCount(), 9);
-    EXPECT_EQ(Row(1, 23), Cells({"1 F", "442", "4.5", "3.2", "1", "1", "N", "9", "0", "31", "23", "23", "2", "1", "1",
-                                 "事務所 A", "1", "282", "13.0", "管理室", "1", "10", "2.84604989415154"}));
+    EXPECT_EQ(Row(1, 23), Cells({"1 F",
+                                 "442",
+                                 "4.5",
+                                 "3.2",
+                                 "1",
+                                 "1",
+                                 "N",
+                                 "9",
+                                 "0",
+                                 "31",
+                                 "23",
+                                 "23",
+                                 "2",
+                                 "1",
+                                 "1",
+                                 "事務所 A",
+                                 "1",
+                                 "282",
+                                 "13.0",
+                                 "管理室",
+                                 "1",
+                                 "10",
+                                 "2.84604989415154"}));
     for (int r = 2; r <= 7; ++r)
         EXPECT_EQ(Row(r, 23), QStringList{QStringLiteral("%1 F").arg(r)} +
-                                  Cells({"443", "4.0", "2.7", "1", "1", "N", "", "", "20", "29", "", "2", "", "1",
-                                         "事務所 B", "3", "335", "8.2"}) +
+                                  Cells({"443", "4.0", "2.7", "1", "1", "N", "", "", "20", "29", "", "2", "",
+                                         "1", "事務所 B", "3", "335", "8.2"}) +
                                   Empty(4))
             << r;
     EXPECT_TRUE(fm1().MOGrid1.HasCheckBox(6, 1));
@@ -71,15 +98,21 @@ TEST_F(FloorModelTest, OfficeSampleRowByRow) {
 TEST_F(FloorModelTest, ElderlyCareSampleRowByRow) {
     CommitSample(2);
     ASSERT_EQ(fm1().MOGrid1.RowCount(), 5);
-    EXPECT_EQ(Row(1, 31), Cells({"1 F", "1560", "3.1", "48", "25", "274", "63", "121", "30", "2", "70", "5", "2", "", "",
-                                 "", "", "", "", "多目的･食堂", "4", "414", "打合室･事務", "10", "235", "その他", "21",
-                                 "247", "", "", ""}));
-    EXPECT_EQ(Row(2, 31), Cells({"2 F", "1820", "3.1", "48", "", "309", "20", "", "", "2", "70", "37", "2", "1床室", "23",
-                                 "421", "4床室", "12", "399", "多目的･食堂", "2", "315", "ﾅｰｽ･ｽﾀｯﾌ室", "2", "48", "その他",
-                                 "6", "61", "", "", ""}));
-    EXPECT_EQ(Row(3, 31), Cells({"3 F", "1820", "3.1", "48", "", "303", "20", "", "", "2", "70", "39", "2", "1床室", "27",
-                                 "497", "4床室", "10", "359", "多目的･食堂", "2", "279", "ﾅｰｽ･ｽﾀｯﾌ室", "2", "48", "その他",
-                                 "6", "61", "", "", ""}));
+    EXPECT_EQ(Row(1, 31),
+              Cells({"1 F", "1560", "3.1",         "48", "25",  "274",    "63", "121", "30", "2",
+                     "70",  "5",    "2",           "",   "",    "",       "",   "",    "",   "多目的･食堂",
+                     "4",   "414",  "打合室･事務", "10", "235", "その他", "21", "247", "",   "",
+                     ""}));
+    EXPECT_EQ(Row(2, 31), Cells({"2 F", "1820",       "3.1",   "48", "",       "309",         "20",
+                                 "",    "",           "2",     "70", "37",     "2",           "1床室",
+                                 "23",  "421",        "4床室", "12", "399",    "多目的･食堂", "2",
+                                 "315", "ﾅｰｽ･ｽﾀｯﾌ室", "2",     "48", "その他", "6",           "61",
+                                 "",    "",           ""}));
+    EXPECT_EQ(Row(3, 31), Cells({"3 F", "1820",       "3.1",   "48", "",       "303",         "20",
+                                 "",    "",           "2",     "70", "39",     "2",           "1床室",
+                                 "27",  "497",        "4床室", "10", "359",    "多目的･食堂", "2",
+                                 "279", "ﾅｰｽ･ｽﾀｯﾌ室", "2",     "48", "その他", "6",           "61",
+                                 "",    "",           ""}));
     EXPECT_EQ(fm1().Label_ko.Caption(), QStringLiteral("50")); // 1- to 3-bed rooms: 23 + 27
 }
 
@@ -140,7 +173,8 @@ TEST_F(FloorModelTest, DwellingTypeByMeanArea) {
     men.LoadRoomTypes();
     const std::pair<int, const char*> cases[] = {{25, "1R1K"}, {26, "1LDK"}, {38, "1LDK"}, {39, "2LDK"},
                                                  {60, "2LDK"}, {61, "3LDK"}, {200, "3LDK"}};
-    for (const auto& [area, type] : cases) EXPECT_EQ(men.PickDwellingTypeByArea(area), QString::fromUtf8(type)) << area;
+    for (const auto& [area, type] : cases)
+        EXPECT_EQ(men.PickDwellingTypeByArea(area), QString::fromUtf8(type)) << area;
 }
 
 TEST_F(FloorModelTest, FooterLabel) {
@@ -201,8 +235,10 @@ TEST_F(FloorModelTest, ElderlyCareSmallTopFloorAndStoreyClass) {
     EXPECT_EQ(Cell(1, 1), QStringLiteral("899"));
     EXPECT_EQ(Cell(1, 2), QStringLiteral("1432"));
     // Eave 14 over 4 floors is the 3.4 class: the top floor is 3.5 m high.
-    EXPECT_EQ(Row(4, 31).mid(1), Cells({"237", "3.5", "24", "", "80", "20", "", "", "", "", "2", "", "", "", "", "", "",
-                                        "", "多目的･食堂", "1", "83", "", "", "", "その他", "2", "24", "", "", ""}));
+    EXPECT_EQ(
+        Row(4, 31).mid(1),
+        Cells({"237", "3.5", "24",          "",  "80", "20", "", "", "",       "",  "2",  "", "", "", "", "",
+               "",    "",    "多目的･食堂", "1", "83", "",   "", "", "その他", "2", "24", "", "", ""}));
 
     Outline(5000, 10, 0, 34, 60, 20, 2);
     ASSERT_TRUE(Commit());
@@ -233,8 +269,8 @@ TEST_F(FloorModelTest, OutlinesTheModelCannotHoldAreRefused) {
     Outline(3500, 9, 0, 26, 36, 15);
     ASSERT_TRUE(Commit());
     const QStringList before = Row(1, 28);
-    const QString text =
-        QStringLiteral("エラー!!\r\n\r\n階数の指定が範囲外です｡\r\n地上は1階以上、地下を含めて101階までで入力して下さい｡");
+    const QString text = QStringLiteral(
+        "エラー!!\r\n\r\n階数の指定が範囲外です｡\r\n地上は1階以上、地下を含めて101階までで入力して下さい｡");
     for (auto [above, below] : {std::pair{0, 0}, std::pair{0, 2}, std::pair{99, 9}, std::pair{93, 9}}) {
         Outline(3500, above, below, 26, 36, 15);
         EXPECT_FALSE(BuildFloorTableFromOutline(fm1())) << above << " " << below;

@@ -55,7 +55,8 @@ TEST_F(TDM1FloorTest, StandardAreasRunsZonesAndSections) {
     EXPECT_EQ(dm1().CalcKaiWireRun(1), 0);
     EXPECT_EQ(dm1().GetKaiPerimeter(1), 0); // no short side
 
-    for (auto [length, sections] : {std::pair{1, 0}, {68, 1}, {69, 2}, {168, 3}, {169, 4}, {218, 4}, {219, 5}})
+    for (auto [length, sections] :
+         {std::pair{1, 0}, {68, 1}, {69, 2}, {168, 3}, {169, 4}, {218, 4}, {219, 5}})
         EXPECT_EQ(TDM1::SectionsOfLength(length), sections) << length;
     for (auto [above, zones] : {std::pair{15, 1}, {16, 2}, {37, 3}, {38, 4}, {0, 0}}) {
         fm1().gEt_Ukai = above;
@@ -99,6 +100,26 @@ TEST_F(TDM1FloorTest, RoomCountsBySet) {
     ASSERT_EQ(totals.size(), 12u);
     EXPECT_EQ(totals[3], (std::array<int, 2>{4, 300}));
     EXPECT_EQ(totals[4], (std::array<int, 2>{0, 0}));
+}
+
+TEST_F(TDM1FloorTest, SectionsOfAFloorScaleWithItsDwellings) {
+    Use("【集合住宅】", 3000, 2, 0, 4);
+    fm1().gEt_ChoHen = 100;
+    fm1().gEt_TanHen = 40;
+    Set(0, 1, QStringLiteral("1 F"));
+    Set(0, 2, QStringLiteral("2 F"));
+    Slot(1, 1, QStringLiteral("3LDK"), 1, 80);
+    Slot(2, 1, QStringLiteral("3LDK"), 4, 320);
+    // L = Ceil(0.85 × 140) = 119: three sections; the first floor keeps them, 2 F holds the most.
+    EXPECT_EQ(dm1().GetFloorSectionCount(1), 3);
+    EXPECT_EQ(dm1().GetFloorSectionCount(2), 3);
+    Slot(2, 1, QStringLiteral("3LDK"), 8, 640);
+    EXPECT_EQ(dm1().GetFloorSectionCount(1), 3);
+    EXPECT_EQ(dm1().SumFloorSectionCounts(), 6);
+    Slot(2, 1, QString(), 0, 0);
+    Slot(1, 1, QString(), 0, 0);
+    Set(0, 2, QStringLiteral("3 F"));
+    EXPECT_EQ(dm1().GetFloorSectionCount(2), 0); // no dwellings anywhere: no share to scale by
 }
 
 TEST_F(TDM1FloorTest, FloorRowRecordsAndTests) {
@@ -158,7 +179,8 @@ TEST_F(TDM1FloorTest, DwellingsLaidOutCentredUnderTheWidestFloor) {
     StringGrid& g = fm1().MOGrid1;
     auto row = [&](int r) {
         QStringList cells;
-        for (int c = 31; c <= 37; ++c) cells << g.Cells(c, r);
+        for (int c = 31; c <= 37; ++c)
+            cells << g.Cells(c, r);
         return cells.join(QLatin1Char('|'));
     };
     EXPECT_EQ(row(1), QStringLiteral("3LDK|3LDK|3LDK|3LDK|3LDK|3LDK|"));
@@ -217,7 +239,8 @@ TEST_F(TDM1FloorTest, DwellingBlockShrinksToItsUse) {
 TEST_F(TDM1FloorTest, StaircasesOfAStaircaseAccessBuilding) {
     Use("【集合住宅】", 3000, 2, 0, 4);
     const char* cells[] = {"1", "1", "", "1", ""};
-    for (int i = 0; i < 5; ++i) Set(31 + i, 1, QString::fromUtf8(cells[i]));
+    for (int i = 0; i < 5; ++i)
+        Set(31 + i, 1, QString::fromUtf8(cells[i]));
     fm1().RBtn_2.SetChecked(true);
     EXPECT_EQ(dm1().CountUsedJuukoColumns(0), 2);
     fm1().RBtn_1.SetChecked(true);
