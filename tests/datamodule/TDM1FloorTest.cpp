@@ -247,3 +247,74 @@ TEST_F(TDM1FloorTest, StaircasesOfAStaircaseAccessBuilding) {
     EXPECT_EQ(dm1().CountUsedJuukoColumns(0), 3);
     EXPECT_EQ(dm1().CountUsedJuukoColumns(9), 0);
 }
+
+TEST_F(TDM1FloorTest, WeightedFixtureTotalsForTheDrainage) {
+    Use("【事務所】", 3000, 3, 0, 5);
+    Set(12, 2, QStringLiteral("2"));
+    StringGrid& s = fm1().MOGrid33;
+    s.SetColCount(17);
+    s.SetRowCount(5);
+    const std::pair<int, const char*> cells[] = {
+        {1, "10101 FV便器"}, {2, "2"},  {3, "3"}, {5, "1"}, {7, "2"}, {8, "1"},
+        {11, "10191 車ｲｽ"},  {12, "1"}, {14, "2"}};
+    for (int row : {1, 2})
+        for (const auto& [col, text] : cells)
+            s.SetCells(col, row, QString::fromUtf8(text));
+    int a, b, c, d;
+    // WCs 8 each with a flush valve, urinals 4, the wheelchair WC 4 for a code ending in 91.
+    EXPECT_EQ(dm1().SumKaiFixtures(2, a, b, c, d), 57);
+    EXPECT_EQ(std::tuple(a, b, c, d), std::tuple(20, 28, 6, 3));
+    dm1().SumKaiFixtures(1, a, b, c, d);
+    EXPECT_EQ(d, 1); // no hose taps on the lowest row
+    EXPECT_EQ(dm1().SumKaiFixtures(4, a, b, c, d), 0);
+    EXPECT_EQ(dm1().GetKaiToiletCount(2, false), 2);
+}
+
+TEST_F(TDM1FloorTest, VerticalRunsAndWiringClasses) {
+    Use("【集合住宅】", 3000, 3, 0, 5);
+    for (int r = 1; r <= 3; ++r)
+        Set(2, r, QStringLiteral("3.0"));
+    int floors = 0;
+    EXPECT_EQ(dm1().CalcRiserLength(3, floors, 92), 4); // Ceil(3.0 × 1.05)
+    EXPECT_EQ(floors, 1);
+    EXPECT_EQ(dm1().CalcRiserLength(3, floors, 91), 10); // Ceil(9.0 × 1.05)
+    EXPECT_EQ(floors, 3);
+    EXPECT_EQ(dm1().CalcRiserLength(0, floors, 91), 0);
+    EXPECT_EQ(dm1().SumKaiHeights(2, 0), 6);
+
+    StringGrid& g52 = fm1().MOGrid52;
+    g52.SetColCount(58);
+    g52.SetRowCount(4);
+    const char* classes[] = {"1", "2", "1"};
+    for (int r = 1; r <= 3; ++r)
+        g52.SetCells(57, r, QString::fromUtf8(classes[r - 1]));
+    EXPECT_EQ(dm1().GetLightWiringClass(0), 2);
+    EXPECT_EQ(dm1().GetLightWiringClass(2), 2);
+    EXPECT_EQ(dm1().GetLightWiringClass(4), 0);
+}
+
+TEST_F(TDM1FloorTest, DimensionsOfFloorElements) {
+    Use("【事務所】", 3000, 3, 0, 5);
+    Slot(1, 1, QStringLiteral("事務所 A"), 2, 401);
+    Set(18, 1, QStringLiteral("10"));
+    Set(3, 1, QStringLiteral("2.7"));
+    Set(10, 1, QStringLiteral("46"));
+    double ceiling = 0, length = 0;
+    int unit = 0, count = 0;
+    EXPECT_DOUBLE_EQ(dm1().GetAreaDimensions(1, 1, QString(), ceiling, length, unit, count), 10.0);
+    EXPECT_EQ(std::pair(count, unit), std::pair(2, 201));
+    EXPECT_DOUBLE_EQ(length, 20.1);
+    EXPECT_DOUBLE_EQ(ceiling, 2.7);
+    EXPECT_DOUBLE_EQ(dm1().GetAreaDimensions(0, 1, QStringLiteral("廊下[m2]"), ceiling, length, unit, count),
+                     2.3);
+    EXPECT_DOUBLE_EQ(length, 20.0);
+    EXPECT_DOUBLE_EQ(dm1().GetAreaDimensions(0, 1, QStringLiteral("湯沸"), ceiling, length, unit, count),
+                     2.5);
+    EXPECT_EQ(unit, 10);
+
+    // Office A 401 m² and corridor 46 m² in the warmest region: cooling 23158 + 1932 W, heating
+    // 27349 + 3998 W.
+    int cooling = 0, heating = 0;
+    EXPECT_EQ(dm1().CalcKaiAirconLoads(1, cooling, heating), 58);
+    EXPECT_EQ(std::pair(cooling, heating), std::pair(26, 32));
+}
