@@ -285,3 +285,19 @@ TEST_F(FloorModelTest, OutlinesTheModelCannotHoldAreRefused) {
     EXPECT_EQ(Cell(0, 101), QStringLiteral("92 F"));
     EXPECT_EQ(Cell(0, 1), QStringLiteral("B9 F"));
 }
+
+// An outline without sides or eave height still gives a table: the plan ratio and the storey
+// heights fall back to 0 instead of dividing by zero.
+TEST_F(FloorModelTest, ZeroSidesAndEaveBuildWithoutFailing) {
+    for (int kind = 0; kind <= 6; ++kind) {
+        UseKind(kind);
+        Outline(4000, 4, 1, 0, 0, 0, 0);
+        ASSERT_TRUE(Commit()) << kind;
+        EXPECT_EQ(fm1().MOGrid1.RowCount(), 7) << kind;
+        EXPECT_EQ(Cell(0, 2), QStringLiteral("1 F")) << kind;
+    }
+    UseKind(2);
+    Outline(4000, 4, 0, 0, 0, 0, 0);
+    ASSERT_TRUE(Commit());
+    EXPECT_EQ(Cell(1, 4), QStringLiteral("237")); // plan ratio 0: the small top floor
+}
