@@ -286,6 +286,44 @@ void SetMecColumn(TFm1& f, int tag, int yotoKind, int c) {
                kAreaColor);
 }
 
+void SetLabelColumn(TFm1& f, int tag, const QString& header, int c) {
+    Grids gs = GridsOf(f, tag);
+    if (!gs.grid) return;
+    Col(*gs.grid, c, header, 45, kRight, clBtnFace, edNormal, 0, QString(), 0);
+    Looks(*gs.grid, c, false, true, clWindowText, clWindowText);
+    Tpl(gs.tpl, c, 45, edNormal, 0, QString());
+    if (tag == 53) CopyButton(gs.tpl, c, clWindowText);
+}
+
+void SetRoomKindColumn(TFm1& f, int tag, int flag, const QString& header, int c) {
+    Grids gs = GridsOf(f, tag);
+    if (!gs.grid) return;
+    const int width = flag != 0 ? 38 : 90;
+    Col(*gs.grid, c, header, width, kCentre, clWindow, flag != 0 ? edPositiveNumeric : edNone,
+        flag != 0 ? 4 : 0, flag != 0 ? QStringLiteral("%.0n") : QString(), 0);
+    Looks(*gs.grid, c, false, false, clWindowText, clWindowText);
+    Tpl(gs.tpl, c, width, flag != 0 ? edNormal : edNone, 0, QString());
+    if (!gs.tpl) return;
+    if (flag == 0) gs.tpl->SetColumnColor(c, ColorFromBgr(clWindow));
+    if (flag != 0 && tag == 53 && c >= 2) {
+        gs.tpl->SetColumnReadOnly(c - 2, false);
+        CopyButton(gs.tpl, c - 2, clWindowText);
+    }
+}
+
+void SetMirrorColumn(TFm1& f, int tag, int c) {
+    Grids gs = GridsOf(f, tag);
+    if (!gs.grid) return;
+    gs.grid->SetColWidth(c, 50);
+    gs.grid->SetColumnFixed(c, true);
+    gs.grid->SetColumnReadOnly(c, true);
+    if (!gs.tpl) return;
+    gs.tpl->SetColWidth(c, 50);
+    gs.tpl->SetColumnFixed(c, true);
+    gs.tpl->SetColumnReadOnly(c, true);
+    gs.tpl->SetColumnAlignment(c, kCentre);
+}
+
 void SetTailColumn(TFm1& f, int c) {
     Col(f.MOGrid1, c, QString(), 0, kLeft, k3DLight, edNormal, 4, QString(), 0);
     f.MOGrid1.SetColumnFixed(c, true);

@@ -97,3 +97,23 @@ TEST_F(FloorGridLayoutTest, RoomTypeNamesForTheDwellingGrids) {
     BuildYotoMeiAry(fm1(), untouched, 31, 10);
     EXPECT_EQ(untouched, QStringList{QStringLiteral("x")});
 }
+
+// The per-floor trade grids repeat floor-table quantities read-only, in the colour sets.
+TEST_F(FloorGridLayoutTest, TradeGridVariantsOfTheDefiners) {
+    UseKind(1);
+    StringGrid& g = fm1().MOGrid53;
+    g.SetColCount(10);
+    SetProColumn(fm1(), 53, 4);
+    EXPECT_TRUE(g.ColumnAt(4).readOnly);
+    EXPECT_EQ(g.ColumnAt(4).color, ColorFromBgr(0xFFF9EE));
+    EXPECT_EQ(g.ColumnAt(4).fontColor, ColorFromBgr(0xBF0000));
+    SetRokColumn(fm1(), 53, 1, 5);
+    EXPECT_EQ(g.ColumnAt(5).color, ColorFromBgr(clWindow));
+    EXPECT_EQ(g.Header(5), QStringLiteral("廊下;[m2]"));
+    SetMenColumn(fm1(), 43, 1);
+    EXPECT_EQ(fm1().MOGrid43.Header(1), QStringLiteral("換気;床面m2"));
+    // The floor table's own columns stay editable.
+    UseKind(1);
+    BuildFloorGrid(fm1());
+    EXPECT_FALSE(fm1().MOGrid1.ColumnAt(fm1().ggPro).readOnly);
+}
