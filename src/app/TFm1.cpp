@@ -43,6 +43,7 @@ TFm1::TFm1(QString programFolder, Services services)
     LayoutZaiPriceGrid(MOGrid82);
 
     RegisterComponents();
+    SetupBuildingComponents();
 }
 
 TFm1::~TFm1() = default;

@@ -5,6 +5,7 @@
 #include "catalogue/TDataRecList.h"
 #include "datamodule/TDataWriteRec.h"
 #include "platform/ClientDataSet.h"
+#include "platform/CheckBox.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -13,7 +14,9 @@
 #include "platform/Panel.h"
 #include "platform/RadioButton.h"
 #include "platform/RadioButtonGroup.h"
+#include "platform/RadioGroup.h"
 #include "platform/Services.h"
+#include "platform/Shape.h"
 #include "platform/SpinEdit.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
@@ -24,6 +27,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class MemIniFile;
 class TDM1;
@@ -129,10 +133,11 @@ public:
     int g1thFlgE = 0;
     bool gCore = false;
     int gEVrit = 95;
+    // Dwellings stand in pairs that share one feeder length.
     bool gJuko2 = false;
     int gGrdTag = -1;
     bool gEdtTypAct = false;
-    int gMaxkw = 0;
+    int gMaxkw = 44;
 
     // Menu commands.
     MenuItem FileNew1{QStringLiteral("FileNew1")};
@@ -159,15 +164,58 @@ public:
         FrameMu513{513}, FrameMu514{514}, FrameMu515{515}, FrameMu516{516}, FrameMu517{517};
     // The frame of a frame number 301..308, 401..407, 501..517; none for any other number.
     TFrameMu* FrameByTag(int tag);
-    // Outline values that the unit costs and the equipment prices read: total floor area (m²),
-    // floors above ground and basement floors, and the dwelling count of the area page.
-    int gEt_HoMen = 0;
-    int gEt_Ukai = 0;
-    int gEt_Gkai = 0;
-    Label Label_ko{QStringLiteral("Label_ko")};
     // The Tag and radio index of the frame whose grid was shown last.
     int ShownFrameTag = 0;
     int ShownFrameIndex = 0;
+
+    // --- Building model ---
+    // The committed outline (copied from the outline grid) and the floor-table layout.
+    QString gCmB_yoto, gEt_Cod, gEt_Bkn, gCmB_Bsyo, gCmB_SRC, gCmB_ELV, gCmB_MPark;
+    int gEt_HoMen = 0, gEt_Ukai = 0, gEt_Gkai = 0, gEt_kaiSo = 0, gEt_SikiMen = 0;
+    int gEt_ChoHen = 0, gEt_TanHen = 0, gEt_Noki = 0, gEt_EVsu = 0, gEt_PKsu = 0;
+    // Climate region of the property: 0 coldest .. 2 warmest.
+    int gKanrei = 2;
+    // Building height from the committed floor table [m].
+    double gNoki = 0;
+    // Project values of a new project.
+    bool gExitFlg = true;
+    int gDenka = 0, gDsyo = 0, gDenkaS = 0;
+    int gSpd3 = 0, gSpd4 = 0, gSpd5 = 0, gSpd6 = 0, gSpd6P = 0, gSpd6A = 0, gSpd6E = 0, gSpd6G = 0, gSpd8 = 0;
+    double gJuR = 0.5, gKoR = 0.1;
+    int gMoch = 1;
+    int gCalTag = 0;
+    std::array<int, 22> RKaiMen{};
+    bool kFlgPi = true, kFlgAc = true, kFlgDe = true;
+    int gMaxkw2 = 0;
+    // Column of every quantity of the floor table, set by the layout of the building use; a layout
+    // without the quantity leaves its column where it was.
+    int ggMen = 1, ggKai = 2, ggTen = 3, ggKds = 4, ggKdm = 5, ggMso = 0, ggGom = 0, ggPro = 0, ggJtn = 0;
+    int ggEnt = 0, ggRok = 0, ggEtc = 0, ggWCn = 0, ggWCk = 0, ggPot = 0, ggChu = 0, ggMec = 0, ggYkn = 0;
+    int ggYka = 0, ggObu = 0, ggRay = 0, ggNo1 = 0;
+    std::array<int, 7> ggYt{}, ggSu{}, ggMe{}, ggTn{}; // index 1..6 = use slot
+    // The colour set that the floor-table column definers apply (cell, header text, cell text, as
+    // blue-green-red numbers); it keeps its last choice.
+    quint32 gSetColor = 0, gSetHeaderFont = 0, gSetFont = 0;
+    // The column last selected in the floor table (dwelling-row shifts start there).
+    int ggCol = 0;
+    std::vector<int> gJuukoColCounts;
+    std::vector<std::vector<QString>> gJuukoBlock;
+    int ggHaj = 0, ggOwa = 0;
+    // The floor table's template row, the header-strip labels and the outline page's controls.
+    StringGrid MOGrid1_b{QStringLiteral("MOGrid1_b"), 920};
+    Label Label_ko{QStringLiteral("Label_ko")};
+    Label Label96{QStringLiteral("Label96")};
+    Label Label2{QStringLiteral("Label2")};
+    Label Label227{QStringLiteral("Label227")};
+    Label Label229{QStringLiteral("Label229")};
+    Label Label231{QStringLiteral("Label231")};
+    Panel Panel_P1{QStringLiteral("Panel_P1")};
+    RadioGroup RadioKeito{QStringLiteral("RadioKeito")};
+    CheckBox ChkBx_kai{QStringLiteral("ChkBx_kai")};
+    Shape Shape6{QStringLiteral("Shape6")};
+    Shape Shape7{QStringLiteral("Shape7")};
+    // Captions and design states of the controls above; registers them by name.
+    void SetupBuildingComponents();
 
     // --- Lifecycle ---
     void FormCreate();

@@ -4,6 +4,7 @@
 #include "platform/ClientDataSet.h"
 #include "platform/DataSource.h"
 #include "platform/RegExp.h"
+#include "datamodule/TMyRecord.h"
 #include "platform/Variant.h"
 #include "vocabulary/ChoiceListRegistry.h"
 
@@ -140,6 +141,79 @@ public:
     int SecondPumpFlag = 0;
     // The frame tag last served by the frame generation.
     int RunModuleFrameTag = 0;
+
+    // --- Floor table ---
+    // Rows 1 .. gEt_kaiSo of MOGrid1 are the floors from the lowest basement up; the last row is
+    // the footer. Columns are found through the column globals of the main window.
+    // One record per column of the floor row; false (recs untouched) outside the floors.
+    bool ReadKaiRow(int row, TMyRecordAry& recs);
+    static void ClearKaiRecords(TMyRecordAry& recs);
+    int GetKaiArea(int row) const;
+    double GetKaiHeight(int row) const;
+    // Ceiling height; the storey height into the out value. Both 0 outside the floors.
+    double GetKaiHeights(int row, double& storeyHeight) const;
+    // Position of the text in the drop-down items of a floor-table column, -1 when absent.
+    int IndexInKaiColumnList(const QString& text, int col) const;
+    // Count of the room slot whose type column is typeCol (0 unless count and area are positive).
+    int ReadRoomSlot(int row, int typeCol, int& index, int& area) const;
+    bool FindRoomGroup(const QString& namePart, int row, TMyRecord& rec, int slot);
+    int CollectRoomTypeTotals(TRoomTotals& totals, int row) const;
+    // Units of a room-type set on a floor (row 0: the whole building).
+    int CountKaiRooms(int row, int roomSet) const;
+    int MaxKaiRooms(int roomSet) const;
+    int FindKaiWithMostRooms(int fromFloor, int roomSet) const;
+    bool HasLargeKaiArea(int row, TMyRecordAry& work);
+    bool IsKaiWindowlessOrHigh(int row) const;
+
+    // Floor geometry: default areas, standard shared areas, runs, zones and sections.
+    void SplitFloorAreas(int& basementTotal, int& groundFloor, int& typicalFloor) const;
+    int CalcStdCommonAreas(int area, int& base, int& wcGroup, int& accessibleWc, int& kitchenette, int& stair,
+                           int row) const;
+    // A floor's area as the sum of its parts; refreshes the footer of the floor table.
+    int CalcKaiCommonArea(int row);
+    int SumKaiRoomSides(int row, int& shortSides) const;
+    int SumKaiHeights(int row, int mode) const;
+    int CalcKaiWireRun(int row) const;
+    int GetKaiPerimeter(int row) const;
+    int GetZoneCount() const;
+    static int SectionsOfLength(int length);
+    int GetFloorSectionCount(int row) const;
+    int SumFloorSectionCounts() const;
+    // Width of a floor element (a room slot 1..6, or a shared area named in name).
+    double GetAreaDimensions(int element, int row, const QString& name, double& ceilingHeight, double& length,
+                             int& unitArea, int& count) const;
+    int CalcHikiLength(int row) const;
+    int CalcRiserLength(int row, int& floors, int mode) const;
+
+    // Floor fixtures and loads (laid out for the office floor table).
+    bool CalcKaiToiletFixtures(int row, TMyRecord& rec, int maleShare);
+    int GetKaiToiletCount(int row, bool allFloors) const;
+    int SumKaiFixtures(int row, int& first, int& second, int& third, int& fourth) const;
+    int CalcKaiAirconLoads(int row, int& coolingKw, int& heatingKw);
+    int CountRoomDevices(int& rooms, int row) const;
+    int GetLightWiringClass(int row) const;
+
+    // Dwelling columns of an apartment house's floor table.
+    void LayoutJuukoColumns(int row, int col);
+    void AddJuukoShiftButtons(StringGrid& grid);
+    void ShiftJuukoRow(StringGrid& grid, int col, int row);
+    void MirrorJuukoColumns();
+    void FlipKaiRows();
+    void UnflipKaiRows(bool keep);
+    void ColorJuukoColumns(bool flipped);
+    void RefreshJuukoColumns();
+    int CountUsedJuukoColumns(int row) const;
+    void CountJuukoColumns(bool withOfficesAndShops);
+    void CopyJuukoBlock();
+    bool HasJuukoCounts() const;
+    int AvgJuukoValue() const;
+    // Feeder lengths [m] of n dwelling columns from the service intake (mode 9); the electrical
+    // trunk-line routines provide it. Without it the lengths are 0.
+    std::function<void(std::vector<int>& lengths, int mode)> CalcTrunkLineLengths;
+    // The fire-protection defaults of the sanitary page and the fire-alarm flags of the electrical
+    // page, which follow a new floor table; their pages provide them.
+    std::function<void()> OnFireProtectionDefaults;
+    std::function<void()> OnKahoHiraFlags;
 
     // --- Breakdown writer, frames and totals ---
     // Line keys: the filter of a breakdown grid's kno column that shows one work item's lines,

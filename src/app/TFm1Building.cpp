@@ -1,0 +1,22 @@
+// The controls of the main window that the building model fills: the floor table's template row,
+// the header strip's count labels and the outline page's markers.
+#include "app/TFm1.h"
+
+void TFm1::SetupBuildingComponents() {
+    MOGrid1.SetFixedCols(2);
+    MOGrid1.SetFixedFooters(1);
+    MOGrid1_b.SetRowCount(2);
+    MOGrid1_b.SetFixedRows(1);
+    Label96.SetCaption(QStringLiteral("[戸]"));
+    Panel_P1.SetCaption(QStringLiteral("※  記入してある文字･数値はサンプルです。"));
+    RadioKeito.SetItems({QStringLiteral("1戸1系統"), QStringLiteral("2戸1系統")});
+    RadioKeito.SetItemIndex(0);
+    ChkBx_kai.SetCaption(QStringLiteral("開放"));
+    ChkBx_kai.SetChecked(true);
+    SpinEdit_kw.SetMinValue(1);
+    SpinEdit_kw.SetMaxValue(999);
+    for (Component* c : std::initializer_list<Component*>{&MOGrid1_b, &Label_ko, &Label96, &Label2, &Label227,
+                                                          &Label229, &Label231, &Panel_P1,
+                                                          &RadioKeito, &ChkBx_kai, &Shape6, &Shape7})
+        m_registry.Register(*c);
+}

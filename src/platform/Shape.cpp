@@ -1,0 +1,5 @@
+#include "platform/Shape.h"
+
+QString Shape::ClassName() const {
+    return QStringLiteral("TShape");
+}
