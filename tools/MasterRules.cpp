@@ -76,14 +76,17 @@ enum Cat {
 
 // unit, cd, base price, price per size, labour, labour per size, specification
 const Category kCategories[] = {
-    /* Joint */ {u"式", 25, 6000, 0, 0.1, 0, u"管継手・接合材一式"},
-    /* Support */ {u"式", 25, 4000, 0, 0.1, 0, u"吊・支持金物一式"},
-    /* Accessory */ {u"式", 25, 3000, 0, 0.05, 0, u"付属品一式"},
+    // Joints, supports and accessories are percentages of the pipe or conduit before them (the
+    // rates stand in the rate rows of their classes).
+    /* Joint */ {u"式", 811, 0, 0, 0, 0, u"管継手・接合材一式"},
+    /* Support */ {u"式", 812, 0, 0, 0, 0, u"吊・支持金物一式"},
+    /* Accessory */ {u"式", 911, 0, 0, 0, 0, u"付属品一式"},
     /* Building */ {u"式", 91, 0, 0, 0, 0, u"建築工事 (別途)"},
     /* Fee */ {u"式", 91, 30000, 300, 0, 0, u"諸手続・作業一式"},
     /* Blank */ {u"個", 81, 0, 0, 0, 0, u""},
     /* Insulation */ {u"ｍ", 31, 900, 15, 0.04, 0.0005, u"ｸﾞﾗｽｳｰﾙ保温筒 ｶﾗｰ鉄板巻"},
-    /* Penetration */ {u"箇所", 81, 8000, 40, 0.2, 0, u"認定工法 耐火処理"},
+    // Penetrations are priced per place at the project's rate.
+    /* Penetration */ {u"箇所", 931, 0, 0, 0, 0, u"認定工法 耐火処理"},
     /* PipeResin */ {u"ｍ", 11, 600, 28, 0.03, 0.0012, u"硬質塩ビ管 JIS K6741 接着"},
     /* PipePe */ {u"ｍ", 11, 700, 30, 0.03, 0.001, u"架橋ﾎﾟﾘｴﾁﾚﾝ管 JIS K6769"},
     /* PipeSteel */ {u"ｍ", 13, 1200, 45, 0.06, 0.0015, u"炭素鋼鋼管 JIS G3452 ねじ"},
