@@ -365,6 +365,8 @@ public:
     void FitJuukoChoiceColumns(int tag);
     void ColorChoiceColumns(int tag, int lastCol);
     void SetChoiceColumnHeaders(int tag, int count);
+    // The headers of the common-area grid: per-floor areas from the floor table.
+    void SetCommonAreaHeaders(StringGrid& grid);
     // Column memory of the per-floor grids: remember (restore 0) or swap back (restore 1 or more)
     // count column pairs from col of the grid under the header grid.
     void ClearColumnMemory();

@@ -330,9 +330,11 @@ void TDM1::ColorChoiceColumns(int tag, int lastCol) {
 
 void TDM1::SetChoiceColumnHeaders(int tag, int count) {
     StringGrid* grid = GridByTag(tag);
-    // The common-area grid takes its headers from the floor table, whose columns are laid out by
-    // building use; it is filled when the floor table is.
-    if (!grid || tag == 412) return;
+    if (!grid) return;
+    if (tag == 412) {
+        SetCommonAreaHeaders(*grid);
+        return;
+    }
     if (count == 0) count = grid->ColCount() - 1;
     // The odd columns are headed with the room counts of the catalogue, one room type each.
     const TDataRecList& rooms = m_fm1.DList;
@@ -345,6 +347,23 @@ void TDM1::SetChoiceColumnHeaders(int tag, int count) {
     if (tag == 31 || tag == 41 || tag == 51)
         grid->SetHeader(grid->ColCount() - 1,
                         countAtLast > 0 ? QString::number(countAtLast) : QStringLiteral("1"));
+}
+
+void TDM1::SetCommonAreaHeaders(StringGrid& grid) {
+    // The common areas per floor, from the floor table's entrance, corridor, refuse and bicycle
+    // columns; a property without floors gives 0 where the areas are divided by the floors.
+    const StringGrid& floors = m_fm1.MOGrid1;
+    const int above = m_fm1.gEt_Ukai, below = m_fm1.gEt_Gkai;
+    const int entrance = m_fm1.ggEnt;
+    const int e1 = std::max(GetCellNum(floors, 1, entrance), GetCellNum(floors, below + 1, entrance));
+    auto sum = [&](int col) { return col > 0 ? SumGridColumnF(floors, col, -1, -1) : 0.0; };
+    const int storeys = above + below;
+    grid.SetHeader(3, QString::number(e1));
+    grid.SetHeader(5, QString::number(storeys >= 2 ? Ceil((sum(entrance) - e1) / (long double)(storeys - 1)) : 0));
+    grid.SetHeader(7, QString::number(storeys >= 1 ? Ceil(sum(m_fm1.ggRok) / (long double)storeys) : 0));
+    grid.SetHeader(9, QString::number(Ceil(sum(m_fm1.ggGom))));
+    grid.SetHeader(11, QString::number(Ceil(sum(m_fm1.ggJtn))));
+    grid.SetHeader(13, QString());
 }
 
 // --- Column memory ---

@@ -342,3 +342,43 @@ TEST_F(ChoiceCells, AColumnIsFilledFromItsHeaderGrid) {
 }
 
 } // namespace
+
+namespace {
+
+using CommonAreaHeaders = ProgramFixture;
+
+TEST_F(CommonAreaHeaders, PerFloorAreasComeFromTheFloorTable) {
+    auto& f = fm1();
+    f.gEt_Ukai = 3;
+    f.gEt_Gkai = 1;
+    f.ggEnt = 8, f.ggRok = 7, f.ggGom = 5, f.ggJtn = 6;
+    f.MOGrid1.SetColCount(10);
+    f.MOGrid1.SetRowCount(6); // four floors and the footer
+    f.MOGrid1.SetFixedFooters(1);
+    const char* rows[][4] = {
+        // entrance, corridor, refuse, bicycle (rows 1..4: basement, 1F, 2F, 3F)
+        {"20", "30", "", ""}, {"45", "31", "12.5", "40"}, {"10", "30", "", ""}, {"10", "30", "", ""}};
+    for (int r = 0; r < 4; ++r) {
+        f.MOGrid1.SetCells(8, r + 1, QString::fromLatin1(rows[r][0]));
+        f.MOGrid1.SetCells(7, r + 1, QString::fromLatin1(rows[r][1]));
+        f.MOGrid1.SetCells(5, r + 1, QString::fromLatin1(rows[r][2]));
+        f.MOGrid1.SetCells(6, r + 1, QString::fromLatin1(rows[r][3]));
+    }
+    f.MOGrid41b.SetColCount(14);
+    f.MOGrid41b.SetRowCount(3);
+    f.MOGrid41b.SetHeader(13, QStringLiteral("old"));
+    dm1().SetChoiceColumnHeaders(412, 0);
+    EXPECT_EQ(f.MOGrid41b.Header(3), QStringLiteral("45"));  // larger of row 1 and row B + 1
+    EXPECT_EQ(f.MOGrid41b.Header(5), QStringLiteral("14"));  // Ceil((85 - 45) / 3)
+    EXPECT_EQ(f.MOGrid41b.Header(7), QStringLiteral("31"));  // Ceil(121 / 4)
+    EXPECT_EQ(f.MOGrid41b.Header(9), QStringLiteral("13"));  // Ceil(12.5)
+    EXPECT_EQ(f.MOGrid41b.Header(11), QStringLiteral("40"));
+    EXPECT_EQ(f.MOGrid41b.Header(13), QString());
+
+    f.gEt_Ukai = 0, f.gEt_Gkai = 0; // no floors: the divided areas are 0
+    dm1().SetChoiceColumnHeaders(412, 0);
+    EXPECT_EQ(f.MOGrid41b.Header(5), QStringLiteral("0"));
+    EXPECT_EQ(f.MOGrid41b.Header(7), QStringLiteral("0"));
+}
+
+} // namespace
