@@ -77,9 +77,10 @@ enum Cat {
 // unit, cd, base price, price per size, labour, labour per size, specification
 const Category kCategories[] = {
     // Joints, supports and accessories are percentages of the pipe or conduit before them (the
-    // rates stand in the rate rows of their classes).
+    // rates stand in the rate rows of their classes); supports go by the metre lines, which the
+    // joint line before them leaves counted.
     /* Joint */ {u"式", 811, 0, 0, 0, 0, u"管継手・接合材一式"},
-    /* Support */ {u"式", 812, 0, 0, 0, 0, u"吊・支持金物一式"},
+    /* Support */ {u"式", 832, 0, 0, 0, 0, u"吊・支持金物一式"},
     /* Accessory */ {u"式", 911, 0, 0, 0, 0, u"付属品一式"},
     /* Building */ {u"式", 91, 0, 0, 0, 0, u"建築工事 (別途)"},
     /* Fee */ {u"式", 91, 30000, 300, 0, 0, u"諸手続・作業一式"},
