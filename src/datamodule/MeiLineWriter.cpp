@@ -482,7 +482,11 @@ void MeiLineWriter::WriteOverheads() {
         AppendRow(blank);
     }
     m_rec.Count += 1;
-    // The closing: the work item's row in its summary grid gets its key.
+    // The closing: the trade's total record and the work item's own record are looked up (a
+    // master without them is reported), and the work item's row in its summary grid gets its key.
+    LookupZai(m_dm1, m_code < 30000 ? 10900 : 30900);
+    ClientDataSet& master = m_code < 30000 ? m_dm1.CDSetNewM : m_dm1.CDSetNewE;
+    if (master.Active()) master.Lookup(QStringLiteral("cd"), m_module, QStringLiteral("code;cd;mei"));
     const int key = m_kno + 5;
     const int row = m_dm1.GetSummaryItemRow(key);
     if (row < 3 || row > 50) return;

@@ -22,6 +22,7 @@ protected:
         Zai(10835, kNoCd, "運搬費", "式");
         Zai(10843, kNoCd, "現場経費", "式");
         Zai(10850, kNoCd, "諸経費", "式");
+        Zai(10900, kNoCd, "機械設備 計");
         Rate(10731, 1.1);
         ClassRate(811, 0.25);
         ClassRate(812, 0.25);

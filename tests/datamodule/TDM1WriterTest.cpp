@@ -33,6 +33,8 @@ protected:
         Zai(10822, kNoCd, "防音工事", "式");
         Zai(10843, kNoCd, "現場経費", "式");
         Zai(10850, kNoCd, "諸経費", "式");
+        Zai(10900, kNoCd, "機械設備 計");
+        Zai(30900, kNoCd, "電気設備 計");
         Zai(12000, 811, "継手", "式");
         Zai(12100, 831, "支持", "式");
         Zai(12200, 931, "水圧試験", "式");
@@ -181,6 +183,16 @@ TEST_F(Dispatch, PercentageLinesResetTheirBases) {
     Write(1, 10930); // a shown sub-heading starts new bases
     EXPECT_EQ(rec.PercentBase1, 0);
     EXPECT_EQ(rec.PercentBase2, 0);
+}
+
+TEST_F(Dispatch, OverheadsWithoutSiteExpensesTakeTheManDaysSinceTheLabourLine) {
+    grid().SetRowCount(2);
+    StartWithSums(321);
+    rec.OtherManDays = 123456; // base of the overheads line: 10 % rounded to thousands
+    Write(1, 10850);
+    EXPECT_EQ(grid().Cells(TFrameMu::ColKin, LastLine() - 2), "12,000");
+    EXPECT_EQ(rec.Total, 112000);
+    EXPECT_EQ(grid().Cells(TFrameMu::ColKno, LastLine()), "3216");
 }
 
 TEST_F(Dispatch, RateTextOfAPercentageLine) {
