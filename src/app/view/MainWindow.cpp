@@ -258,6 +258,10 @@ void MainWindow::buildPager() {
     // their layouts are built.
     page(0)->layout()->addWidget(new GridView(m_fm1.tmsCGrid0, page(0)));
     page(1)->layout()->addWidget(new GridView(m_fm1.MOGrid1, page(1)));
+    // The work-item summaries of the three trades.
+    page(2)->layout()->addWidget(new GridView(m_fm1.MOGrid30, page(2)));
+    page(3)->layout()->addWidget(new GridView(m_fm1.MOGrid40, page(3)));
+    page(4)->layout()->addWidget(new GridView(m_fm1.MOGrid50, page(4)));
     // The project rate tables of the materials page.
     page(6)->layout()->addWidget(new GridView(m_fm1.MOGrid81, page(6)));
     page(6)->layout()->addWidget(new GridView(m_fm1.MOGrid82, page(6)));
