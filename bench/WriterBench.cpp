@@ -3,37 +3,13 @@
 #include "app/TFm1.h"
 #include "datamodule/TDM1.h"
 #include "platform/ClientDataSet.h"
+#include "support/FixtureMaster.h"
 #include "support/ServiceDoubles.h"
 #include "support/TestFolder.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-void DefineMaster(ClientDataSet& ds) {
-    ds.AddFieldDef(QStringLiteral("code"), FieldType::Integer);
-    ds.AddFieldDef(QStringLiteral("cd"), FieldType::Integer);
-    ds.AddFieldDef(QStringLiteral("mei"), FieldType::String, 40);
-    ds.AddFieldDef(QStringLiteral("siyo"), FieldType::String, 40);
-    ds.AddFieldDef(QStringLiteral("tai"), FieldType::String, 6);
-    ds.AddFieldDef(QStringLiteral("tan"), FieldType::Currency);
-    ds.AddFieldDef(QStringLiteral("bu"), FieldType::Float);
-    ds.AddFieldDef(QStringLiteral("biko"), FieldType::String, 30);
-    ds.CreateDataSet();
-}
-
-void AddZai(ClientDataSet& ds, int code, int cd, const QString& mei, const QString& tai, double tan,
-            double bu) {
-    ds.Append();
-    ds.FieldByName(QStringLiteral("code")).SetAsInteger(code);
-    ds.FieldByName(QStringLiteral("cd")).SetAsInteger(cd);
-    ds.FieldByName(QStringLiteral("mei")).SetAsString(mei);
-    ds.FieldByName(QStringLiteral("siyo")).SetAsString(QStringLiteral("20A"));
-    ds.FieldByName(QStringLiteral("tai")).SetAsString(tai);
-    ds.FieldByName(QStringLiteral("tan")).SetAsFloat(tan);
-    ds.FieldByName(QStringLiteral("bu")).SetAsFloat(bu);
-    ds.Post();
-}
 
 void BM_WriteThousandBreakdownLines(benchmark::State& state) {
     TestFolder folder;
@@ -44,16 +20,16 @@ void BM_WriteThousandBreakdownLines(benchmark::State& state) {
     // The master as the data module keeps it: in the order of its codes.
     ClientDataSet& master = dm1.CDSetNewM;
     master.BeforeInsert = nullptr;
-    DefineMaster(master);
+    fixturemaster::Define(master);
     master.SetIndexFieldNames(QStringLiteral("code"));
     const QString pipe = QString::fromUtf8("硬質塩化ビニルライニング鋼管");
     for (int i = 0; i < 990; ++i)
-        AddZai(master, 11001 + i, 21, pipe, QString::fromUtf8("ｍ"), 1000 + i, 0.05);
-    AddZai(master, 10321, 0, QString::fromUtf8("屋外給水設備工事"), {}, 0, 0);
-    AddZai(master, 10600, 841, QString::fromUtf8("雑材消耗品"), QString::fromUtf8("式"), 0, 0);
-    AddZai(master, 10770, 851, QString::fromUtf8("配管工"), QString::fromUtf8("人"), 0, 0);
+        fixturemaster::Add(master, 11001 + i, 21, pipe, QString::fromUtf8("ｍ"), 1000 + i, 0.05);
+    fixturemaster::Add(master, 10321, 0, QString::fromUtf8("屋外給水設備工事"), {}, 0, 0);
+    fixturemaster::Add(master, 10600, 841, QString::fromUtf8("雑材消耗品"), QString::fromUtf8("式"), 0, 0);
+    fixturemaster::Add(master, 10770, 851, QString::fromUtf8("配管工"), QString::fromUtf8("人"), 0, 0);
     for (int code : {10835, 10843, 10850})
-        AddZai(master, code, 0, QString::fromUtf8("経費"), {}, 0, 0);
+        fixturemaster::Add(master, code, 0, QString::fromUtf8("経費"), {}, 0, 0);
     // The project rates: labour 20,000 yen a man-day, 5 % for the cost lines.
     StringGrid& rates = fm1.MOGrid81;
     rates.SetColCount(8);

@@ -34,32 +34,32 @@ TFrameMu* TDM1::FrameOfModule(int module) const {
     return m_fm1.FrameByTag(modulemaps::FrameTagOfModule(module, GetYotoKind()));
 }
 
-StringGrid* TDM1::BreakdownGridOfModule(int module) const {
-    switch (module) {
+namespace {
+
+// The summary grid of a trade (300, 400, 500); none for any other number.
+StringGrid* SummaryGridOfTrade(TFm1& fm1, int trade) {
+    switch (trade) {
     case 300:
-        return &m_fm1.MOGrid30;
+        return &fm1.MOGrid30;
     case 400:
-        return &m_fm1.MOGrid40;
+        return &fm1.MOGrid40;
     case 500:
-        return &m_fm1.MOGrid50;
+        return &fm1.MOGrid50;
     default:
-        break;
+        return nullptr;
     }
+}
+
+} // namespace
+
+StringGrid* TDM1::BreakdownGridOfModule(int module) const {
+    if (StringGrid* summary = SummaryGridOfTrade(m_fm1, module)) return summary;
     TFrameMu* frame = m_fm1.FrameByTag(modulemaps::GridFrameTagOfModule(module, GetYotoKind()));
     return frame ? &frame->tmsCGridMu : nullptr;
 }
 
 StringGrid* TDM1::FrameGridOfTag(int frameTag) const {
-    switch (frameTag) {
-    case 300:
-        return &m_fm1.MOGrid30;
-    case 400:
-        return &m_fm1.MOGrid40;
-    case 500:
-        return &m_fm1.MOGrid50;
-    default:
-        break;
-    }
+    if (StringGrid* summary = SummaryGridOfTrade(m_fm1, frameTag)) return summary;
     TFrameMu* frame = m_fm1.FrameByTag(frameTag);
     return frame ? &frame->tmsCGridMu : nullptr;
 }

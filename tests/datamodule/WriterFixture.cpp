@@ -1,26 +1,12 @@
 #include "datamodule/WriterFixture.h"
 
-namespace {
+#include "support/FixtureMaster.h"
 
-void DefineMaster(ClientDataSet& ds) {
-    // A fixture master is filled here; the program's masters take no new records.
-    ds.BeforeInsert = nullptr;
-    ds.AddFieldDef(QStringLiteral("code"), FieldType::Integer);
-    ds.AddFieldDef(QStringLiteral("cd"), FieldType::Integer);
-    ds.AddFieldDef(QStringLiteral("mei"), FieldType::String, 40);
-    ds.AddFieldDef(QStringLiteral("siyo"), FieldType::String, 40);
-    ds.AddFieldDef(QStringLiteral("tai"), FieldType::String, 6);
-    ds.AddFieldDef(QStringLiteral("tan"), FieldType::Currency);
-    ds.AddFieldDef(QStringLiteral("bu"), FieldType::Float);
-    ds.AddFieldDef(QStringLiteral("biko"), FieldType::String, 30);
-    ds.CreateDataSet();
-}
 
-} // namespace
 
 WriterFixture::WriterFixture() {
-    DefineMaster(dm1().CDSetNewM);
-    DefineMaster(dm1().CDSetNewE);
+    fixturemaster::Define(dm1().CDSetNewM);
+    fixturemaster::Define(dm1().CDSetNewE);
     for (StringGrid* rates : {&fm1().MOGrid81, &fm1().MOGrid82}) {
         rates->SetColCount(8);
         rates->SetRowCount(1);
@@ -31,15 +17,7 @@ WriterFixture::WriterFixture() {
 void WriterFixture::Zai(int code, int cd, const char* mei, const char* tai, double tan, double bu,
                         const char* siyo) {
     ClientDataSet& ds = code >= 30000 ? dm1().CDSetNewE : dm1().CDSetNewM;
-    ASSERT_TRUE(ds.Append());
-    ds.FieldByName(QStringLiteral("code")).SetAsInteger(code);
-    if (cd != kNoCd) ds.FieldByName(QStringLiteral("cd")).SetAsInteger(cd);
-    ds.FieldByName(QStringLiteral("mei")).SetAsString(QString::fromUtf8(mei));
-    ds.FieldByName(QStringLiteral("siyo")).SetAsString(QString::fromUtf8(siyo));
-    ds.FieldByName(QStringLiteral("tai")).SetAsString(QString::fromUtf8(tai));
-    ds.FieldByName(QStringLiteral("tan")).SetAsFloat(tan);
-    ds.FieldByName(QStringLiteral("bu")).SetAsFloat(bu);
-    ds.Post();
+    fixturemaster::Add(ds, code, cd, QString::fromUtf8(mei), QString::fromUtf8(tai), tan, bu, QString::fromUtf8(siyo));
 }
 
 void WriterFixture::Rate(int code, double rate) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/FixtureMaster.h"
+
 #include "support/ProgramFixture.h"
 
 #include "app/TFrameMu.h"
@@ -17,7 +19,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 // grid to write into.
 class WriterFixture : public ProgramFixture {
 protected:
-    static constexpr int kNoCd = -1;
+    static constexpr int kNoCd = fixturemaster::kNoCd;
 
     WriterFixture();
 
