@@ -10,11 +10,12 @@ TFm1::TFm1(QString programFolder, Services services)
     Caption = DesignCaption();
     Panel_yoto.SetCaption(QStringLiteral("【集合住宅】"));
     Label_ver.SetCaption(QStringLiteral("x.x.xx"));
-    for (TabSheet* sheet : {&WizTb0Ken, &WizTb1Men, &WizTb2Pip, &WizTb3Ac, &WizTb4Den, &WizTb5dmmy, &WizTb6Zai,
-                            &WizTb7tmp})
+    for (TabSheet* sheet :
+         {&WizTb0Ken, &WizTb1Men, &WizTb2Pip, &WizTb3Ac, &WizTb4Den, &WizTb5dmmy, &WizTb6Zai, &WizTb7tmp})
         sheet->SetControl(&WizTb1);
     WizTb1.SetActivePage(&WizTb0Ken);
-    for (RadioButton* b : {&RBtn_1, &RBtn_2, &RBtn_3, &RBtn_4, &RBtn_5, &RBtn_6}) b->SetGroup(&BuildingTypeGroup);
+    for (RadioButton* b : {&RBtn_1, &RBtn_2, &RBtn_3, &RBtn_4, &RBtn_5, &RBtn_6})
+        b->SetGroup(&BuildingTypeGroup);
     // Design sizes that routines rely on before the layouts by building use are made: the dwelling
     // fixture grid's columns give the catalogue its room-type lines.
     MOGrid31.SetColCount(28);
@@ -48,34 +49,44 @@ TFm1::TFm1(QString programFolder, Services services)
 
 TFm1::~TFm1() = default;
 
-QString TFm1::DesignCaption() { return QStringLiteral("QX_vam 建築設備 試算ソフト"); }
+QString TFm1::DesignCaption() {
+    return QStringLiteral("QX_vam 建築設備 試算ソフト");
+}
 
 const std::array<QString, 7>& TFm1::YotoNameTable() {
-    static const std::array<QString, 7> names{QStringLiteral("集合住宅"), QStringLiteral("事務所･営業所"),
-                                              QStringLiteral("老人福祉施設"), QStringLiteral(" "),
-                                              QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" ")};
+    static const std::array<QString, 7> names{QStringLiteral("集合住宅"),
+                                              QStringLiteral("事務所･営業所"),
+                                              QStringLiteral("老人福祉施設"),
+                                              QStringLiteral(" "),
+                                              QStringLiteral(" "),
+                                              QStringLiteral(" "),
+                                              QStringLiteral(" ")};
     return names;
 }
 
-QString TFm1::IniPath() const { return QDir(m_programFolder).filePath(QStringLiteral("QX_vam.ini")); }
+QString TFm1::IniPath() const {
+    return QDir(m_programFolder).filePath(QStringLiteral("QX_vam.ini"));
+}
 
 void TFm1::RegisterComponents() {
     for (Component* c : std::initializer_list<Component*>{
-             &Panel_yoto, &Label_ver,  &StatusBar1, &WizTb1,    &WizTb0Ken, &WizTb1Men,  &WizTb2Pip, &WizTb3Ac,
-             &WizTb4Den,  &WizTb5dmmy, &WizTb6Zai,  &WizTb7tmp, &WizTbZu,   &WizTbZai,   &WizTb_E506, &PageControl3,
-             &PageControl4, &PageControl5, &RBtn_1,  &RBtn_2,    &RBtn_3,    &RBtn_4,     &RBtn_5,    &RBtn_6,
-             &tmsCGrid0,  &MOGrid1,    &MOGrid31,   &MOGrid32,  &MOGrid33,  &MOGrid34,   &MOGrid36,  &MOGridBou,
-             &MOGrid41,   &MOGrid41b,  &MOGrid42,   &MOGrid43,  &MOGrid51,  &MOGrid52,   &MOGrid53,  &MOGrid54,
-             &MOGrid55,   &MOGridGE,   &MOGridKaho, &MOGrid81,  &MOGrid82,  &ClientDataSet3, &DBImage2,
-             &SpinEdit_kw, &FileNew1,  &FileOpen1, &FileSaveAs1, &FileSave1, &FileExit1,
-             &Contents1,  &HelpAbout1, &URL6})
+             &Panel_yoto, &Label_ver,    &StatusBar1,   &WizTb1,         &WizTb0Ken, &WizTb1Men,   &WizTb2Pip,
+             &WizTb3Ac,   &WizTb4Den,    &WizTb5dmmy,   &WizTb6Zai,      &WizTb7tmp, &WizTbZu,     &WizTbZai,
+             &WizTb_E506, &PageControl3, &PageControl4, &PageControl5,   &RBtn_1,    &RBtn_2,      &RBtn_3,
+             &RBtn_4,     &RBtn_5,       &RBtn_6,       &tmsCGrid0,      &MOGrid1,   &MOGrid31,    &MOGrid32,
+             &MOGrid33,   &MOGrid34,     &MOGrid36,     &MOGridBou,      &MOGrid41,  &MOGrid41b,   &MOGrid42,
+             &MOGrid43,   &MOGrid51,     &MOGrid52,     &MOGrid53,       &MOGrid54,  &MOGrid55,    &MOGridGE,
+             &MOGridKaho, &MOGrid81,     &MOGrid82,     &ClientDataSet3, &DBImage2,  &SpinEdit_kw, &FileNew1,
+             &FileOpen1,  &FileSaveAs1,  &FileSave1,    &FileExit1,      &Contents1, &HelpAbout1,  &URL6})
         m_registry.Register(*c);
     SetUpBreakdownFrames();
+    SetUpTradePages();
 }
 
 void TFm1::ReadVersionBlock() {
     // The version is compiled into the program; the number joins major and minor as texts.
-    const int major = ProgramVersion::Major(), minor = ProgramVersion::Minor(), release = ProgramVersion::Patch();
+    const int major = ProgramVersion::Major(), minor = ProgramVersion::Minor(),
+              release = ProgramVersion::Patch();
     Label_ver.SetCaption(QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(release));
     gVer = QStringLiteral("%1%2").arg(major).arg(minor).toInt() * 100 + release;
     Label_ver.SetTag(gVer);

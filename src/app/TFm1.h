@@ -5,7 +5,9 @@
 #include "catalogue/TDataRecList.h"
 #include "datamodule/TDataWriteRec.h"
 #include "platform/ClientDataSet.h"
+#include "platform/Button.h"
 #include "platform/CheckBox.h"
+#include "platform/ComboBox.h"
 #include "platform/ComponentRegistry.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -155,18 +157,64 @@ public:
     StringGrid MOGrid30{QStringLiteral("MOGrid30"), 30};
     StringGrid MOGrid40{QStringLiteral("MOGrid40"), 40};
     StringGrid MOGrid50{QStringLiteral("MOGrid50"), 50};
-    TFrameMu FrameMu301{301}, FrameMu302{302}, FrameMu303{303}, FrameMu304{304}, FrameMu305{305}, FrameMu306{306},
-        FrameMu307{307}, FrameMu308{308};
-    TFrameMu FrameMu401{401}, FrameMu402{402}, FrameMu403{403}, FrameMu404{404}, FrameMu405{405}, FrameMu406{406},
-        FrameMu407{407};
-    TFrameMu FrameMu501{501}, FrameMu502{502}, FrameMu503{503}, FrameMu504{504}, FrameMu505{505}, FrameMu506{506},
-        FrameMu507{507}, FrameMu508{508}, FrameMu509{509}, FrameMu510{510}, FrameMu511{511}, FrameMu512{512},
-        FrameMu513{513}, FrameMu514{514}, FrameMu515{515}, FrameMu516{516}, FrameMu517{517};
+    TFrameMu FrameMu301{301}, FrameMu302{302}, FrameMu303{303}, FrameMu304{304}, FrameMu305{305},
+        FrameMu306{306}, FrameMu307{307}, FrameMu308{308};
+    TFrameMu FrameMu401{401}, FrameMu402{402}, FrameMu403{403}, FrameMu404{404}, FrameMu405{405},
+        FrameMu406{406}, FrameMu407{407};
+    TFrameMu FrameMu501{501}, FrameMu502{502}, FrameMu503{503}, FrameMu504{504}, FrameMu505{505},
+        FrameMu506{506}, FrameMu507{507}, FrameMu508{508}, FrameMu509{509}, FrameMu510{510}, FrameMu511{511},
+        FrameMu512{512}, FrameMu513{513}, FrameMu514{514}, FrameMu515{515}, FrameMu516{516}, FrameMu517{517};
     // The frame of a frame number 301..308, 401..407, 501..517; none for any other number.
     TFrameMu* FrameByTag(int tag);
     // The Tag and radio index of the frame whose grid was shown last.
     int ShownFrameTag = 0;
     int ShownFrameIndex = 0;
+
+    // --- Trade pages ---
+    // The tabs of the sanitary (PageControl3), HVAC (PageControl4) and electrical (PageControl5)
+    // pages in page-index order; each first tab holds the trade's summary grid and its buttons.
+    TabSheet TabPip_Main{QStringLiteral("TabPip_Main"), 300},
+        TabPip_Juuko{QStringLiteral("TabPip_Juuko"), 301},
+        TabPip_Public{QStringLiteral("TabPip_Public"), 302}, TabPip_Kigu{QStringLiteral("TabPip_Kigu"), 303},
+        TabPip_kyusui{QStringLiteral("TabPip_kyusui"), 304},
+        TabPip_haisui{QStringLiteral("TabPip_haisui"), 305},
+        TabPip_yu_gas{QStringLiteral("TabPip_yu_gas"), 306},
+        TabPip_oKu_Ren{QStringLiteral("TabPip_oKu_Ren"), 307},
+        TabPip_Despo{QStringLiteral("TabPip_Despo"), 308}, TabPip_09{QStringLiteral("TabPip_09"), 309},
+        TabPip_10{QStringLiteral("TabPip_10"), 310};
+    TabSheet TabAC_Main{QStringLiteral("TabAC_Main"), 400}, TabAC_Juuko{QStringLiteral("TabAC_Juuko"), 401},
+        TabAC_kanki{QStringLiteral("TabAC_kanki"), 402}, TabAC_kankiPB{QStringLiteral("TabAC_kankiPB"), 403},
+        TabAC_AC{QStringLiteral("TabAC_AC"), 404}, TabAC_ACPB{QStringLiteral("TabAC_ACPB"), 405},
+        TabAC_Keiso{QStringLiteral("TabAC_Keiso"), 406}, TabAC_yuSet{QStringLiteral("TabAC_yuSet"), 407},
+        TabAC_Netsu{QStringLiteral("TabAC_Netsu"), 408}, TabAC_Haien{QStringLiteral("TabAC_Haien"), 409},
+        TabSheet4{QStringLiteral("TabSheet4")};
+    TabSheet TabE_main{QStringLiteral("TabE_main"), 500}, TabE_Juuko{QStringLiteral("TabE_Juuko"), 501},
+        TabE_Light{QStringLiteral("TabE_Light"), 502}, TabE_LightPub{QStringLiteral("TabE_LightPub"), 503},
+        TabE_Power{QStringLiteral("TabE_Power"), 504}, TabE_dentou{QStringLiteral("TabE_dentou"), 505},
+        TabE_jHenden{QStringLiteral("TabE_jHenden"), 506}, TabE_GE{QStringLiteral("TabE_GE"), 507},
+        TabE_kansen{QStringLiteral("TabE_kansen"), 508}, TabE_Tel_TV{QStringLiteral("TabE_Tel_TV"), 509},
+        TabE_iHone{QStringLiteral("TabE_iHone"), 510}, TabE_speak{QStringLiteral("TabE_speak"), 511},
+        TabE_BouSai{QStringLiteral("TabE_BouSai"), 512}, TabE_heRai{QStringLiteral("TabE_heRai"), 513},
+        TabE_NyuTai{QStringLiteral("TabE_NyuTai"), 514}, TabE_15{QStringLiteral("TabE_15"), 515},
+        TabE_16{QStringLiteral("TabE_16"), 516}, TabE_17{QStringLiteral("TabE_17"), 517};
+    // The sheets of a trade page control in page-index order.
+    std::vector<TabSheet*> TradeTabs(const PageControl& control);
+    // "明細 生成", "xls出力" and "印刷" of each trade (Tag 300, 400, 500), and the never-shown
+    // choice of the unit-cost basis.
+    Button ShBtn300{QStringLiteral("ShBtn300"), 300}, ShBtn301{QStringLiteral("ShBtn301"), 300},
+        ShBtn302{QStringLiteral("ShBtn302"), 300};
+    Button ShBtn400{QStringLiteral("ShBtn400"), 400}, ShBtn401{QStringLiteral("ShBtn401"), 400},
+        ShBtn402{QStringLiteral("ShBtn402"), 400};
+    Button ShBtn500{QStringLiteral("ShBtn500"), 500}, ShBtn501{QStringLiteral("ShBtn501"), 500},
+        ShBtn502{QStringLiteral("ShBtn502"), 500};
+    ComboBox Combo300{QStringLiteral("Combo300"), 300}, Combo400{QStringLiteral("Combo400"), 400},
+        Combo500{QStringLiteral("Combo500"), 500};
+    // The lumen calculator of the lighting tab; the electrical page fills it.
+    Panel Panel_LCalc{QStringLiteral("Panel_LCalc")};
+    // The unit-cost basis last chosen or read in a summary grid's header ("m2単価", "坪単価", "戸単価").
+    QString gCmbTxt;
+    // The progress of a whole-trade generation, 0..100.
+    int GenerateProgress = 0;
 
     // --- Building model ---
     // The committed outline (copied from the outline grid) and the floor-table layout.
@@ -184,6 +232,11 @@ public:
     double gJuR = 0.5, gKoR = 0.1;
     int gMoch = 1;
     int gCalTag = 0;
+    // The equipment cell that opened a picker: its column, row and text; the key of the last
+    // positioning of a picker; 1 once a category filter was applied.
+    int gCol = 0, gRow = 0;
+    QString gSdata, St_kigu;
+    int gOk = 0;
     std::array<int, 22> RKaiMen{};
     bool kFlgPi = true, kFlgAc = true, kFlgDe = true;
     int gMaxkw2 = 0;
@@ -216,6 +269,48 @@ public:
     Shape Shape7{QStringLiteral("Shape7")};
     // Captions and design states of the controls above; registers them by name.
     void SetupBuildingComponents();
+
+    // --- Handlers of the trade pages (one set serves the three trades; the sender's Tag tells) ---
+    // "明細 生成": every switched-on work item of the trade generated, then amounts, unit costs
+    // and the total; a work item that fails is reported and the others still run.
+    void ShBtn500Click(const Component& sender);
+    // "xls出力" and "印刷" of a trade summary.
+    void ShBtn501Click(const Component& sender);
+    void ShBtn502Click(const Component& sender);
+    void Combo300Change();
+    void MOGrid30MouseDown(StringGrid& grid, StringGrid::MouseButton button, int x, int y);
+    void MOGrid30DblClickCell(StringGrid& grid, int col, int row);
+    void MOGrid30CellValidate(StringGrid& grid, int col, int row, QString& value, bool& valid);
+    void MOGrid30GetEditorType(StringGrid& grid, int col, int row, TEditorType& kind);
+    void MOGrid30ComboChange(StringGrid& grid, int col, int row, int index, const QString& text);
+    void MOGrid50GetCellColor(const StringGrid& grid, int col, int row, QColor& brush, QColor& fontColor);
+    void MOGrid50GetCellBorder(int row, StringGrid::CellBorders& borders);
+    void MOGrid50CheckBoxClick(StringGrid& grid, int col, int row, bool checked);
+    void PageControl5Change(PageControl& sender);
+    void PageControl5Enter(PageControl& sender);
+    void TabE_JuukoHide(TabSheet& sender);
+    void TabAC_MainShow();
+    void TabAC_JuukoShow();
+    void TabAC_ACShow(TabSheet& sender);
+    void TabE_JuukoShow();
+    // Handlers that the input grids of the three trades share.
+    void tmsC511KeyPress(StringGrid& grid, QChar& key);
+    void MOGrid51GetEditorType(StringGrid& grid, int col, int row, TEditorType& kind);
+    void MOGrid51GetCellBorder(const StringGrid& grid, int col, int row, StringGrid::CellBorders& borders);
+    void MOGrid51KeyUp(StringGrid& grid);
+    void MOGrid53KeyUp(StringGrid& grid);
+    void MOGrid51Resize(StringGrid& grid);
+    void tmsC345GetEditorType(StringGrid& grid, int col, int row, TEditorType& kind);
+    // The category radio groups of the equipment pickers.
+    void FrameMg401RadioGrpClick(RadioGroup& sender);
+    void FrameMg402RadioGrpClick(RadioGroup& sender);
+    // The popup menu of the page data files (PopupMenu3), opened by a right press with Shift on a
+    // summary grid; its commands save and load the input grids of the page of gGrdTag.
+    std::function<void(int x, int y)> OnPopupMenu3;
+    MenuItem Grid2{QStringLiteral("Grid2")};
+    MenuItem Grid3{QStringLiteral("Grid3")};
+    void Grid2Click();
+    void Grid3Click();
 
     // --- Lifecycle ---
     void FormCreate();
@@ -253,8 +348,8 @@ public:
     static void ClearWriteRec(TDataWriteRec& rec);
     // Own message dialogs; each returns the modal result (Yes 6, No 7, OK 1, Cancel 2, 0 none).
     int AskYesNo(const QString& msg, const QString& yesCaption, const QString& noCaption, int defaultButton);
-    int AskChoice(const QString& msg, const QString& caption1, const QString& caption2, const QString& caption3,
-                  int ignored, int defaultButton);
+    int AskChoice(const QString& msg, const QString& caption1, const QString& caption2,
+                  const QString& caption3, int ignored, int defaultButton);
     int AskConfirm(const QString& msg, int kind, const QString& caption1, const QString& caption2,
                    const QString& caption3, const QString& cancelFlag);
     // A message box of the program at the dialog position.
@@ -323,6 +418,9 @@ private:
     void RegisterComponents();
     // Lays out the summary grids and registers them and the breakdown frames' components.
     void SetUpBreakdownFrames();
+    // The tabs, buttons and handlers of the three trade pages.
+    void SetUpTradePages();
+    void BindSharedInputGridHandlers();
     void ReadVersionBlock();
     void ReadIni();
 

@@ -12,6 +12,23 @@ void LayoutSummaryGrid(StringGrid& grid) {
     grid.SetFixedCols(1);
     grid.SetFixedFooters(1);
     grid.SetFloatingFooterVisible(true);
+    grid.SetDefaultRowHeight(18);
+    grid.SetFixedRowHeight(25);
+    static const char* const headers[] = {"",     "",          "名  称",    "仕  様", "単位",
+                                          "数量", "m2単価  ▼", "金 額[円]", "備  考", "備  考2"};
+    static const int widths[] = {0, 24, 220, 0, 0, 0, 80, 100, 200, 200};
+    for (int c = 0; c < 10; ++c) {
+        grid.SetHeader(c, QString::fromUtf8(headers[c]));
+        grid.SetColWidth(c, widths[c]);
+        grid.SetColumnHeaderAlignment(c, Qt::AlignHCenter);
+    }
+    grid.SetColumnReadOnly(0, true);
+    for (int c : {6, 7}) {
+        grid.SetColumnFloatFormat(c, QStringLiteral("%.0n"));
+        grid.SetColumnAlignment(c, Qt::AlignRight);
+    }
+    // The header of the unit-cost column chooses the basis.
+    grid.SetFixedCellsEditable(true);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <set>
 
@@ -19,7 +20,9 @@
 #include <map>
 
 class TFm1;
+class TFrameMg;
 class TFrameMu;
+class TabSheet;
 struct TDataWriteRec;
 class StringGrid;
 
@@ -274,6 +277,74 @@ public:
     static double ParseSlotCounts(const QString& text, double& b, int reserved, double& e, double& d,
                                   double& c);
 
+    // --- Estimate dispatcher ---
+    // The generate routine of every work item that has one (MakeUchi321 .. MakeUchi596); running
+    // a number without one does nothing. A routine not built yet raises NotBuiltError.
+    using ModuleRoutine = std::function<void()>;
+    void RunModule(int module);
+    // The work item of a summary-grid row of the trade (base 300, 400, 500), and its run; 0 and
+    // nothing for a row that names none.
+    static int ModuleOfSummaryRow(int row, int tradeBase);
+    void RunModuleByRow(int row, int tradeBase);
+    // The "明細 生成" of a breakdown frame: the picker of the tag released, the work item of the
+    // choice run and its frame filtered and totalled.
+    void RunModuleOfFrame(int frameTag, int radioIndex);
+    // The other work items that write into the same breakdown grid; -1 in the unused slots.
+    static std::array<int, 5> GetSiblingModules(int module);
+    // Deletes the lines of a breakdown grid that belong to none of the work item's siblings.
+    void ClearModuleRows(StringGrid* grid, int module);
+    // Adds a quantity column of an input grid to the catalogue entries of the work item, by the
+    // code in the code column (or the fixed code); false when no grid has the tag.
+    bool AddGridQtysToDList(int tag, int module, int codeCol, int qtyCol, int fixedCode);
+    // Replaces the generate routine of a work item (tests give their own).
+    void SetModuleRoutine(int module, ModuleRoutine routine);
+
+    // --- Work-item switching ---
+    // Shows or hides the tab of a work item switched on or off in the summary grid and carries its
+    // effects into the input grids of the trades.
+    void ApplyWorkItemSwitch(int module, bool on, TabSheet* tab, StringGrid& grid);
+    // The trade tab that holds a work item's inputs; none for a work item without one.
+    TabSheet* TabOfModule(int module) const;
+    // Greys out or restores the input rows of a work item in its choice grid; always false.
+    bool ShadeModuleInputs(int module, bool on, int firstRow, int lastRow);
+
+    // --- Breakdown recalculation ---
+    // Rewrites the derived lines (fittings, supports, labour, rate and percentage lines) of a
+    // breakdown grid from the lines above them and the rates in their remarks.
+    void RecalcBreakdownGrid(StringGrid& grid);
+    // The kind 0..8 of a material code (pipes, pipes with fittings only, supports only, racks,
+    // conduits, pull boxes, cables); the first form knows no boxes or cables.
+    static int MaterialKindOfCode(int code);
+    static int MaterialKindOfCodeEx(int code);
+    // 1 for a lump-sum fittings or accessories line, 2 for a lump-sum supports line, else 0.
+    static int SameAsAboveKind(const QString& name, bool lumpSum);
+
+    // --- Master pickers ---
+    // The picker frame that serves a grid Tag (or its frame or strip Tag); none for others.
+    TFrameMg* GetFrameMg(int tag) const;
+    // The trade 3, 4 or 5 of a grid Tag (Tags above 900 taken less 900); 0 for others.
+    static int TradeOfTag(int tag);
+    void BindFrameMg(TFrameMg& frame, int trade);
+    // Hides and detaches the picker of the Tag; always true.
+    bool UnbindFrameMg(int tag);
+    void ActivateFrameMg(TFrameMg& frame, int trade);
+    void ActivateFrameMgAt(TFrameMg& frame, int trade, const QString& text);
+    void SetupFrameMgGrid(TFrameMg& frame);
+    // Positions the bound master on a code, or on the code at the start of gSdata.
+    void LocateFrameMgRow(int trade, int code);
+    void LocateFrameMgText(int trade, const QString& text);
+    // Filters the master to the equipment category of a picker's radio item; 1.
+    int FilterZaiCategory(int tag, int index);
+    // Puts the record chosen in the active picker into the equipment cell that opened it.
+    void ApplyPickedZai(int mode);
+
+    // --- Printing and workbooks ---
+    void PrintSummary(StringGrid& grid, int mode);
+    void PrintBreakdown(StringGrid& grid, int mode);
+    void ExportExcel(StringGrid& grid, int tag);
+    // The default file name offered by the next Excel save dialog.
+    QString ExcelFileName;
+
     // --- Cell values ---
     // The number a cell text means: units and decorations stripped in a fixed order, then the
     // number read; 0 when there is none or it is not above 0.
@@ -392,6 +463,7 @@ private:
 
     TFm1& m_fm1;
     QString m_workFolder;
+    std::map<int, ModuleRoutine> m_modules;
     // Breakdown datasets whose unreadable file could not be kept aside: never written over.
     std::set<const ClientDataSet*> m_keepFile;
 

@@ -46,3 +46,10 @@ class StreamError : public VamError {
 public:
     using VamError::VamError;
 };
+
+// A routine of the program that this build does not carry yet: the command that needs it stops and
+// says so, instead of passing for done.
+class NotBuiltError : public VamError {
+public:
+    using VamError::VamError;
+};

@@ -311,6 +311,10 @@ public:
     // OnGetEditorType; then a read-only cell or column, or the kind edNone, gets nothing. The items
     // are the in-place list, or the column's design-time items when the list stayed empty.
     EditorRequest RequestEditor(int col, int row);
+    // Fixed cells (a header cell with a choice of its own) may open an editor: they go through
+    // OnCanEditCell and OnGetEditorType too, starting from edNone. Off by default.
+    bool FixedCellsEditable() const { return m_fixedCellsEditable; }
+    void SetFixedCellsEditable(bool editable) { m_fixedCellsEditable = editable; }
 
     // --- User gestures (the view calls these; tests drive the grid through them) ---
     // Typing text into a cell and leaving the editor. The cell becomes current (refusals end the
@@ -383,6 +387,8 @@ public:
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
     std::function<void()> OnTopLeftChanged;
+    // The grid's width changed (SetWidth).
+    std::function<void()> OnResize;
     std::function<void(int col, int& width)> OnUpdateColumnSize;
     std::function<void(int col, int row, bool& fixed)> OnIsFixedCell;
     std::function<void(int col, int row, QColor& brush, QColor& fontColor, FontStyles& style)> OnGetCellColor;
@@ -443,5 +449,6 @@ private:
     int m_col = 1, m_row = 1;
     int m_leftCol = 1, m_topRow = 1;
     bool m_focused = false;
+    bool m_fixedCellsEditable = false;
     QStringList m_editorItems;
 };

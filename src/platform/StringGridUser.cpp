@@ -64,6 +64,7 @@ void StringGrid::SetWidth(int width) {
     if (width == m_width) return;
     m_width = width;
     Changed();
+    if (OnResize) OnResize();
 }
 
 void StringGrid::SetGridLineWidth(int width) {
@@ -146,12 +147,15 @@ void StringGrid::UserLeave() {
 
 StringGrid::EditorRequest StringGrid::RequestEditor(int col, int row) {
     EditorRequest request;
-    if (col < 0 || col >= m_colCount || row < 0 || row >= RowCount() || IsFixedCell(col, row)) return request;
+    if (col < 0 || col >= m_colCount || row < 0 || row >= RowCount()) return request;
+    const bool fixed = IsFixedCell(col, row);
+    if (fixed && !m_fixedCellsEditable) return request;
     bool canEdit = true;
     if (OnCanEditCell) OnCanEditCell(col, row, canEdit);
     if (!canEdit) return request;
     m_editorItems.clear();
-    TEditorType kind = ColumnAt(col).editor;
+    // A fixed cell opens an editor only where the owner's event gives it one.
+    TEditorType kind = fixed ? edNone : ColumnAt(col).editor;
     if (OnGetEditorType) OnGetEditorType(col, row, kind);
     // The owner may have changed the column (read-only flag, design-time items) in the event.
     const Column& c = ColumnAt(col);
@@ -212,7 +216,8 @@ bool StringGrid::TakeUserInput() {
 }
 
 bool StringGrid::UserEditCell(int col, int row, const QString& text) {
-    if (!TakeUserInput() || !SetCurrentCell(col, row)) return false;
+    // A fixed cell with an editor of its own is edited without becoming current.
+    if (!TakeUserInput() || (!IsFixedCell(col, row) && !SetCurrentCell(col, row))) return false;
     const EditorRequest editor = RequestEditor(col, row);
     if (!editor.editable || editor.kind == edComboList) return false;
     QString typed = text;
@@ -223,7 +228,8 @@ bool StringGrid::UserEditCell(int col, int row, const QString& text) {
 }
 
 bool StringGrid::UserSelectCombo(int col, int row, int index) {
-    if (!TakeUserInput() || !SetCurrentCell(col, row)) return false;
+    // A fixed cell with an editor of its own is edited without becoming current.
+    if (!TakeUserInput() || (!IsFixedCell(col, row) && !SetCurrentCell(col, row))) return false;
     const EditorRequest editor = RequestEditor(col, row);
     if (!editor.editable || (editor.kind != edComboList && editor.kind != edComboEdit)) return false;
     if (index < 0 || index >= editor.items.size()) return false;

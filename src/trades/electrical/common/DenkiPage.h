@@ -1,0 +1,10 @@
+#pragma once
+
+class PageControl;
+class TFm1;
+
+// The electrical page (PageControl5): the set-up of the tab that has just become active, and the
+// refresh of the work-item summary after a generate pass.
+void ShowDenkiPage(TFm1& fm1, PageControl& control);
+void ShowDenkiMainTab(TFm1& fm1);
+void RefreshDenkiSummary(TFm1& fm1);

@@ -1,0 +1,75 @@
+// The work items of this trade whose generate routine this build does not carry yet: each stops
+// and says so. A built work item moves into a file of its own, named after its routine.
+#include "trades/electrical/modules/ElectricalModules.h"
+
+#include "trades/ModuleNotBuilt.h"
+
+void MakeUchi521(TFm1&) {
+    ModuleNotBuilt(521);
+}
+void MakeUchi522(TFm1&) {
+    ModuleNotBuilt(522);
+}
+void MakeUchi523(TFm1&) {
+    ModuleNotBuilt(523);
+}
+void MakeUchi531(TFm1&) {
+    ModuleNotBuilt(531);
+}
+void MakeUchi532(TFm1&) {
+    ModuleNotBuilt(532);
+}
+void MakeUchi541(TFm1&) {
+    ModuleNotBuilt(541);
+}
+void MakeUchi547(TFm1&) {
+    ModuleNotBuilt(547);
+}
+void MakeUchi551(TFm1&) {
+    ModuleNotBuilt(551);
+}
+void MakeUchi555(TFm1&) {
+    ModuleNotBuilt(555);
+}
+void MakeUchi558(TFm1&) {
+    ModuleNotBuilt(558);
+}
+void MakeUchi561(TFm1&) {
+    ModuleNotBuilt(561);
+}
+void MakeUchi562(TFm1&) {
+    ModuleNotBuilt(562);
+}
+void MakeUchi565(TFm1&) {
+    ModuleNotBuilt(565);
+}
+void MakeUchi568(TFm1&) {
+    ModuleNotBuilt(568);
+}
+void MakeUchi571(TFm1&) {
+    ModuleNotBuilt(571);
+}
+void MakeUchi581(TFm1&) {
+    ModuleNotBuilt(581);
+}
+void MakeUchi583(TFm1&) {
+    ModuleNotBuilt(583);
+}
+void MakeUchi585(TFm1&) {
+    ModuleNotBuilt(585);
+}
+void MakeUchi591(TFm1&) {
+    ModuleNotBuilt(591);
+}
+void MakeUchi593(TFm1&) {
+    ModuleNotBuilt(593);
+}
+void MakeUchi594(TFm1&) {
+    ModuleNotBuilt(594);
+}
+void MakeUchi595(TFm1&) {
+    ModuleNotBuilt(595);
+}
+void MakeUchi596(TFm1&) {
+    ModuleNotBuilt(596);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+class PageControl;
+class TFm1;
+
+// The HVAC page (PageControl4): the set-up of the tab that has just become active, and the
+// refresh of the work-item summary after a generate pass.
+void ShowKuchoPage(TFm1& fm1, PageControl& control);
+void ShowKuchoMainTab(TFm1& fm1);
+void RefreshKuchoSummary(TFm1& fm1);

@@ -1,0 +1,48 @@
+// The work items of this trade whose generate routine this build does not carry yet: each stops
+// and says so. A built work item moves into a file of its own, named after its routine.
+#include "trades/sanitary/SanitaryModules.h"
+
+#include "trades/ModuleNotBuilt.h"
+
+void MakeUchi321(TFm1&) {
+    ModuleNotBuilt(321);
+}
+void MakeUchi322(TFm1&) {
+    ModuleNotBuilt(322);
+}
+void MakeUchi325(TFm1&) {
+    ModuleNotBuilt(325);
+}
+void MakeUchi327(TFm1&) {
+    ModuleNotBuilt(327);
+}
+void MakeUchi331(TFm1&) {
+    ModuleNotBuilt(331);
+}
+void MakeUchi332(TFm1&) {
+    ModuleNotBuilt(332);
+}
+void MakeUchi335(TFm1&) {
+    ModuleNotBuilt(335);
+}
+void MakeUchi340(TFm1&) {
+    ModuleNotBuilt(340);
+}
+void MakeUchi341(TFm1&) {
+    ModuleNotBuilt(341);
+}
+void MakeUchi342(TFm1&) {
+    ModuleNotBuilt(342);
+}
+void MakeUchi343(TFm1&) {
+    ModuleNotBuilt(343);
+}
+void MakeUchi346(TFm1&) {
+    ModuleNotBuilt(346);
+}
+void MakeUchi349(TFm1&) {
+    ModuleNotBuilt(349);
+}
+void MakeUchi354(TFm1&) {
+    ModuleNotBuilt(354);
+}
