@@ -54,8 +54,8 @@ void TFm1::SetUpBreakdownFrames() {
     for (int tag : {301, 302, 303, 304, 305, 306, 307, 308, 401, 402, 403, 404, 405, 406, 407, 501,
                     502, 503, 504, 505, 506, 507, 508, 509, 510, 511, 512, 513, 514, 515, 516, 517}) {
         TFrameMu* frame = FrameByTag(tag);
-        for (Component* c : std::initializer_list<Component*>{frame, &frame->tmsCGridMu, &frame->RadioGroupMu,
-                                                              &frame->ShBtnMu, &frame->PanelKei})
+        frame->Attach(*this);
+        for (Component* c : frame->Components())
             m_registry.Register(*c);
     }
 }

@@ -57,7 +57,13 @@ const RadioDesign* DesignOf(int tag) {
 TFrameMu::TFrameMu(int tag)
     : Component(QStringLiteral("FrameMu%1").arg(tag), tag), tmsCGridMu(QStringLiteral("tmsCGridMu"), tag),
       RadioGroupMu(QStringLiteral("RadioGroupMu"), tag), ShBtnMu(QStringLiteral("ShBtnMu"), tag),
-      PanelKei(QStringLiteral("PanelKei"), tag) {
+      PanelKei(QStringLiteral("PanelKei"), tag), Panel48(QStringLiteral("Panel48"), tag),
+      ShBtnMu2(QStringLiteral("ShBtnMu2"), tag), ShBtnMu3(QStringLiteral("ShBtnMu3"), tag),
+      ShBtnMu4(QStringLiteral("ShBtnMu4"), tag), ShBtnMu5(QStringLiteral("ShBtnMu5"), tag),
+      Btn01F(QStringLiteral("Btn01F"), tag), Btn02P(QStringLiteral("Btn02P"), tag),
+      Btn03N(QStringLiteral("Btn03N"), tag), Btn04L(QStringLiteral("Btn04L"), tag),
+      Btn05S(QStringLiteral("Btn05S"), tag), Btn06D(QStringLiteral("Btn06D"), tag),
+      Btn07C(QStringLiteral("Btn07C"), tag), Btn08V(QStringLiteral("Btn08V"), tag) {
     LayoutBreakdownGrid(tmsCGridMu);
     tmsCGridMu.SetVisible(false);
     tmsCGridMu.SetHint(
@@ -65,6 +71,31 @@ TFrameMu::TFrameMu(int tag)
     ShBtnMu.SetCaption(QStringLiteral("明細表示"));
     ShBtnMu.SetHint(QStringLiteral(" 明細グリッドの表示と 非表示ボタンです｡"));
     PanelKei.SetVisible(false);
+    const struct {
+        Button* button;
+        const char* caption;
+        const char* hint;
+    } commands[] = {
+        {&ShBtnMu2, "明細 生成", " 内訳の生成をします｡"},
+        {&ShBtnMu3, "再計算",
+         "表示中の数値データにて再計算をします｡ (※再計算値が明細生成値と違う場合が有ります)"},
+        {&ShBtnMu4, "xls出力",
+         " xls 形式での出力をします。 ※関数埋込みを優先したため､合計値が合わなくなる事が有ります｡ "
+         "ご了承ください｡"},
+        {&ShBtnMu5, "印刷", " プレビュー・ 印刷をします。"},
+        {&Btn01F, "", "最初のレコード"},
+        {&Btn02P, "", "前のレコード"},
+        {&Btn03N, "", "次のレコード"},
+        {&Btn04L, "", "最後のレコード"},
+        {&Btn05S, "", "行追加"},
+        {&Btn06D, "", "行削除"},
+        {&Btn07C, "", "現在行をコピー"},
+        {&Btn08V, "", "現在行に挿入ペースト"},
+    };
+    for (const auto& c : commands) {
+        c.button->SetCaption(QString::fromUtf8(c.caption));
+        c.button->SetHint(QString::fromUtf8(c.hint));
+    }
     RadioGroupMu.SetHint(QStringLiteral(" 内訳明細の項目を切り替えます｡"));
     if (const RadioDesign* design = DesignOf(tag)) {
         RadioGroupMu.SetColumns(design->columns);
