@@ -6,7 +6,9 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 class MainWindowLifecycle : public ProgramFixture {
 protected:
@@ -29,15 +31,17 @@ TEST_F(MainWindowLifecycle, FirstStartTakesTheDesignDefaultsAndExitWritesTheSeve
 
     fm1().Left = 120;
     fm1().FormDestroy();
-    const QByteArray expected = cp932::Encode(U("[Form]\r\nTop=97\r\nLeft=120\r\nHeight=770\r\nWidth=1075\r\nInitMax=0\r\n\r\n"
-                                                 "[Yoto]\r\nCap=【集合住宅】\r\nTag=0\r\n\r\n"));
+    const QByteArray expected =
+        cp932::Encode(U("[Form]\r\nTop=97\r\nLeft=120\r\nHeight=770\r\nWidth=1075\r\nInitMax=0\r\n\r\n"
+                        "[Yoto]\r\nCap=【集合住宅】\r\nTag=0\r\n\r\n"));
     EXPECT_EQ(iniBytes(), expected);
 }
 
 TEST_F(MainWindowLifecycle, WindowPlacementAndBuildingUseComeBackFromTheIni) {
-    folder().writeFile(QStringLiteral("QX_vam.ini"),
-                       cp932::Encode(U("[Form]\r\nTop=10\r\nLeft=20\r\nHeight=600\r\nWidth=900\r\nInitMax=1\r\n"
-                                       "[Yoto]\r\nCap=【事務所】\r\nTag=1\r\n")));
+    folder().writeFile(
+        QStringLiteral("QX_vam.ini"),
+        cp932::Encode(U("[Form]\r\nTop=10\r\nLeft=20\r\nHeight=600\r\nWidth=900\r\nInitMax=1\r\n"
+                        "[Yoto]\r\nCap=【事務所】\r\nTag=1\r\n")));
     fm1().FormCreate();
     EXPECT_EQ(fm1().Top, 10);
     EXPECT_EQ(fm1().Width, 900);
@@ -66,7 +70,9 @@ TEST_F(MainWindowLifecycle, CloseQuestionDecidesAndDialogsStandAtTheWindowOffset
     services().messages.QueueAnswer(ModalResult::Cancel);
     fm1().FormCloseQuery(canClose);
     EXPECT_FALSE(canClose);
-    EXPECT_EQ(lastMessage().text, U("試算システムを、終了します。\r\n（※ご注意!! 生成ファイルの保存等）\r\n\r\nよろしいですか？"));
+    EXPECT_EQ(
+        lastMessage().text,
+        U("試算システムを、終了します。\r\n（※ご注意!! 生成ファイルの保存等）\r\n\r\nよろしいですか？"));
     EXPECT_EQ(lastMessage().icon, MsgIcon::Confirmation);
     EXPECT_EQ(lastMessage().buttons, (QList<MsgButton>{MsgButton::Yes, MsgButton::Cancel}));
     EXPECT_EQ(lastMessage().position, QPoint(25 + 403, 97 + 289));
@@ -79,7 +85,8 @@ TEST_F(MainWindowLifecycle, OnlyDatasetEngineAndMasterFailuresEndTheProgram) {
     fm1().FormCreate();
     fm1().ApplicationEvents1Exception(QStringLiteral("CDSetNewM: Vam_Data/ZaiDatM.xml を開けません"));
     ASSERT_EQ(services().messages.Shown().size(), 1u);
-    EXPECT_EQ(lastMessage().text, U("材料ﾌｧｲﾙの一部､又は全ての読込みに失敗しました｡\r\nCDSetNewM: Vam_Data/ZaiDatM.xml を開けません\r\nQX_vam を終了します｡"));
+    EXPECT_EQ(lastMessage().text, U("材料ﾌｧｲﾙの一部､又は全ての読込みに失敗しました｡\r\nCDSetNewM: "
+                                    "Vam_Data/ZaiDatM.xml を開けません\r\nQX_vam を終了します｡"));
     EXPECT_TRUE(services().application.quit);
 
     services().application.quit = false;
@@ -142,7 +149,8 @@ TEST_F(MainWindowLifecycle, FileNewAsksToRestartWithTheUseOfThePanel) {
     services().messages.QueueAnswer(ModalResult::No);
     fm1().ProjectOpened = true;
     fm1().FileNew1Execute();
-    EXPECT_EQ(lastMessage().text, U(" 『 集合住宅 』　で\r\n\r\n　再起動します。\r\n\r\n　　よろしいですか？"));
+    EXPECT_EQ(lastMessage().text,
+              U(" 『 集合住宅 』　で\r\n\r\n　再起動します。\r\n\r\n　　よろしいですか？"));
     EXPECT_TRUE(fm1().ProjectOpened); // No: nothing else happened
     services().messages.QueueAnswer(ModalResult::Yes);
     fm1().FileNew1Execute();
