@@ -2,6 +2,7 @@
 
 #include "app/TFm1.h"
 #include "app/view/AboutBox.h"
+#include "app/view/TradePageView.h"
 #include "platform/ExceptionSink.h"
 #include "platform/qt/CaptionControlBinding.h"
 #include "platform/qt/GridView.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -84,6 +86,12 @@ MainWindow::MainWindow(TFm1& fm1, QWidget* parent) : QMainWindow(parent), m_fm1(
     };
     fm1.OnShowAbout = [this] { showAbout(); };
     fm1.OnCloseWindow = [this] { close(); };
+    // The page-data menu of the summary grids opens where the grid was pressed.
+    auto* pageDataMenu = new QMenu(this);
+    pageDataMenu->setObjectName(QStringLiteral("PopupMenu3"));
+    pageDataMenu->addAction(addCommand(QStringLiteral("Grid2")));
+    pageDataMenu->addAction(addCommand(QStringLiteral("Grid3")));
+    fm1.OnPopupMenu3 = [pageDataMenu](int, int) { pageDataMenu->popup(QCursor::pos()); };
     // The hint of the control under the pointer shows in the status bar.
     qApp->installEventFilter(this);
 
@@ -95,6 +103,7 @@ MainWindow::~MainWindow() {
     m_fm1.OnWindowChanged = nullptr;
     m_fm1.OnShowAbout = nullptr;
     m_fm1.OnCloseWindow = nullptr;
+    m_fm1.OnPopupMenu3 = nullptr;
 }
 
 void MainWindow::applyModelPlacement() {
@@ -258,10 +267,10 @@ void MainWindow::buildPager() {
     // their layouts are built.
     page(0)->layout()->addWidget(new GridView(m_fm1.tmsCGrid0, page(0)));
     page(1)->layout()->addWidget(new GridView(m_fm1.MOGrid1, page(1)));
-    // The work-item summaries of the three trades.
-    page(2)->layout()->addWidget(new GridView(m_fm1.MOGrid30, page(2)));
-    page(3)->layout()->addWidget(new GridView(m_fm1.MOGrid40, page(3)));
-    page(4)->layout()->addWidget(new GridView(m_fm1.MOGrid50, page(4)));
+    // The three trade pages: the work-item summaries and the input tabs with their breakdowns.
+    page(2)->layout()->addWidget(new TradePageView(m_fm1, 300, page(2)));
+    page(3)->layout()->addWidget(new TradePageView(m_fm1, 400, page(3)));
+    page(4)->layout()->addWidget(new TradePageView(m_fm1, 500, page(4)));
     // The project rate tables of the materials page.
     page(6)->layout()->addWidget(new GridView(m_fm1.MOGrid81, page(6)));
     page(6)->layout()->addWidget(new GridView(m_fm1.MOGrid82, page(6)));

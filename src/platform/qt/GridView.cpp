@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -69,10 +70,26 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
         exceptionsink::Guarded([&] { m_grid.UserClickCell(index.column(), m_model->GridRow(index.row())); });
     });
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        exceptionsink::Guarded([&] { m_grid.UserDblClickCell(index.column(), m_model->GridRow(index.row())); });
+        exceptionsink::Guarded(
+            [&] { m_grid.UserDblClickCell(index.column(), m_model->GridRow(index.row())); });
     });
     connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
         if (!m_syncing) exceptionsink::Guarded([&] { m_grid.UserResizeColumn(col, width); });
+    });
+    // A header cell with a choice of its own (the unit-cost basis of the summaries) drops its
+    // list down when its section is clicked.
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
+        if (!m_grid.FixedCellsEditable() || m_grid.FixedRows() < 1) return;
+        const StringGrid::EditorRequest editor = m_grid.RequestEditor(col, 0);
+        if (!editor.editable || (editor.kind != edComboList && editor.kind != edComboEdit)) return;
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("HeaderChoices"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (int i = 0; i < editor.items.size(); ++i)
+            connect(menu->addAction(editor.items[i]), &QAction::triggered, this,
+                    [this, col, i] { exceptionsink::Guarded([&] { m_grid.UserSelectCombo(col, 0, i); }); });
+        const QHeaderView* header = m_table->horizontalHeader();
+        menu->popup(header->mapToGlobal(QPoint(header->sectionViewportPosition(col), header->height())));
     });
     m_table->viewport()->installEventFilter(this);
     m_table->installEventFilter(this);
@@ -81,7 +98,9 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
     Refresh();
 }
 
-GridView::~GridView() { m_grid.RemoveListener(m_listenerId); }
+GridView::~GridView() {
+    m_grid.RemoveListener(m_listenerId);
+}
 
 void GridView::ScheduleRefresh() {
     if (m_refreshPending) return;
@@ -163,8 +182,9 @@ void GridView::SyncFooter() {
     m_footer->setRowHeight(0, h);
     m_footer->setFixedHeight(h + 2 * m_footer->frameWidth());
     const QColor border = m_grid.FloatingFooterBorderColor();
-    m_footer->setStyleSheet(border.isValid() ? QStringLiteral("QTableView { border: 1px solid %1; }").arg(border.name())
-                                             : QString());
+    m_footer->setStyleSheet(border.isValid()
+                                ? QStringLiteral("QTableView { border: 1px solid %1; }").arg(border.name())
+                                : QString());
     m_footer->horizontalScrollBar()->setValue(m_table->horizontalScrollBar()->value());
 }
 
@@ -172,15 +192,18 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_table->viewport()) {
         if (event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            const StringGrid::MouseButton button = mouse->button() == Qt::RightButton ? StringGrid::MouseButton::Right
-                                                   : mouse->button() == Qt::MiddleButton
-                                                       ? StringGrid::MouseButton::Middle
-                                                       : StringGrid::MouseButton::Left;
+            const StringGrid::MouseButton button =
+                mouse->button() == Qt::RightButton    ? StringGrid::MouseButton::Right
+                : mouse->button() == Qt::MiddleButton ? StringGrid::MouseButton::Middle
+                                                      : StringGrid::MouseButton::Left;
             // The grid's client point: the header row is part of the grid.
-            const QPoint p = mouse->position().toPoint() +
-                             QPoint(0, m_table->horizontalHeader()->isVisible() ? m_table->horizontalHeader()->height() : 0);
-            exceptionsink::Guarded(
-                [&] { m_grid.UserMouseDown(button, shiftOf(mouse->modifiers(), mouse->buttons()), p.x(), p.y()); });
+            const QPoint p =
+                mouse->position().toPoint() + QPoint(0, m_table->horizontalHeader()->isVisible()
+                                                            ? m_table->horizontalHeader()->height()
+                                                            : 0);
+            exceptionsink::Guarded([&] {
+                m_grid.UserMouseDown(button, shiftOf(mouse->modifiers(), mouse->buttons()), p.x(), p.y());
+            });
         }
     } else if (watched == m_table) {
         if (event->type() == QEvent::KeyPress) {

@@ -1,0 +1,107 @@
+#include "app/view/FrameMuView.h"
+#include "app/view/MainWindow.h"
+#include "app/view/TradePageView.h"
+#include "support/ProgramFixture.h"
+
+#include "platform/qt/GridTableModel.h"
+#include "platform/qt/GridView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The real window with the sanitary summary holding two work items whose generate routines are the
+// test's own.
+class TradePages : public ProgramFixture {
+protected:
+    TradePages() {
+        MainWindow::PrepareApplication();
+        window = std::make_unique<MainWindow>(fm1());
+        fm1().FormCreate();
+        window->show();
+        fm1().FormShow();
+        fm1().gEt_HoMen = 1000;
+        StringGrid& g = fm1().MOGrid30;
+        for (int row : {3, 4}) {
+            g.SetCells(0, row, row == 3 ? "3217" : "3227");
+            g.SetCells(1, row, "Y");
+            g.SetCells(2, row, row == 3 ? QString::fromUtf8("屋外給水") : QString::fromUtf8("屋内給水"));
+        }
+        for (int module : {321, 322})
+            dm1().SetModuleRoutine(module, [this, module] {
+                fm1().MOGrid30.SetCells(7, TDM1::GetModuleSummaryRow(module), QString::number(module * 1000));
+            });
+        window->showStep(3);
+        QApplication::processEvents();
+    }
+    ~TradePages() override { window.reset(); }
+
+    template <class T> T* find(const QString& name) {
+        T* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(TradePages, TheGenerateButtonOfTheSanitaryPageFillsItsSummary) {
+    auto* page = find<TradePageView>("PageControl3");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->tabText(0), QString::fromUtf8("（工事項目の選択）"));
+    EXPECT_EQ(page->tabText(4), QString::fromUtf8("／給水"));
+    auto* generate = find<QPushButton>("ShBtn300");
+    ASSERT_NE(generate, nullptr);
+    EXPECT_EQ(generate->text(), QString::fromUtf8("明細 生成"));
+    generate->click();
+    QApplication::processEvents();
+    EXPECT_EQ(fm1().MOGrid30.Cells(7, 3), "321000");
+    EXPECT_EQ(fm1().MOGrid30.Cells(6, 4), "320");
+    // What the user sees: the amount in the summary grid's table.
+    auto* view = find<GridView>("MOGrid30");
+    ASSERT_NE(view, nullptr);
+    const QModelIndex amount = view->model()->index(3 - view->model()->TopOffset(), 7);
+    EXPECT_EQ(view->model()->data(amount, Qt::DisplayRole).toString(), "321000");
+}
+
+TEST_F(TradePages, EachInputTabCarriesItsBreakdownFrame) {
+    auto* frame = find<FrameMuView>("FrameMu304");
+    ASSERT_NE(frame, nullptr);
+    auto* show = frame->findChild<QPushButton*>("ShBtnMu");
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->text(), QString::fromUtf8("明細表示"));
+    auto* commands = frame->findChild<QWidget*>("PanelKei");
+    fm1().PageControl3.SetActivePageIndex(4);
+    QApplication::processEvents();
+    EXPECT_FALSE(commands->isVisible());
+    show->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(commands->isVisible());
+    EXPECT_EQ(show->text(), QString::fromUtf8("明細非表示"));
+    EXPECT_NE(frame->findChild<QPushButton*>("ShBtnMu2"), nullptr);
+}
+
+TEST_F(TradePages, TheUnitCostBasisDropsDownFromTheSummaryHeader) {
+    auto* view = find<GridView>("MOGrid30");
+    ASSERT_NE(view, nullptr);
+    emit view->table()->horizontalHeader()->sectionClicked(6);
+    auto* menu = view->findChild<QMenu*>("HeaderChoices");
+    ASSERT_NE(menu, nullptr);
+    QStringList items;
+    for (QAction* a : menu->actions())
+        items << a->text();
+    EXPECT_EQ(items, (QStringList{"m2単価", "坪単価", "戸単価"}));
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(fm1().MOGrid50.Cells(6, 0), QString::fromUtf8("坪単価"));
+}
+
+} // namespace
