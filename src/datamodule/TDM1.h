@@ -308,6 +308,12 @@ public:
     // Greys out or restores the input rows of a work item in its choice grid; always false.
     bool ShadeModuleInputs(int module, bool on, int firstRow, int lastRow);
 
+    // --- Load texts ---
+    // A load text such as "増圧P 80φ×2.2kw-2①": the rating before "kw" times the one-digit count
+    // after the first "-" (1 without a "-"); size := the number before "φ" when the text starts
+    // with it, else 0. units := 1, or with mode 1 the pump units of the pump-and-tank grid (row 5).
+    double ParseLoadText(const QString& text, int& size, int mode, int& units) const;
+
     // --- Breakdown recalculation ---
     // Rewrites the derived lines (fittings, supports, labour, rate and percentage lines) of a
     // breakdown grid from the lines above them and the rates in their remarks.
