@@ -282,9 +282,8 @@ void MeiLineWriter::WritePercentage(int base, bool reset2ByCode, int materialRan
     if (In(cd, 811, 821) || In(cd, 911, 916)) m_rec.PercentBase1 = 0;
     if (In(cd, 831, 838)) m_rec.PercentBase1 = 0;
     if (In(cd, 831, 838) || cd == 921 || cd == 922) m_rec.PercentBase2 = 0;
-    if (reset2ByCode && (In(c, 11873, 11891) || In(c, 12081, 12091) || In(c, 12314, 12351) ||
-                         In(c, 12581, 12601) || In(c, 13903, 13921) || In(c, 16071, 16075)))
-        m_rec.PercentBase2 = 0;
+    // Pipes with fittings only take no supports.
+    if (reset2ByCode && TDM1::MaterialKindOfCode(c) == 2) m_rec.PercentBase2 = 0;
 }
 
 void MeiLineWriter::WriteQuantityRate() {

@@ -316,10 +316,14 @@ public:
 
     // --- Breakdown recalculation ---
     // Rewrites the derived lines (fittings, supports, labour, rate and percentage lines) of a
-    // breakdown grid from the lines above them and the rates in their remarks.
+    // breakdown grid from the lines above them and the rates in their remarks, by the rules of
+    // the "再計算" button, which may differ from the generated amounts. Walks the displayed rows
+    // from 3 to RowCount - 3 and leaves the current row at 1; the total row is the caller's. A
+    // sum beyond the 32-bit range raises RangeError and leaves every cell as it was.
     void RecalcBreakdownGrid(StringGrid& grid);
-    // The kind 0..8 of a material code (pipes, pipes with fittings only, supports only, racks,
-    // conduits, pull boxes, cables); the first form knows no boxes or cables.
+    // The kind of a material code: 1 pipes and ducts with fittings and supports, 2 pipes with
+    // fittings only, 3 items with supports only, 5 cable racks, 6 conduits, 0 any other code; the
+    // second form also gives 8 for pull boxes and 7 for cables and wires.
     static int MaterialKindOfCode(int code);
     static int MaterialKindOfCodeEx(int code);
     // 1 for a lump-sum fittings or accessories line, 2 for a lump-sum supports line, else 0.
