@@ -301,7 +301,7 @@ void MeiLineWriter::ApplySpecificationText(Line& line, double& factor) {
         m_rec.EquipmentSum = CheckedInt32(m_rec.EquipmentSum + Round(line.kin));
     } else if (c == 25230) {
         line.su = 1;
-        line.kin = TDM1::RoundUnitCost(1000, Ceil(m_rec.EquipmentSum * 0.7L));
+        line.kin = TDM1::RoundUnitCost(1000, CeilAmount(m_rec.EquipmentSum * 0.7L));
         line.tan = line.kin;
     } else if (c == 25242 || c == 25254 || c == 25264) {
         factor = line.nin;
@@ -319,7 +319,7 @@ void MeiLineWriter::ApplyLightingPanel(Line& line, double& factor, int b, int c,
     const bool small = c + b < 40;
     const Zai breaker = LookupZai(m_dm1, small ? 37752 : 37753);
     const long double base = breaker.tan + t[1].tan * c + t[2].tan * b + t[3].tan * d + t[4].tan * e +
-                             Ceil(t0.tan * ((c + b + d + 2 * e) * 0.01L + 0.5L));
+                             CeilAmount(t0.tan * ((c + b + d + 2 * e) * 0.01L + 0.5L));
     line.tan = TDM1::RoundUnitCost(1000, Round(base * m_rate));
     line.kin = line.tan * line.su;
     factor =

@@ -263,7 +263,7 @@ void MeiLineWriter::WriteSubHeading() {
 
 void MeiLineWriter::WritePercentage(int base, bool reset2ByCode, int materialRange) {
     const double rate = Price(m_code, m_zai.cd);
-    const int amount = CheckedInt32(Ceil(static_cast<long double>(base) * rate * 0.1L) * 10);
+    const int amount = CheckedInt32(CeilAmount(static_cast<long double>(base) * rate * 0.1L) * 10);
     const int cd = m_zai.cd;
     bool written = true;
     if (In(cd, 831, 838))
@@ -369,7 +369,7 @@ void MeiLineWriter::WriteEarthwork(bool fallback, const QString& unitSuffix) {
     }
     double unit = Price(m_code, 0);
     if (fallback && unit < 10) unit = Price(10780, 0);
-    const int amount = TDM1::RoundUnitCost(1000, Ceil(static_cast<long double>(m_qty) * unit));
+    const int amount = TDM1::RoundUnitCost(1000, CeilAmount(static_cast<long double>(m_qty) * unit));
     Line line = BaseLine();
     line.su = 1;
     line.tan = line.kin = amount;
@@ -384,7 +384,8 @@ void MeiLineWriter::WriteQuantityLine() {
         m_takeBack = true;
         return;
     }
-    const int amount = TDM1::RoundUnitCost(1000, Ceil(static_cast<long double>(m_qty) * Price(m_code, 0)));
+    const int amount =
+        TDM1::RoundUnitCost(1000, CeilAmount(static_cast<long double>(m_qty) * Price(m_code, 0)));
     Line line = BaseLine();
     line.su = 1;
     line.tan = line.kin = amount;
@@ -401,18 +402,18 @@ void MeiLineWriter::WriteRateCost() {
     const int c = m_code;
     long double b = 0;
     if (c == 10800 || c == 10805 || c == 10810 || c == 10815 || c == 10822 || c == 10825 || c == 10830)
-        b = Ceil(rate * static_cast<long double>(m_rec.LastLabour));
+        b = CeilAmount(rate * static_cast<long double>(m_rec.LastLabour));
     else if (c == 10831)
-        b = Ceil(rate * static_cast<long double>(m_rec.OtherSum));
+        b = CeilAmount(rate * static_cast<long double>(m_rec.OtherSum));
     else if (c == 10835 || c == 30815)
-        b = Ceil(rate * static_cast<long double>(m_rec.ConsumablesBase));
+        b = CeilAmount(rate * static_cast<long double>(m_rec.ConsumablesBase));
     else if (In(c, 10840, 10842))
-        b = Ceil(rate * static_cast<long double>(m_rec.FireInstallLabour));
+        b = CeilAmount(rate * static_cast<long double>(m_rec.FireInstallLabour));
     else if (c == 13435 || c == 13440 || c == 13441) {
-        b = Ceil(static_cast<long double>(m_qty) * m_zai.tan);
+        b = CeilAmount(static_cast<long double>(m_qty) * m_zai.tan);
         rate = 1.0;
     } else if (c == 30805 || c == 30810 || c == 30820)
-        b = Ceil(rate * (static_cast<long double>(m_rec.OtherSum) + m_rec.MaterialSum));
+        b = CeilAmount(rate * (static_cast<long double>(m_rec.OtherSum) + m_rec.MaterialSum));
     const int amount = m_rec.Total <= 0 ? 0 : TDM1::RoundUnitCost(1000, b);
     if (amount <= 1) return;
     Line line = BaseLine();
@@ -452,7 +453,9 @@ void MeiLineWriter::WriteSiteExpenses() {
     m_rec.OtherManDays = m_rec.Total;
     const double rate = Price(m_code, 0);
     const int amount =
-        m_rec.Total <= 0 ? 0 : TDM1::RoundUnitCost(1000, Ceil(static_cast<long double>(m_rec.Total) * rate));
+        m_rec.Total <= 0
+            ? 0
+            : TDM1::RoundUnitCost(1000, CeilAmount(static_cast<long double>(m_rec.Total) * rate));
     Line line = BaseLine();
     line.su = 1;
     line.tan = line.kin = amount;
@@ -466,7 +469,7 @@ void MeiLineWriter::WriteOverheads() {
     const int amount =
         m_rec.Total <= 0
             ? 0
-            : TDM1::RoundUnitCost(1000, Ceil(static_cast<long double>(m_rec.OtherManDays) * rate));
+            : TDM1::RoundUnitCost(1000, CeilAmount(static_cast<long double>(m_rec.OtherManDays) * rate));
     Line line = BaseLine();
     line.su = 1;
     line.tan = line.kin = amount;

@@ -81,13 +81,13 @@ int Add(int a, qint64 b) {
 // A labour or cost line in whole thousands: a positive value never gives less than 1,000.
 int Thousands(long double x) {
     if (x > 0 && x < 1000) return 1000;
-    return TDM1::RoundUnitCost(1000, Ceil(x));
+    return TDM1::RoundUnitCost(1000, CeilAmount(x));
 }
 
 // A fittings or supports line rounded up to 10 yen, at least 100 yen when it has a base at all.
 int Tens(long double x) {
     if (x > 0 && x < 100) return 100;
-    return CheckedInt32(qint64(CheckedInt32(Ceil(x * 0.1L))) * 10);
+    return CheckedInt32(qint64(CheckedInt32(CeilAmount(x * 0.1L))) * 10);
 }
 
 // The number in count bytes of the remarks from a 1-based byte position, as the writer put it

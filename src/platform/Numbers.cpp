@@ -29,6 +29,10 @@ qint64 Ceil(long double value) {
     return ToInt64(std::ceil(value), value);
 }
 
+qint64 CeilAmount(long double value) {
+    return Ceil(static_cast<long double>(Round(value * 1e6L)) / 1e6L);
+}
+
 qint64 Floor(long double value) {
     return ToInt64(std::floor(value), value);
 }

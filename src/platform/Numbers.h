@@ -10,6 +10,11 @@ qint64 Round(long double value);
 qint64 Ceil(long double value);
 qint64 Floor(long double value);
 qint64 Trunc(long double value);
+// Ceil of an amount worked out from decimal prices and rates (a quantity times a rate of 0.1, a
+// total times 0.05): the value is taken to six decimals first (half to even), so that the binary
+// form of a decimal rate cannot lift an exact result to the next whole number (10 % of 10,000 is
+// 1,000, not 1,001). Amounts of the estimate never carry more than six decimals.
+qint64 CeilAmount(long double value);
 // The fractional part with the sign of the value: Frac(-2.75) = -0.75.
 long double Frac(long double value);
 

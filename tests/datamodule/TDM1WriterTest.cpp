@@ -204,6 +204,15 @@ TEST_F(Dispatch, RateTextOfAPercentageLine) {
     EXPECT_EQ(grid().Cells(TFrameMu::ColKin, LastLine()), "3,000");
 }
 
+TEST_F(Dispatch, ADecimalRateGivesTheExactPercentage) {
+    // 10 % of 20,000 is 2,000: the binary form of 0.1 must not round it up to 2,010.
+    ClassRate(811, 0.1);
+    grid().SetRowCount(2);
+    StartWithSums(321);
+    Write(1, 12000);
+    EXPECT_EQ(grid().Cells(TFrameMu::ColKin, LastLine()), "2,000");
+}
+
 TEST_F(Dispatch, ConsumablesPadTheRunToAWholeThousand) {
     Zai(20100, 70, "撤去費", "式", 100000);
     Zai(20101, 70, "撤去費2", "式", 23456);

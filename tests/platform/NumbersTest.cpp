@@ -53,6 +53,18 @@ TEST(Numbers, CeilFloorTruncAndFracKeepTheirSides) {
     }
 }
 
+TEST(Numbers, CeilOfAnAmountIgnoresTheBinaryFormOfDecimalRates) {
+    const double tenPercent = 0.1; // as a rate is read from the project's rate table
+    const long double base = 20000;
+    EXPECT_EQ(Ceil(base * tenPercent * 0.1L), 201);
+    EXPECT_EQ(CeilAmount(base * tenPercent * 0.1L), 200);
+    EXPECT_EQ(CeilAmount(14990.0L * tenPercent), 1499);
+    EXPECT_EQ(CeilAmount(100.000001L), 101);
+    EXPECT_EQ(CeilAmount(99.5L), 100);
+    EXPECT_EQ(CeilAmount(-2.1L), -2);
+    EXPECT_THROW(CeilAmount(1e30L), RangeError);
+}
+
 TEST(Numbers, ValuesOutsideTheIntegerRangeRaiseRangeError) {
     const long double nan = std::numeric_limits<long double>::quiet_NaN();
     const long double inf = std::numeric_limits<long double>::infinity();
