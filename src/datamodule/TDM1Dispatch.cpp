@@ -109,18 +109,43 @@ std::array<int, 5> TDM1::GetSiblingModules(int module) {
     return siblings;
 }
 
+namespace {
+
+// The work item a line belongs to: the first three characters of its line key, read as a cell
+// value (a plain run of digits, the usual key, is read directly).
+qint64 OwnerOfLine(const QString& kno) {
+    const QString head = kno.trimmed().left(3);
+    bool digits = head.size() == 3;
+    for (QChar c : head)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    return digits ? head.toInt() : Round(TDM1::TextToValue(head));
+}
+
+} // namespace
+
 void TDM1::ClearModuleRows(StringGrid* grid, int module) {
     if (!grid) return;
     const std::array<int, 5> siblings = GetSiblingModules(module);
-    int row = 1;
-    for (int visits = grid->RowCount() - 2; visits > 0; --visits) {
-        // The first three characters of the line key are the work item the line belongs to.
-        const QString kno = grid->Cells(TFrameMu::ColKno, row).trimmed();
-        const qint64 owner = Round(TextToValue(kno.left(3)));
-        if (std::find(siblings.begin(), siblings.end(), owner) != siblings.end())
-            ++row;
-        else
-            grid->RemoveRows(row, 1);
+    const auto isSibling = [&](int row) {
+        return std::find(siblings.begin(), siblings.end(), OwnerOfLine(grid->Cells(TFrameMu::ColKno, row))) !=
+               siblings.end();
+    };
+    // Rows 1 .. RowCount - 2 as they stand on entry; the lines to delete go in runs from the bottom
+    // up, so that a work item's block of lines is removed at once.
+    const int last = grid->RowCount() - 2;
+    std::vector<bool> remove(size_t(std::max(last + 1, 0)), false);
+    for (int row = 1; row <= last; ++row)
+        remove[size_t(row)] = !isSibling(row);
+    for (int row = last; row >= 1;) {
+        if (!remove[size_t(row)]) {
+            --row;
+            continue;
+        }
+        int first = row;
+        while (first > 1 && remove[size_t(first - 1)])
+            --first;
+        grid->RemoveRows(first, row - first + 1);
+        row = first - 1;
     }
 }
 
