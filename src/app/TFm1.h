@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TFrameMg.h"
 #include "app/TFrameMu.h"
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
@@ -169,6 +170,18 @@ public:
     // The Tag and radio index of the frame whose grid was shown last.
     int ShownFrameTag = 0;
     int ShownFrameIndex = 0;
+    // The equipment pickers, by the Tag of the equipment grid they serve; hidden until the data
+    // module binds one to its master.
+    TFrameMg FrameMg1{*this, QStringLiteral("FrameMg1"), 31}, FrameMg2{*this, QStringLiteral("FrameMg2"), 32},
+        FrameMg3{*this, QStringLiteral("FrameMg3"), 33}, FrameMg6{*this, QStringLiteral("FrameMg6"), 36};
+    TFrameMg FrameMg401{*this, QStringLiteral("FrameMg401"), 41},
+        FrameMg402{*this, QStringLiteral("FrameMg402"), 42},
+        FrameMg403{*this, QStringLiteral("FrameMg403"), 43},
+        FrameMg404{*this, QStringLiteral("FrameMg404"), 44},
+        FrameMg405{*this, QStringLiteral("FrameMg405"), 45};
+    TFrameMg FrameMg501{*this, QStringLiteral("FrameMg501"), 51},
+        FrameMg502{*this, QStringLiteral("FrameMg502"), 52},
+        FrameMg503{*this, QStringLiteral("FrameMg503"), 53};
 
     // --- Trade pages ---
     // The tabs of the sanitary (PageControl3), HVAC (PageControl4) and electrical (PageControl5)

@@ -58,4 +58,21 @@ void TFm1::SetUpBreakdownFrames() {
         for (Component* c : frame->Components())
             m_registry.Register(*c);
     }
+    // The pickers are registered as frames only: their controls hold nothing a project keeps, and
+    // their names (Label2, RadioGrp, ...) must not hide the window's own controls of those names.
+    // The groups of the fan, air-conditioner and lighting pickers choose among four series; the
+    // dwellings' electrical picker hides its group.
+    for (TFrameMg* picker : {&FrameMg1, &FrameMg2, &FrameMg3, &FrameMg6, &FrameMg401, &FrameMg402,
+                             &FrameMg403, &FrameMg404, &FrameMg405, &FrameMg501, &FrameMg502, &FrameMg503}) {
+        m_registry.Register(*picker);
+        RadioGroup& group = picker->RadioGrp;
+        const int tag = picker->Tag();
+        if (tag == 51) group.SetVisible(false);
+        if (tag < 41 || tag == 51) continue;
+        group.SetItems(QStringList(4, QString()));
+        if (tag == 41)
+            group.OnClick = [this, &group] { FrameMg401RadioGrpClick(group); };
+        else
+            group.OnClick = [this, &group] { FrameMg402RadioGrpClick(group); };
+    }
 }

@@ -343,7 +343,8 @@ public:
     // Positions the bound master on a code, or on the code at the start of gSdata.
     void LocateFrameMgRow(int trade, int code);
     void LocateFrameMgText(int trade, const QString& text);
-    // Filters the master to the equipment category of a picker's radio item; 1.
+    // Filters the master to the equipment category of a picker's radio item; 1. A Tag or item
+    // without a category leaves the master's filter as it is and gives 0.
     int FilterZaiCategory(int tag, int index);
     // Puts the record chosen in the active picker into the equipment cell that opened it.
     void ApplyPickedZai(int mode);

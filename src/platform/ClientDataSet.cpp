@@ -390,6 +390,14 @@ std::vector<FieldValue> ClientDataSet::Lookup(const QString& keyField, const QVa
     return Lookup(keyField, QVariantList{keyValue}, resultFields);
 }
 
+FieldValue ClientDataSet::ViewValue(int recNo, int fieldIndex) const {
+    if (!Active() || recNo < 1 || recNo > int(m_view.size()) || fieldIndex < 0 || fieldIndex >= FieldCount())
+        return {};
+    const int stored = m_view[recNo - 1];
+    if (m_state == DataSetState::Edit && stored == m_editRow) return m_buffer[fieldIndex];
+    return m_rows[stored][fieldIndex];
+}
+
 // --- editing ----------------------------------------------------------------------------------
 
 bool ClientDataSet::BeginInsert(bool append) {

@@ -87,6 +87,10 @@ public:
                                    const QString& resultFields);
     std::vector<FieldValue> Lookup(const QString& keyField, const QVariant& keyValue,
                                    const QString& resultFields);
+    // The value of a field of the record at a position in view (1 .. RecordCount), without moving
+    // the cursor, as data-aware lists read every record they show; the pending value for the record
+    // in edit. Null outside the view or the fields, and while closed.
+    FieldValue ViewValue(int recNo, int fieldIndex) const;
 
     // --- editing ----------------------------------------------------------------------------
     // Append adds the new record at the end of the stored rows, Insert before the current one.

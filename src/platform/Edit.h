@@ -25,7 +25,7 @@ public:
 
     // The user's typing leaves text in the box: cut to MaxLength bytes (whole characters only),
     // then as SetText. A read-only, disabled or hidden box takes no typing.
-    void UserEditText(const QString& text);
+    virtual void UserEditText(const QString& text);
 
 private:
     QString m_text;

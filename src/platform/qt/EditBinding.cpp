@@ -1,5 +1,6 @@
 #include "platform/qt/EditBinding.h"
 
+#include "platform/DBEdit.h"
 #include "platform/Edit.h"
 
 #include <QLineEdit>
@@ -8,6 +9,15 @@ EditBinding::EditBinding(Edit& edit, QLineEdit& view)
     : ComponentBinding(edit, view), m_edit(edit), m_view(view) {
     connect(&view, &QLineEdit::textEdited, this,
             [this](const QString& text) { Gesture([this, text] { m_edit.UserEditText(text); }); });
+    Start();
+}
+
+EditBinding::EditBinding(DBEdit& edit, QLineEdit& view)
+    : ComponentBinding(edit, view), m_edit(edit), m_view(view) {
+    connect(&view, &QLineEdit::editingFinished, this, [this] {
+        const QString text = m_view.text();
+        if (text != m_edit.Text()) Gesture([this, text] { m_edit.UserEditText(text); });
+    });
     Start();
 }
 
