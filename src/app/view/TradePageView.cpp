@@ -1,6 +1,7 @@
 #include "app/view/TradePageView.h"
 
 #include "app/TFm1.h"
+#include "app/view/FrameMgView.h"
 #include "app/view/FrameMuView.h"
 #include "platform/qt/ButtonBinding.h"
 #include "platform/qt/GridView.h"
@@ -48,6 +49,16 @@ TradePageView::TradePageView(TFm1& fm1, int tradeBase, QWidget* parent) : QTabWi
         }
         if (TFrameMu* frame = fm1.FrameByTag(tradeBase + i))
             layout->addWidget(new FrameMuView(*frame, page), 1);
+        // The equipment picker of the tab's grid stands at its right edge (picker Tag = trade × 10
+        // + tab index).
+        for (TFrameMg* picker : {&fm1.FrameMg1, &fm1.FrameMg2, &fm1.FrameMg3, &fm1.FrameMg6, &fm1.FrameMg401,
+                                 &fm1.FrameMg402, &fm1.FrameMg403, &fm1.FrameMg404, &fm1.FrameMg405,
+                                 &fm1.FrameMg501, &fm1.FrameMg502, &fm1.FrameMg503})
+            if (picker->Tag() == tradeBase / 10 + i) {
+                auto* view = new FrameMgView(*picker, page);
+                view->setFixedWidth(221);
+                layout->addWidget(view);
+            }
     }
     new PageControlBinding(control, *this);
 }

@@ -1,3 +1,4 @@
+#include "app/view/FrameMgView.h"
 #include "app/view/FrameMuView.h"
 #include "app/view/MainWindow.h"
 #include "app/view/TradePageView.h"
@@ -88,6 +89,11 @@ TEST_F(TradePages, EachInputTabCarriesItsBreakdownFrame) {
     EXPECT_TRUE(commands->isVisible());
     EXPECT_EQ(show->text(), QString::fromUtf8("明細非表示"));
     EXPECT_NE(frame->findChild<QPushButton*>("ShBtnMu2"), nullptr);
+    // The pickers stand on the tabs of the grids they serve, hidden until a cell calls them.
+    auto* picker = find<FrameMgView>("FrameMg402");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->parentWidget()->objectName(), "TabAC_kanki");
+    EXPECT_FALSE(picker->isVisibleTo(picker->parentWidget()));
 }
 
 TEST_F(TradePages, TheUnitCostBasisDropsDownFromTheSummaryHeader) {
