@@ -325,6 +325,19 @@ public:
     void Grid2Click();
     void Grid3Click();
 
+    // --- Outline page: change tracking shared with the floor table ---
+    // The text of the cell when it was entered; the window's first activation (until then the
+    // outline's checks raise no flags); the project's pages-changed numbers.
+    QString compare;
+    bool WindowActivated = false;
+    int MgP = 0, MgE = 0;
+    // True (and the change marked) when the text differs from compare, letter case aside.
+    bool NoteChange(const QString& text, int kind);
+    // kind below 2: the outline or areas; 2: the mechanical pages; 3: the electrical page.
+    void MarkChanged(int kind);
+    // Entering a cell of the outline grid or the floor table.
+    void tmsCGrid0CellChanging(StringGrid& sender, int oldRow, int oldCol, int newRow, int newCol);
+
     // --- Lifecycle ---
     void FormCreate();
     void FormShow();
