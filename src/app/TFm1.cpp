@@ -81,6 +81,8 @@ void TFm1::RegisterComponents() {
         m_registry.Register(*c);
     SetUpBreakdownFrames();
     SetUpTradePages();
+    SetUpWizard();
+    SetUpOutlinePage();
 }
 
 void TFm1::ReadVersionBlock() {

@@ -2,6 +2,7 @@
 
 #include "app/TFrameMg.h"
 #include "app/TFrameMu.h"
+#include "app/TShineBtn.h"
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
 #include "datamodule/TDataWriteRec.h"
@@ -338,6 +339,50 @@ public:
     // Entering a cell of the outline grid or the floor table.
     void tmsCGrid0CellChanging(StringGrid& sender, int oldRow, int oldCol, int newRow, int newCol);
 
+    // --- Outline page ---
+    // The pictures of the building type, one page per building use, with their radio buttons
+    // (Tags 101..106, 201..206, 301..306), labels and selection frames.
+    TabSheet WizTb01Juu{QStringLiteral("WizTb01Juu")}, WizTb02Jim{QStringLiteral("WizTb02Jim")},
+        WizTb03Rou{QStringLiteral("WizTb03Rou")};
+    RadioButtonGroup BuildingTypeGroup2, BuildingTypeGroup3;
+    RadioButton RBtn_201{QStringLiteral("RBtn_201"), 201}, RBtn_202{QStringLiteral("RBtn_202"), 202},
+        RBtn_203{QStringLiteral("RBtn_203"), 203}, RBtn_204{QStringLiteral("RBtn_204"), 204},
+        RBtn_205{QStringLiteral("RBtn_205"), 205}, RBtn_206{QStringLiteral("RBtn_206"), 206};
+    RadioButton RBtn_301{QStringLiteral("RBtn_301"), 301}, RBtn_302{QStringLiteral("RBtn_302"), 302},
+        RBtn_303{QStringLiteral("RBtn_303"), 303}, RBtn_304{QStringLiteral("RBtn_304"), 304},
+        RBtn_305{QStringLiteral("RBtn_305"), 305}, RBtn_306{QStringLiteral("RBtn_306"), 306};
+    Label Label_101{QStringLiteral("Label_101"), 101}, Label_102{QStringLiteral("Label_102"), 102},
+        Label_103{QStringLiteral("Label_103"), 103}, Label_104{QStringLiteral("Label_104"), 104},
+        Label_105{QStringLiteral("Label_105"), 105}, Label_106{QStringLiteral("Label_106"), 106};
+    Label Label201{QStringLiteral("Label201"), 201}, Label202{QStringLiteral("Label202"), 202},
+        Label203{QStringLiteral("Label203"), 203}, Label204{QStringLiteral("Label204"), 204},
+        Label205{QStringLiteral("Label205"), 205}, Label206{QStringLiteral("Label206"), 206};
+    Label Label301{QStringLiteral("Label301"), 301}, Label302{QStringLiteral("Label302"), 302},
+        Label303{QStringLiteral("Label303"), 303}, Label304{QStringLiteral("Label304"), 304},
+        Label305{QStringLiteral("Label305"), 305}, Label306{QStringLiteral("Label306"), 306};
+    Shape AdvShape01{QStringLiteral("AdvShape01")}, AdvShape02{QStringLiteral("AdvShape02")},
+        AdvShape03{QStringLiteral("AdvShape03")};
+    CheckBox ChkBx_Chin{QStringLiteral("ChkBx_Chin")};
+    // The capacity basis and the region of the air-conditioner models (HVAC page).
+    RadioGroup RBtn_CH{QStringLiteral("RBtn_CH")}, RBtn_cold{QStringLiteral("RBtn_cold")};
+    // Persons per dwelling of the occupancy estimate, by region; the stair-hall building type.
+    double DwellingPersonsBase = 3.5;
+    bool StairHallLayout = false;
+    // The window's first activation: from then on the outline's checks raise the change flags.
+    void FormActivate();
+    void tmsCGrid0GetEditorType(int col, int row, TEditorType& kind);
+    void tmsCGrid0CellValidate(int col, int row, QString& value, bool& valid);
+    void tmsCGrid0KeyPress(QChar& key);
+    void tmsCGrid0ComboChange(int col, int row, int index);
+    // The grid loses the focus (also when the outline page is left): the outline fields take its rows.
+    void tmsCGrid0Exit();
+    void RBtn_1Click(RadioButton& sender);
+    void Image101Click(int tag);
+    void SelectLayoutType(int n);
+    void ChkBx_kaiClick();
+    // The foam work item follows the mechanical parking of the outline.
+    void ApplyFoamRule();
+
     // --- Lifecycle ---
     void FormCreate();
     void FormShow();
@@ -389,8 +434,43 @@ public:
     void WriteIni();
 
     // --- Steps of the wizard ---
+    // The step buttons above the pages (their Tag is their step: 1..5, 8 the materials, 9 the
+    // catalogue viewer of the debug mode) and the previous/next pair.
+    TShineBtn shBtn1{QStringLiteral("shBtn1"), 1}, shBtn2{QStringLiteral("shBtn2"), 2},
+        shBtn3{QStringLiteral("shBtn3"), 3}, shBtn4{QStringLiteral("shBtn4"), 4}, shBtn5{QStringLiteral("shBtn5"), 5},
+        shBtn8{QStringLiteral("shBtn8"), 8}, ShineBtn8{QStringLiteral("ShineBtn8"), 9};
+    SpeedButton spBtnPrev{QStringLiteral("spBtnPrev")}, spBtnNext{QStringLiteral("spBtnNext")};
+    // "再計算ﾁｪｯｸ" of the area page: forces the area commit once.
+    CheckBox ChkCalc{QStringLiteral("ChkCalc")};
+    // The page index last announced to OnPageChanged.
+    int gWizActNo = 0;
+    // Each step of the two commits, by the routine's name, as it runs (tests record the order).
+    std::function<void(const QString& step)> OnCommitStep;
     void SetStep(int stepTag);
     void GoToStep(int stepTag);
+    void GoNextStep();
+    void GoPrevStep();
+    void UpdatePrevNext();
+    void spBtnNextClick();
+    void spBtnPrevClick();
+    void shBtn1Click(const Component& sender);
+    void FlagMaterialsStep(int tag);
+    void LightStepButton(TShineBtn& button);
+    void UnlightStepButtons();
+    void UnlightStepButton(TShineBtn& button);
+    void OnPageChanged(int newPage);
+    // Leaving the outline page commits the outline; leaving it or the area page commits the areas.
+    void Tab1_BukenExit();
+    void Tab2_MensekiExit();
+    void Tab1_BukenShow();
+    void WizTb0KenShow();
+    void WizTb1MenShow();
+    void WizTb2PipEnter();
+    void ChkCalcClick();
+    void WizTb7tmpEnter();
+    // Routines of other pages that the steps run.
+    void ShineBtn1Click();
+    void Con2Click();
 
     // --- Program-wide values ---
     TDataRecList DList;
@@ -446,6 +526,8 @@ private:
     void SetUpBreakdownFrames();
     // The tabs, buttons and handlers of the three trade pages.
     void SetUpTradePages();
+    void SetUpWizard();
+    void SetUpOutlinePage();
     void BindSharedInputGridHandlers();
     void ReadVersionBlock();
     void ReadIni();

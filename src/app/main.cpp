@@ -1,4 +1,5 @@
 // QX_vam: the building-services trial-estimate program.
+#include "app/ProgramStart.h"
 #include "app/TFm1.h"
 #include "app/view/MainWindow.h"
 #include "app/view/SplashWindow.h"
@@ -42,16 +43,13 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         MainWindow window(fm1);
-        exceptionsink::Guarded([&] { fm1.FormCreate(); });
-        window.show();
-        // The window shows while it is still being created, before the data module exists.
-        exceptionsink::Guarded([&] { fm1.FormShow(); });
-        exceptionsink::Guarded([&] {
-            dm1 = std::make_unique<TDM1>(fm1);
-            fm1.DM1 = dm1.get();
-            // The project named on the command line opens once the masters and rate grids are there.
-            dm1->DataModuleCreate(QCoreApplication::arguments().value(1));
-        });
+        StartProgram(
+            fm1, [&window] { window.show(); },
+            [&]() -> TDM1& {
+                dm1 = std::make_unique<TDM1>(fm1);
+                return *dm1;
+            },
+            QCoreApplication::arguments().value(1));
         splash.reset();
         if (!application.QuitRequested()) exitCode = app.exec();
         // The data module goes first, then the window.

@@ -349,6 +349,12 @@ public:
     // Puts the record chosen in the active picker into the equipment cell that opened it.
     void ApplyPickedZai(int mode);
 
+    // --- Resets and per-floor tables of the trade pages ---
+    // Clears the equipment grids and frame choices of a new outline.
+    void ClearEquipmentGrids();
+    // Rebuilds the per-floor lighting table (floorRow 0: every floor); the number of its records.
+    int BuildKaiLightTable(int floorRow);
+
     // --- Printing and workbooks ---
     void PrintSummary(StringGrid& grid, int mode);
     void PrintBreakdown(StringGrid& grid, int mode);

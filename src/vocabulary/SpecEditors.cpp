@@ -5,3 +5,5 @@
 void FillSpecComboEditor(StringGrid&, int, int, TEditorType&) {}
 
 void FillDeviceComboEditor(StringGrid&, int, int, TEditorType&) {}
+
+void SetHikiRowCaptions(StringGrid&) {}

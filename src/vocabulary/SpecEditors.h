@@ -8,3 +8,5 @@
 void FillSpecComboEditor(StringGrid& grid, int col, int row, TEditorType& kind);
 // The editor of a device cell of the per-dwelling electrical grid, by the row's device kind.
 void FillDeviceComboEditor(StringGrid& grid, int col, int rowKind, TEditorType& kind);
+// The captions of rows 7 and 8 of the service-entrance grid, naming the electrical room's distance.
+void SetHikiRowCaptions(StringGrid& grid);

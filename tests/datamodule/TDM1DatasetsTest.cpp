@@ -244,7 +244,7 @@ TEST_P(MasterFailure, EndsTheProgramWithTheMaterialFileMessage) {
         QFile::remove(dataPath(QString::fromLatin1(file)));
     exceptionsink::SetHandler(
         [this](const QString& message, const QString&) { fm1().ApplicationEvents1Exception(message); });
-    EXPECT_FALSE(exceptionsink::Guarded([this] { startProgram(); }));
+    startProgram(); // the failing step reaches the handler, as at the program's start
     exceptionsink::SetHandler(nullptr);
 
     ASSERT_EQ(services().messages.Shown().size(), 1u);

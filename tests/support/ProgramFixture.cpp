@@ -1,5 +1,7 @@
 #include "support/ProgramFixture.h"
 
+#include "app/ProgramStart.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -27,10 +29,10 @@ StartedProgramFixture::~StartedProgramFixture() {
     dm1().DataModuleDestroy();
 }
 
-void StartedProgramFixture::startProgram(const QString& commandLineProject) {
-    fm1().FormCreate();
-    fm1().FormShow();
-    dm1().DataModuleCreate(commandLineProject);
+void StartedProgramFixture::startProgram(const QString& commandLineProject, const std::function<void()>& showWindow) {
+    // As the program starts: the window is shown before the data module exists.
+    fm1().DM1 = nullptr;
+    StartProgram(fm1(), showWindow, [this]() -> TDM1& { return dm1(); }, commandLineProject);
 }
 
 QString StartedProgramFixture::workPath(const QString& fileName) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // A fresh program for one test: TFm1 and TDM1 in a temporary program folder, with service doubles
@@ -37,7 +38,8 @@ protected:
     explicit StartedProgramFixture(bool start = true);
     ~StartedProgramFixture() override;
 
-    void startProgram(const QString& commandLineProject = {});
+    // showWindow shows the window of a test that has one, at the program's moment for it.
+    void startProgram(const QString& commandLineProject = {}, const std::function<void()>& showWindow = {});
     QString workPath(const QString& fileName);
     QString dataPath(const QString& fileName);
 };

@@ -2,8 +2,10 @@
 
 #include "app/TFm1.h"
 #include "app/view/AboutBox.h"
+#include "app/view/ShineBtnBinding.h"
 #include "app/view/TradePageView.h"
 #include "platform/ExceptionSink.h"
+#include "platform/qt/ButtonBinding.h"
 #include "platform/qt/CaptionControlBinding.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/MenuItemBinding.h"
@@ -38,24 +40,6 @@ constexpr PageFacts kPages[] = {
     {"WizTb0Ken", u"概要"}, {"WizTb1Men", u"面積"}, {"WizTb2Pip", u"給排水"}, {"WizTb3Ac", u"空調"},
     {"WizTb4Den", u"電気"}, {"WizTb5dmmy", u""},    {"WizTb6Zai", u"材料"},   {"WizTb7tmp", u"DL[]"},
 };
-
-struct StepFacts {
-    const char* name;
-    const char16_t* caption;
-    int tag;
-    bool enabled; // at start
-    bool visible;
-};
-
-// The trade steps wait until the areas have been shown; "DL[]" belongs to the debug mode.
-constexpr StepFacts kSteps[] = {
-    {"shBtn1", u"① 概 要", 1, true, true},   {"shBtn2", u"② 面 積", 2, true, true},
-    {"shBtn3", u"③ 給排水", 3, false, true}, {"shBtn4", u"④ 空 調", 4, false, true},
-    {"shBtn5", u"⑤ 電 気", 5, false, true},  {"shBtn8", u"《 材料 》", 8, true, true},
-    {"ShineBtn8", u"DL[]", 9, true, false},
-};
-
-constexpr int kAreaPage = 1;
 
 QString Text(const char16_t* text) {
     return QString::fromUtf16(text);
@@ -95,7 +79,7 @@ MainWindow::MainWindow(TFm1& fm1, QWidget* parent) : QMainWindow(parent), m_fm1(
     // The hint of the control under the pointer shows in the status bar.
     qApp->installEventFilter(this);
 
-    showStep(1);
+    // The model lit the first step when it was shown.
 }
 
 MainWindow::~MainWindow() {
@@ -203,17 +187,15 @@ QWidget* MainWindow::buildStepBar() {
     bar->setObjectName(QStringLiteral("PanelStep"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
-    for (const StepFacts& step : kSteps) {
-        auto* button = new QPushButton(Text(step.caption), bar);
-        button->setObjectName(QString::fromLatin1(step.name));
-        button->setProperty("Tag", step.tag);
-        button->setCheckable(true); // the lit step stays pressed
-        button->setEnabled(step.enabled);
-        button->setVisible(step.visible);
+    // The step buttons are the model's: it enables, lights and latches them.
+    for (TShineBtn* step : {&m_fm1.shBtn1, &m_fm1.shBtn2, &m_fm1.shBtn3, &m_fm1.shBtn4, &m_fm1.shBtn5, &m_fm1.shBtn8,
+                            &m_fm1.ShineBtn8}) {
+        auto* button = new QPushButton(bar);
+        button->setObjectName(step->Name());
+        button->setProperty("Tag", step->Tag());
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumWidth(96);
-        const int tag = step.tag;
-        connect(button, &QPushButton::clicked, this, [this, tag] { showStep(tag); });
+        new ShineBtnBinding(*step, *button);
         m_buttons.insert(button->objectName(), button);
         m_stepButtons.append(button);
         row->addWidget(button);
@@ -231,19 +213,11 @@ QWidget* MainWindow::buildStepBar() {
     new CaptionControlBinding(m_fm1.Label_ver, *version);
     row->addWidget(version);
 
-    struct Nav {
-        const char* name;
-        const char16_t* caption;
-        const char16_t* hint;
-    };
-    const Nav navs[] = {{"spBtnPrev", u"◀", u" 一つ､前のページに戻ります｡"},
-                        {"spBtnNext", u"▶", u"  入力を確定して､ 次のページに進みます｡"}};
-    for (const Nav& nav : navs) {
-        auto* button = new QPushButton(Text(nav.caption), bar);
-        button->setObjectName(QString::fromLatin1(nav.name));
-        button->setToolTip(Text(nav.hint));
-        button->setStatusTip(Text(nav.hint)); // the hint also shows in the status bar
+    for (SpeedButton* nav : {&m_fm1.spBtnPrev, &m_fm1.spBtnNext}) {
+        auto* button = new QPushButton(bar);
+        button->setObjectName(nav->Name());
         button->setFocusPolicy(Qt::NoFocus);
+        new ButtonBinding(*nav, *button);
         m_buttons.insert(button->objectName(), button);
         row->addWidget(button);
     }
@@ -289,16 +263,7 @@ int MainWindow::currentPage() const {
 }
 
 void MainWindow::showStep(int stepTag) {
-    const int index = PageOfStep(stepTag);
-    if (!page(index)) return;
-    m_fm1.WizTb1.SetActivePageIndex(index);
-    if (index == kAreaPage)
-        for (const char* name : {"shBtn3", "shBtn4", "shBtn5"})
-            m_buttons.value(QString::fromLatin1(name))->setEnabled(true);
-    for (QPushButton* button : m_stepButtons)
-        button->setChecked(button->property("Tag").toInt() == stepTag);
-    m_buttons.value(QStringLiteral("spBtnPrev"))->setEnabled(index != 0);
-    m_buttons.value(QStringLiteral("spBtnNext"))->setEnabled(index != 5 && index != 6);
+    exceptionsink::Guarded([&] { m_fm1.GoToStep(stepTag); });
 }
 
 void MainWindow::showAbout() {

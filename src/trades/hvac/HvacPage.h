@@ -8,3 +8,8 @@ class TFm1;
 void ShowKuchoPage(TFm1& fm1, PageControl& control);
 void ShowKuchoMainTab(TFm1& fm1);
 void RefreshKuchoSummary(TFm1& fm1);
+// The tabs shown for the building use and the work items switched on, and the summary's switches
+// as check boxes.
+void SetKuchoTabs(TFm1& fm1);
+// The per-dwelling and per-floor equipment grids filled from the committed floor table.
+void BuildKuchoGrids(TFm1& fm1);

@@ -7,3 +7,8 @@ class TFm1;
 // refresh of the work-item summary after a generate pass.
 void ShowEiseiPage(TFm1& fm1, PageControl& control);
 void RefreshEiseiSummary(TFm1& fm1);
+// The tabs shown for the building use and the work items switched on, and the summary's switches
+// as check boxes.
+void SetEiseiTabs(TFm1& fm1);
+// The model and count column pairs of the dwelling-fixture grid, one pair per room type present.
+void RefreshJuukoKiguGrid(TFm1& fm1);

@@ -111,3 +111,39 @@ TEST_F(TradePages, TheUnitCostBasisDropsDownFromTheSummaryHeader) {
 }
 
 } // namespace
+
+namespace {
+
+class UserWalk : public StartedProgramFixture {
+protected:
+    UserWalk() : StartedProgramFixture(false) {}
+};
+
+TEST_F(UserWalk, OutlineThenAreasThenTheSanitaryPageByTheButtons) {
+    MainWindow::PrepareApplication();
+    MainWindow window(fm1());
+    startProgram({}, [&window] { window.show(); });
+    QApplication::processEvents();
+    auto* areas = window.button("shBtn2");
+    auto* sanitary = window.button("shBtn3");
+    ASSERT_NE(areas, nullptr);
+    EXPECT_FALSE(sanitary->isEnabled());
+    areas->click();
+    QApplication::processEvents();
+    EXPECT_EQ(window.currentPage(), 1);
+    EXPECT_TRUE(areas->isChecked());
+    // The apartment sample's floor table: its storeys and the total row.
+    auto* table = window.findChild<GridView*>("MOGrid1");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(fm1().MOGrid1.Cells(0, 1), QString::fromUtf8("1 F"));
+    EXPECT_GT(table->model()->rowCount(), 8);
+    ASSERT_TRUE(sanitary->isEnabled());
+    sanitary->click();
+    QApplication::processEvents();
+    EXPECT_EQ(window.currentPage(), 2);
+    EXPECT_TRUE(window.button("spBtnPrev")->isEnabled());
+    window.button("spBtnPrev")->click();
+    EXPECT_EQ(window.currentPage(), 1);
+}
+
+} // namespace

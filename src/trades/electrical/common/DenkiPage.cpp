@@ -27,6 +27,43 @@ void ShowDenkiMainTab(TFm1& fm1) {
     }
 }
 
+namespace {
+
+// The tab (by index) that a switched-on row of the electrical summary shows; rows 8 and 9 show
+// tab 1 or 2 by building use and tab 3 as well.
+int TabOfElectricalRow(int row) {
+    struct RowTab {
+        int first, last, tab;
+    };
+    constexpr RowTab rows[] = {{3, 4, 6},   {5, 5, 7},    {6, 6, 8},    {7, 7, 4},    {10, 12, 9},
+                               {13, 16, 10}, {17, 19, 11}, {20, 20, 12}, {21, 23, 13}, {24, 24, 7},
+                               {25, 25, 14}};
+    for (const RowTab& r : rows)
+        if (row >= r.first && row <= r.last) return r.tab;
+    return -1;
+}
+
+} // namespace
+
+void SetDenkiTabs(TFm1& fm1) {
+    PageControl& page = fm1.PageControl5;
+    for (int i = 1; i <= 17 && i < page.PageCount(); ++i) page.Pages(i)->SetTabVisible(false);
+    const int kind = fm1.DM1 ? fm1.DM1->GetYotoKind() : 0;
+    StringGrid& grid = fm1.MOGrid50;
+    for (int row = 3; row <= grid.RowCount() - 2 && row <= 25; ++row) {
+        if (grid.Cells(1, row) != QLatin1String("Y")) continue;
+        std::vector<int> tabs;
+        if (row == 8 || row == 9)
+            tabs = {kind == 0 ? 1 : 2, 3};
+        else if (const int tab = TabOfElectricalRow(row); tab > 0)
+            tabs = {tab};
+        for (int tab : tabs)
+            if (TabSheet* sheet = page.Pages(tab)) sheet->SetTabVisible(true);
+    }
+    if (fm1.DM1) fm1.DM1->CalcSummaryUnitCosts(grid, 7);
+    if (grid.CanFocus()) grid.SetRow(3);
+}
+
 void RefreshDenkiSummary(TFm1& fm1) {
     PutSummaryCheckBoxes(fm1.MOGrid50);
     if (fm1.DM1) fm1.DM1->CalcSummaryUnitCosts(fm1.MOGrid50, 7);

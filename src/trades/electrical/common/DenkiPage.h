@@ -8,3 +8,5 @@ class TFm1;
 void ShowDenkiPage(TFm1& fm1, PageControl& control);
 void ShowDenkiMainTab(TFm1& fm1);
 void RefreshDenkiSummary(TFm1& fm1);
+// The tabs shown for the work items switched on in the summary.
+void SetDenkiTabs(TFm1& fm1);

@@ -1,0 +1,34 @@
+// Leaving the outline page of each sample property: the outline committed (floor table laid out and
+// built, the trade grids laid out) and the areas committed, as the step to the area page does.
+#include "app/TFm1.h"
+#include "building/BuildingModel.h"
+#include "datamodule/TDM1.h"
+#include "support/ServiceDoubles.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void LeaveTheOutlinePage(benchmark::State& state) {
+    QTemporaryDir folder;
+    FakeServices services;
+    TFm1 fm1(folder.path(), services.services());
+    TDM1 dm1(fm1);
+    fm1.DM1 = &dm1;
+    fm1.FormActivate();
+    SetSampleBuken(fm1, int(state.range(0)));
+    for (auto _ : state) {
+        fm1.GoToStep(1);
+        fm1.kFlgSt = fm1.kFlgMd = fm1.kFlgLt = true;
+        fm1.GoToStep(2);
+    }
+    benchmark::DoNotOptimize(fm1.MOGrid1.RowCount());
+    fm1.DM1 = nullptr;
+}
+
+} // namespace
+
+// Well under 20 ms each.
+BENCHMARK(LeaveTheOutlinePage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

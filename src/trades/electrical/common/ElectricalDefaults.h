@@ -1,0 +1,14 @@
+#pragma once
+
+class TFm1;
+
+// The electrical page's quantities that follow the committed areas: the lighting grids, the
+// fire-alarm quantities, the power-load list, the receiving load and service-entrance type, the
+// trunk lines and the broadcast speakers.
+void BuildLightingGrids(TFm1& fm1);
+void CalcKahoQuantities(TFm1& fm1, int mode);
+void FillPowerLoadList(TFm1& fm1);
+void CalcJusinLoad(TFm1& fm1);
+void ChooseHikiType(TFm1& fm1);
+void RecalcTrunkLines(TFm1& fm1, int rowOrMode);
+void FillHosoSpeakers(TFm1& fm1, int flag);
