@@ -281,6 +281,9 @@ public:
     CheckBox ChkBx_kai{QStringLiteral("ChkBx_kai")};
     Shape Shape6{QStringLiteral("Shape6")};
     Shape Shape7{QStringLiteral("Shape7")};
+    // The management-room and electrical-room markers of the site diagram.
+    Shape shap11{QStringLiteral("shap11")};
+    Shape shap12{QStringLiteral("shap12")};
     // Captions and design states of the controls above; registers them by name.
     void SetupBuildingComponents();
 

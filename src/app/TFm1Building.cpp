@@ -16,7 +16,7 @@ void TFm1::SetupBuildingComponents() {
     SpinEdit_kw.SetMinValue(1);
     SpinEdit_kw.SetMaxValue(999);
     for (Component* c : std::initializer_list<Component*>{&MOGrid1_b, &Label_ko, &Label96, &Label2, &Label227,
-                                                          &Label229, &Label231, &Panel_P1,
-                                                          &RadioKeito, &ChkBx_kai, &Shape6, &Shape7})
+                                                          &Label229, &Label231, &Panel_P1, &RadioKeito,
+                                                          &ChkBx_kai, &Shape6, &Shape7, &shap11, &shap12})
         m_registry.Register(*c);
 }

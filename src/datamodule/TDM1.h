@@ -314,6 +314,37 @@ public:
     // with it, else 0. units := 1, or with mode 1 the pump units of the pump-and-tank grid (row 5).
     double ParseLoadText(const QString& text, int& size, int mode, int& units) const;
 
+    // --- Outline choices and statutory rules ---
+    // The choice shown in column 1 of outline row 1, 4, 5, 13, 15, 17, 18 or 19, recognised by the
+    // words of its text tested in a fixed order (the first that holds decides); -1 for any other
+    // row and for a text without a known word.
+    int GetOutlineChoice(int row) const;
+    // "10m", "20m" or "30m" for the choices 3, 4 and 5 of the outline row, otherwise " 0m".
+    QString GetDistanceText(int row) const;
+    // Moves the management-room (shap11) and electrical-room (shap12) markers of the site diagram
+    // to their places for the building type and the choices of outline rows 17 and 18.
+    void PlacePositionMarkers();
+    // Foam extinguishing in car parks: byChoice for an indoor mechanical car park of 10 spaces or
+    // more, byArea for a floor's parking area of 200 m² (500 m² on the ground floor of a building
+    // without basements); the result is either.
+    bool CheckParkingFireRule(bool& byChoice, bool& byArea);
+    // Whether the law requires work item n of an apartment house or an office (never for other
+    // uses). 343 and 344 also switch the sprinkler row 3437 of the summary to match; 346 answers
+    // the car-park rule (part 1 by choice, 2 by area, 0 either, and with 0 sets the foam discharge
+    // area of tmsC372 when it holds).
+    bool IsItemRequired(int n, int part);
+    // Friction head per metre of pipe for a nominal size, a flow [L/min] and a pipe kind; 0 outside
+    // sizes 15..250 and flows 10..4000, and for a size the kind's table lacks.
+    static double PipeFrictionLoss(int size, double flow, int kind);
+    // n items in about square groups by the aspect x (x above 3.3: one item per group); the number
+    // of groups, and the items per group out.
+    static int SplitIntoGroups(int n, double x, int& perGroup);
+    // Circles of the radius (each counted with 61.8 % of its area) that cover the area; 0 for a
+    // radius of 0.
+    static int CountByCircle(double area, double radius);
+    // The square root of n × x; 0 when n or the product is not above 0.
+    static double SqrtOfProduct(double n, double x);
+
     // --- Breakdown recalculation ---
     // Rewrites the derived lines (fittings, supports, labour, rate and percentage lines) of a
     // breakdown grid from the lines above them and the rates in their remarks, by the rules of

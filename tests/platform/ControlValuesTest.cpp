@@ -3,6 +3,7 @@
 #include "platform/Image.h"
 #include "platform/Memo.h"
 #include "platform/RadioGroup.h"
+#include "platform/Shape.h"
 #include "platform/SpinEdit.h"
 #include "platform/StatusBar.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 TEST(SpinEdit, ValuesAreHeldWithinTheBounds) {
     constexpr int kMax = std::numeric_limits<int>::max();
@@ -141,4 +143,23 @@ TEST(Image, LoadsPictureBytesAndKeepsThePictureOnBadBytes) {
     EXPECT_FALSE(image.LoadFromBytes(QByteArray("not a picture")));
     EXPECT_FALSE(image.LoadFromBytes(QByteArray()));
     EXPECT_EQ(image.Picture().size(), QSize(4, 3));
+}
+
+TEST(Shape, MovesAndTellsItsViewsOfARealMoveOnly) {
+    Shape marker("shap11");
+    int told = 0;
+    marker.AddListener([&told] { ++told; });
+    marker.SetLeft(88);
+    marker.SetTop(90);
+    EXPECT_EQ(std::pair(marker.Left(), marker.Top()), std::pair(88, 90));
+    EXPECT_EQ(told, 2);
+    marker.SetLeft(88);
+    marker.SetTop(90);
+    EXPECT_EQ(told, 2);
+    marker.BeginUpdate();
+    marker.SetLeft(53);
+    marker.SetTop(98);
+    marker.EndUpdate();
+    EXPECT_EQ(std::pair(marker.Left(), marker.Top()), std::pair(53, 98));
+    EXPECT_EQ(told, 3);
 }
