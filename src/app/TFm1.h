@@ -440,8 +440,9 @@ public:
     // The step buttons above the pages (their Tag is their step: 1..5, 8 the materials, 9 the
     // catalogue viewer of the debug mode) and the previous/next pair.
     TShineBtn shBtn1{QStringLiteral("shBtn1"), 1}, shBtn2{QStringLiteral("shBtn2"), 2},
-        shBtn3{QStringLiteral("shBtn3"), 3}, shBtn4{QStringLiteral("shBtn4"), 4}, shBtn5{QStringLiteral("shBtn5"), 5},
-        shBtn8{QStringLiteral("shBtn8"), 8}, ShineBtn8{QStringLiteral("ShineBtn8"), 9};
+        shBtn3{QStringLiteral("shBtn3"), 3}, shBtn4{QStringLiteral("shBtn4"), 4},
+        shBtn5{QStringLiteral("shBtn5"), 5}, shBtn8{QStringLiteral("shBtn8"), 8},
+        ShineBtn8{QStringLiteral("ShineBtn8"), 9};
     SpeedButton spBtnPrev{QStringLiteral("spBtnPrev")}, spBtnNext{QStringLiteral("spBtnNext")};
     // "再計算ﾁｪｯｸ" of the area page: forces the area commit once.
     CheckBox ChkCalc{QStringLiteral("ChkCalc")};

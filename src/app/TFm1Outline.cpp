@@ -65,7 +65,8 @@ constexpr OutlineEditor kOutlineEditors[] = {
     {12, edPositiveNumeric, 3, nullptr},
     {13, edComboList, 0, "なし|ロープ式|リニア式|油圧式"},
     {14, edPositiveNumeric, 3, nullptr},
-    {15, edComboList, 0, "なし|屋外 多段式機械駐車|屋外 タワー型駐車機|屋内( ２段式) 主要 |屋内( 多段式) 主要 | "},
+    {15, edComboList, 0,
+     "なし|屋外 多段式機械駐車|屋外 タワー型駐車機|屋内( ２段式) 主要 |屋内( 多段式) 主要 | "},
     {16, edPositiveNumeric, 3, nullptr},
     {17, edComboList, 0, "建物の中心付近|建物の1/4 付近|建物の端位置"},
     {18, edComboList, 0,
@@ -86,7 +87,8 @@ constexpr int kPictureLeft[] = {21, 170, 319, 21, 170, 319};
 } // namespace
 
 void TFm1::SetUpOutlinePage() {
-    for (TabSheet* page : {&WizTb01Juu, &WizTb02Jim, &WizTb03Rou}) page->SetControl(&WizTbZu);
+    for (TabSheet* page : {&WizTb01Juu, &WizTb02Jim, &WizTb03Rou})
+        page->SetControl(&WizTbZu);
     RadioButton* kind0[] = {&RBtn_1, &RBtn_2, &RBtn_3, &RBtn_4, &RBtn_5, &RBtn_6};
     RadioButton* kind1[] = {&RBtn_201, &RBtn_202, &RBtn_203, &RBtn_204, &RBtn_205, &RBtn_206};
     RadioButton* kind2[] = {&RBtn_301, &RBtn_302, &RBtn_303, &RBtn_304, &RBtn_305, &RBtn_306};
@@ -94,7 +96,8 @@ void TFm1::SetUpOutlinePage() {
     Label* labels1[] = {&Label201, &Label202, &Label203, &Label204, &Label205, &Label206};
     Label* labels2[] = {&Label301, &Label302, &Label303, &Label304, &Label305, &Label306};
     const char* captions0[] = {"片廊下ﾀｲﾌﾟ(", "階段室ﾀｲﾌﾟ", "中廊下ﾀｲﾌﾟ", "コア開放廊下ﾀｲﾌﾟ", "コアﾀｲﾌﾟ", ""};
-    const char* captions2[] = {"全周居室ﾀｲﾌﾟ", "片面居室ﾀｲﾌﾟ", "両面居室Ａﾀｲﾌﾟ", "両面居室Ｂﾀｲﾌﾟ", "複数棟ﾀｲﾌﾟ", ""};
+    const char* captions2[] = {"全周居室ﾀｲﾌﾟ",   "片面居室ﾀｲﾌﾟ", "両面居室Ａﾀｲﾌﾟ",
+                               "両面居室Ｂﾀｲﾌﾟ", "複数棟ﾀｲﾌﾟ",   ""};
     for (int i = 0; i < 6; ++i) {
         kind0[i]->SetTag(101 + i);
         kind1[i]->SetGroup(&BuildingTypeGroup2);
@@ -118,15 +121,18 @@ void TFm1::SetUpOutlinePage() {
     Label201.SetCaption(QStringLiteral("偏心ｺｱ ﾀｲﾌﾟ "));
     RBtn_6.SetEnabled(false);
     ChkBx_kai.SetCaption(QStringLiteral("開放"));
-    for (CheckBox* c : {&ChkBx_kai, &ChkBx_Chin}) c->OnClick = [this] { ChkBx_kaiClick(); };
+    for (CheckBox* c : {&ChkBx_kai, &ChkBx_Chin})
+        c->OnClick = [this] { ChkBx_kaiClick(); };
     RBtn_CH.SetItems({QStringLiteral("C:"), QStringLiteral("H:")});
     RBtn_cold.SetItems({QStringLiteral("標準"), QStringLiteral("寒冷地")});
-    for (Component* c : std::initializer_list<Component*>{&WizTb01Juu, &WizTb02Jim, &WizTb03Rou, &AdvShape01,
-                                                          &AdvShape02, &AdvShape03, &ChkBx_Chin, &RBtn_CH,
-                                                          &RBtn_cold})
+    for (Component* c :
+         std::initializer_list<Component*>{&WizTb01Juu, &WizTb02Jim, &WizTb03Rou, &AdvShape01, &AdvShape02,
+                                           &AdvShape03, &ChkBx_Chin, &RBtn_CH, &RBtn_cold})
         m_registry.Register(*c);
 
-    tmsCGrid0.OnGetEditorType = [this](int col, int row, TEditorType& kind) { tmsCGrid0GetEditorType(col, row, kind); };
+    tmsCGrid0.OnGetEditorType = [this](int col, int row, TEditorType& kind) {
+        tmsCGrid0GetEditorType(col, row, kind);
+    };
     tmsCGrid0.OnCellValidate = [this](int col, int row, QString& value, bool& valid) {
         tmsCGrid0CellValidate(col, row, value, valid);
     };
@@ -159,7 +165,8 @@ void TFm1::tmsCGrid0GetEditorType(int col, int row, TEditorType& kind) {
     if (editor->choices)
         for (const QString& item : QString::fromUtf8(editor->choices).split(QLatin1Char('|')))
             tmsCGrid0.AddEditorItem(item);
-    if (kind == edFloat || kind == edPositiveNumeric) tmsCGrid0.SetColumnFloatFormat(1, QStringLiteral("%.0n"));
+    if (kind == edFloat || kind == edPositiveNumeric)
+        tmsCGrid0.SetColumnFloatFormat(1, QStringLiteral("%.0n"));
 }
 
 void TFm1::tmsCGrid0CellValidate(int col, int row, QString& value, bool& valid) {
@@ -268,7 +275,8 @@ void TFm1::tmsCGrid0CellValidate(int col, int row, QString& value, bool& valid) 
     if (kFlgMd || kFlgLt) {
         NoteChange(value, 0);
         // The areas must be committed again before the trade pages.
-        for (TShineBtn* b : {&shBtn3, &shBtn4, &shBtn5}) b->SetEnabled(false);
+        for (TShineBtn* b : {&shBtn3, &shBtn4, &shBtn5})
+            b->SetEnabled(false);
     }
     compare.clear();
 }
@@ -373,7 +381,8 @@ void TFm1::SelectLayoutType(int n) {
                                {&Label201, &Label202, &Label203, &Label204, &Label205, &Label206},
                                {&Label301, &Label302, &Label303, &Label304, &Label305, &Label306}};
         Shape* frames[3] = {&AdvShape01, &AdvShape02, &AdvShape03};
-        for (Label* l : labels[kind]) l->SetColor(ColorFromBgr(clBtnFace));
+        for (Label* l : labels[kind])
+            l->SetColor(ColorFromBgr(clBtnFace));
         buttons[kind][n - 1]->SetChecked(true);
         labels[kind][n - 1]->SetColor(ColorFromBgr(0xB5FFB5));
         frames[kind]->SetTop(kPictureTop[n - 1]);

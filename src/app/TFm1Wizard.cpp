@@ -28,7 +28,8 @@ int PageOfStep(int stepTag) {
 }
 
 void HighlightActiveTab(PageControl& control) {
-    for (int i = 0; i < control.PageCount(); ++i) control.Pages(i)->SetHighlighted(false);
+    for (int i = 0; i < control.PageCount(); ++i)
+        control.Pages(i)->SetHighlighted(false);
     if (TabSheet* active = control.ActivePage()) active->SetHighlighted(true);
 }
 
@@ -38,7 +39,7 @@ void TFm1::SetUpWizard() {
     const struct {
         TShineBtn* button;
         const char* caption;
-    } steps[] = {{&shBtn1, "① 概 要"},   {&shBtn2, "② 面 積"}, {&shBtn3, "③ 給排水"},  {&shBtn4, "④ 空 調"},
+    } steps[] = {{&shBtn1, "① 概 要"}, {&shBtn2, "② 面 積"},    {&shBtn3, "③ 給排水"}, {&shBtn4, "④ 空 調"},
                  {&shBtn5, "⑤ 電 気"}, {&shBtn8, "《 材料 》"}, {&ShineBtn8, "DL[]"}};
     for (const auto& s : steps) {
         TShineBtn& b = *s.button;
@@ -47,7 +48,8 @@ void TFm1::SetUpWizard() {
         m_registry.Register(b);
     }
     // The trade steps wait for the areas; the catalogue step belongs to the debug mode.
-    for (TShineBtn* b : {&shBtn3, &shBtn4, &shBtn5}) b->SetEnabled(false);
+    for (TShineBtn* b : {&shBtn3, &shBtn4, &shBtn5})
+        b->SetEnabled(false);
     ShineBtn8.SetVisible(false);
     spBtnPrev.SetCaption(QStringLiteral("◀"));
     spBtnPrev.SetHint(QStringLiteral(" 一つ､前のページに戻ります｡"));
@@ -59,9 +61,11 @@ void TFm1::SetUpWizard() {
     ChkCalc.OnClick = [this] { ChkCalcClick(); };
     WizTb0Ken.OnShow = [this] { WizTb0KenShow(); };
     WizTb1Men.OnShow = [this] { WizTb1MenShow(); };
-    for (TabSheet* page : {&WizTb2Pip, &WizTb3Ac, &WizTb4Den}) page->OnEnter = [this] { WizTb2PipEnter(); };
+    for (TabSheet* page : {&WizTb2Pip, &WizTb3Ac, &WizTb4Den})
+        page->OnEnter = [this] { WizTb2PipEnter(); };
     WizTb7tmp.OnEnter = [this] { WizTb7tmpEnter(); };
-    for (Component* c : std::initializer_list<Component*>{&spBtnPrev, &spBtnNext, &ChkCalc}) m_registry.Register(*c);
+    for (Component* c : std::initializer_list<Component*>{&spBtnPrev, &spBtnNext, &ChkCalc})
+        m_registry.Register(*c);
     UpdatePrevNext();
 }
 
@@ -188,7 +192,8 @@ void TFm1::SetStep(int stepTag) {
         break;
     case -1:
         LightStepButton(shBtn1);
-        for (TShineBtn* b : {&shBtn2, &shBtn3, &shBtn4, &shBtn5, &shBtn8}) b->SetEnabled(true);
+        for (TShineBtn* b : {&shBtn2, &shBtn3, &shBtn4, &shBtn5, &shBtn8})
+            b->SetEnabled(true);
         break;
     default:
         break;
@@ -244,7 +249,8 @@ void TFm1::OnPageChanged(int newPage) {
         spBtnNext.SetHint(kNextHint);
         break;
     case 1:
-        for (TShineBtn* b : {&shBtn3, &shBtn4, &shBtn5}) b->SetEnabled(true);
+        for (TShineBtn* b : {&shBtn3, &shBtn4, &shBtn5})
+            b->SetEnabled(true);
         Panel_P1.SetVisible(false);
         MOGrid1.SetFloatingFooterVisible(true);
         if (DM1) DM1->WriteTotalRow(MOGrid1, 0);
@@ -308,7 +314,8 @@ void TFm1::Tab2_MensekiExit() {
         step("ClearSummaryAmounts");
         for (StringGrid* grid : {&MOGrid30, &MOGrid40, &MOGrid50})
             for (int row = 3; row <= grid->RowCount() - 2; ++row) {
-                for (int col = 6; col < grid->ColCount(); ++col) grid->SetCells(col, row, QString());
+                for (int col = 6; col < grid->ColCount(); ++col)
+                    grid->SetCells(col, row, QString());
                 if (!grid->Cells(2, row).isEmpty()) grid->SetCells(7, row, QStringLiteral("0"));
             }
         return;

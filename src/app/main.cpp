@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     const Services services{&messages, &files, &shell, &waits, &printer, &clipboard, &keyboard, &application};
 
     TFm1 fm1(QCoreApplication::applicationDirPath(), services);
-    exceptionsink::SetHandler([&fm1](const QString& message, const QString&) { fm1.ApplicationEvents1Exception(message); });
+    exceptionsink::SetHandler(
+        [&fm1](const QString& message, const QString&) { fm1.ApplicationEvents1Exception(message); });
     std::unique_ptr<TDM1> dm1;
     int exitCode = 0;
     {

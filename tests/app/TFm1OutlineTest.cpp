@@ -17,9 +17,9 @@ TEST_F(Outline, EachCheckedRowKeepsTheUserInItUntilTheValueFits) {
         const char* value;
         bool ok;
     } cases[] = {
-        {6, "10", false},  {6, "10.5", true},  {6, "99998", true}, {6, "99999", false}, {7, "0", false},
-        {7, "1", true},    {7, "98", true},    {7, "99", false},   {8, "0", true},      {8, "1", true},
-        {8, "2", false},   {9, "10", false},   {9, "11", true},    {10, "2", false},    {10, "3", true},
+        {6, "10", false},   {6, "10.5", true}, {6, "99998", true}, {6, "99999", false}, {7, "0", false},
+        {7, "1", true},     {7, "98", true},   {7, "99", false},   {8, "0", true},      {8, "1", true},
+        {8, "2", false},    {9, "10", false},  {9, "11", true},    {10, "2", false},    {10, "3", true},
         {10, "999", false}, {11, "3", true},   {11, "998", true},  {12, "1", false},    {12, "2", true},
         {12, "300", false}, {3, "", true},     {14, "0", true},
     };
@@ -70,7 +70,8 @@ TEST_F(Outline, ParkingDecidesTheFoamWorkItem) {
 }
 
 TEST_F(Outline, ChoiceListsHoldExactlyTheirRowsEntries) {
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(grid().RequestEditor(1, 18).items.size(), 6);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(grid().RequestEditor(1, 18).items.size(), 6);
     EXPECT_EQ(grid().RequestEditor(1, 5).items,
               (QStringList{"RC", "SRC", "S", "W", QString::fromUtf8("S(耐火)")}));
     EXPECT_EQ(grid().RequestEditor(1, 7).kind, edPositiveNumeric);

@@ -5,7 +5,9 @@ namespace {
 // The program started on the apartment sample, as a user starts it.
 class Wizard : public StartedProgramFixture {
 protected:
-    Wizard() { fm1().OnCommitStep = [this](const QString& step) { steps << step; }; }
+    Wizard() {
+        fm1().OnCommitStep = [this](const QString& step) { steps << step; };
+    }
 
     int page() { return fm1().WizTb1.ActivePageIndex(); }
     bool lit(const TShineBtn& b) { return b.VisualState() == TShineBtn::vsDown; }
@@ -13,25 +15,42 @@ protected:
     QStringList steps;
 };
 
-const QStringList kOutlineCommit = {"ClearEquipmentGrids", "BuildFloorGrid", "LayoutEiseiGrids", "LayoutKuchoGrids",
-                                    "LayoutDenkiGrids", "BuildFloorTableFromOutline"};
-const QStringList kAreaCommit = {
-    "SetDefaultWorkItems", "RecalcAfterMenseki", "CalcFireBoxCounts", "CalcHydrantPump", "CalcStandpipeBoosterPump",
-    "CalcSprinklerPump",   "SetEiseiTabs",       "RefreshJuukoKiguGrid", "SetKuchoTabs",  "BuildKuchoGrids",
-    "SetDenkiTabs",        "BuildLightingGrids", "CalcKahoQuantities",   "FillPowerLoadList", "CalcJusinLoad",
-    "ChooseHikiType",      "RecalcTrunkLines",   "CalcKahoQuantities",   "FillHosoSpeakers", "BuildKaiLightTable"};
+const QStringList kOutlineCommit = {"ClearEquipmentGrids", "BuildFloorGrid",   "LayoutEiseiGrids",
+                                    "LayoutKuchoGrids",    "LayoutDenkiGrids", "BuildFloorTableFromOutline"};
+const QStringList kAreaCommit = {"SetDefaultWorkItems",
+                                 "RecalcAfterMenseki",
+                                 "CalcFireBoxCounts",
+                                 "CalcHydrantPump",
+                                 "CalcStandpipeBoosterPump",
+                                 "CalcSprinklerPump",
+                                 "SetEiseiTabs",
+                                 "RefreshJuukoKiguGrid",
+                                 "SetKuchoTabs",
+                                 "BuildKuchoGrids",
+                                 "SetDenkiTabs",
+                                 "BuildLightingGrids",
+                                 "CalcKahoQuantities",
+                                 "FillPowerLoadList",
+                                 "CalcJusinLoad",
+                                 "ChooseHikiType",
+                                 "RecalcTrunkLines",
+                                 "CalcKahoQuantities",
+                                 "FillHosoSpeakers",
+                                 "BuildKaiLightTable"};
 
 TEST_F(Wizard, TheTradeStepsOpenOnceTheAreasHaveBeenShown) {
     EXPECT_EQ(page(), 0);
     EXPECT_TRUE(lit(fm1().shBtn1));
-    for (TShineBtn* b : {&fm1().shBtn3, &fm1().shBtn4, &fm1().shBtn5}) EXPECT_FALSE(b->Enabled());
+    for (TShineBtn* b : {&fm1().shBtn3, &fm1().shBtn4, &fm1().shBtn5})
+        EXPECT_FALSE(b->Enabled());
     EXPECT_FALSE(fm1().spBtnPrev.Enabled());
     EXPECT_TRUE(fm1().spBtnNext.Enabled());
     fm1().spBtnNext.Click();
     EXPECT_EQ(page(), 1);
     EXPECT_TRUE(lit(fm1().shBtn2));
     EXPECT_FALSE(lit(fm1().shBtn1));
-    for (TShineBtn* b : {&fm1().shBtn3, &fm1().shBtn4, &fm1().shBtn5}) EXPECT_TRUE(b->Enabled());
+    for (TShineBtn* b : {&fm1().shBtn3, &fm1().shBtn4, &fm1().shBtn5})
+        EXPECT_TRUE(b->Enabled());
     EXPECT_TRUE(fm1().spBtnPrev.Enabled());
     // The sample's floor table is there, with its total row.
     EXPECT_GT(fm1().MOGrid1.RowCount(), 10);
@@ -39,7 +58,8 @@ TEST_F(Wizard, TheTradeStepsOpenOnceTheAreasHaveBeenShown) {
     // An outline edit closes them again until the areas are shown once more.
     fm1().shBtn1.Click();
     fm1().tmsCGrid0.UserEditCell(1, 9, "2000");
-    for (TShineBtn* b : {&fm1().shBtn3, &fm1().shBtn4, &fm1().shBtn5}) EXPECT_FALSE(b->Enabled());
+    for (TShineBtn* b : {&fm1().shBtn3, &fm1().shBtn4, &fm1().shBtn5})
+        EXPECT_FALSE(b->Enabled());
 }
 
 TEST_F(Wizard, NextWalksTheTradeTabsAndStopsOnTheEmptyPage) {
@@ -49,7 +69,8 @@ TEST_F(Wizard, NextWalksTheTradeTabsAndStopsOnTheEmptyPage) {
     EXPECT_EQ(fm1().PageControl5.ActivePageIndex(), 0);
     EXPECT_TRUE(fm1().TabE_main.Highlighted());
     // Only the summary tab is visible without work items: the next visible tab is the first again.
-    for (int i = 1; i < fm1().PageControl5.PageCount(); ++i) fm1().PageControl5.Pages(i)->SetTabVisible(false);
+    for (int i = 1; i < fm1().PageControl5.PageCount(); ++i)
+        fm1().PageControl5.Pages(i)->SetTabVisible(false);
     fm1().PageControl5.Pages(9)->SetTabVisible(true);
     fm1().spBtnNext.Click();
     EXPECT_EQ(page(), 4);
@@ -71,7 +92,8 @@ TEST_F(Wizard, NextWalksTheTradeTabsAndStopsOnTheEmptyPage) {
 
 TEST_F(Wizard, LeavingTheOutlineCommitsItThenTheAreasInTheirOrder) {
     fm1().shBtn2.Click();
-    EXPECT_EQ(steps, kOutlineCommit + kAreaCommit);
+    // The apartment house's dwelling columns hold no counts yet: they are laid out first.
+    EXPECT_EQ(steps, kOutlineCommit + QStringList{"RefreshJuukoColumns"} + kAreaCommit);
     EXPECT_FALSE(fm1().kFlgMe);
     EXPECT_FALSE(fm1().kFlgMd);
     // Without a change nothing is committed again; the check box forces the area chain once.
@@ -83,7 +105,7 @@ TEST_F(Wizard, LeavingTheOutlineCommitsItThenTheAreasInTheirOrder) {
     fm1().shBtn2.Click();
     fm1().ChkCalc.SetChecked(true);
     fm1().shBtn3.Click();
-    EXPECT_EQ(steps, kAreaCommit);
+    EXPECT_EQ(steps, QStringList{"RefreshJuukoColumns"} + kAreaCommit);
     EXPECT_FALSE(fm1().ChkCalc.Checked());
 }
 

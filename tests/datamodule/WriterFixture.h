@@ -10,11 +10,6 @@
 
 #include <ostream>
 
-// Readable texts in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << text.toStdString();
-}
-
 // A program whose line writer reads small fixture masters and project rate grids, and a breakdown
 // grid to write into.
 class WriterFixture : public ProgramFixture {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/TextPrinters.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,14 +11,4 @@
 // messages.
 inline QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-inline void PrintTo(const QStringList& list, std::ostream* os) {
-    *os << '{';
-    for (int i = 0; i < list.size(); ++i)
-        *os << (i ? ", \"" : "\"") << list[i].toStdString() << '"';
-    *os << '}';
 }

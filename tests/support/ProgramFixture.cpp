@@ -29,10 +29,12 @@ StartedProgramFixture::~StartedProgramFixture() {
     dm1().DataModuleDestroy();
 }
 
-void StartedProgramFixture::startProgram(const QString& commandLineProject, const std::function<void()>& showWindow) {
+void StartedProgramFixture::startProgram(const QString& commandLineProject,
+                                         const std::function<void()>& showWindow) {
     // As the program starts: the window is shown before the data module exists.
     fm1().DM1 = nullptr;
-    StartProgram(fm1(), showWindow, [this]() -> TDM1& { return dm1(); }, commandLineProject);
+    StartProgram(
+        fm1(), showWindow, [this]() -> TDM1& { return dm1(); }, commandLineProject);
 }
 
 QString StartedProgramFixture::workPath(const QString& fileName) {

@@ -4,6 +4,7 @@
 #include "datamodule/TDM1.h"
 #include "support/ServiceDoubles.h"
 #include "support/TestFolder.h"
+#include "support/TextPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -188,8 +188,8 @@ QWidget* MainWindow::buildStepBar() {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     // The step buttons are the model's: it enables, lights and latches them.
-    for (TShineBtn* step : {&m_fm1.shBtn1, &m_fm1.shBtn2, &m_fm1.shBtn3, &m_fm1.shBtn4, &m_fm1.shBtn5, &m_fm1.shBtn8,
-                            &m_fm1.ShineBtn8}) {
+    for (TShineBtn* step : {&m_fm1.shBtn1, &m_fm1.shBtn2, &m_fm1.shBtn3, &m_fm1.shBtn4, &m_fm1.shBtn5,
+                            &m_fm1.shBtn8, &m_fm1.ShineBtn8}) {
         auto* button = new QPushButton(bar);
         button->setObjectName(step->Name());
         button->setProperty("Tag", step->Tag());

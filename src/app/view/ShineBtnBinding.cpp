@@ -14,7 +14,8 @@ ShineBtnBinding::ShineBtnBinding(TShineBtn& button, QPushButton& view)
 void ShineBtnBinding::Paint() {
     PaintControl(m_view, m_button);
     m_view.setText(m_button.Caption());
-    const bool down = m_button.VisualState() == TShineBtn::vsDown || m_button.VisualState() == TShineBtn::vsPressed;
+    const bool down =
+        m_button.VisualState() == TShineBtn::vsDown || m_button.VisualState() == TShineBtn::vsPressed;
     m_view.setChecked(down);
     const QColor face = down ? m_button.PressedColorsColor() : m_button.ColorsColor();
     QString style;

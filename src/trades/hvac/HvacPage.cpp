@@ -31,7 +31,8 @@ void SetKuchoTabs(TFm1& fm1) {
             t->SetTabVisible(!apartment);
         fm1.TabAC_Keiso.SetTabVisible(kind == 1);
         fm1.TabAC_yuSet.SetTabVisible(dm1->IsSummaryItemOn(4837));
-        for (TabSheet* t : {&fm1.TabAC_Netsu, &fm1.TabAC_Haien, &fm1.TabSheet4}) t->SetTabVisible(false);
+        for (TabSheet* t : {&fm1.TabAC_Netsu, &fm1.TabAC_Haien, &fm1.TabSheet4})
+            t->SetTabVisible(false);
     }
     PutSummaryCheckBoxes(fm1.MOGrid40);
     dm1->CalcSummaryUnitCosts(fm1.MOGrid40, 7);

@@ -37,7 +37,8 @@ void SetEiseiTabs(TFm1& fm1) {
     }
     fm1.TabPip_yu_gas.SetTabVisible(dm1->IsSummaryItemOn(3257) || dm1->IsSummaryItemOn(3357));
     fm1.TabPip_oKu_Ren.SetTabVisible(dm1->IsSummaryItemOn(3417) || dm1->IsSummaryItemOn(3427));
-    for (TabSheet* hidden : {&fm1.TabPip_Despo, &fm1.TabPip_09, &fm1.TabPip_10}) hidden->SetTabVisible(false);
+    for (TabSheet* hidden : {&fm1.TabPip_Despo, &fm1.TabPip_09, &fm1.TabPip_10})
+        hidden->SetTabVisible(false);
     PutSummaryCheckBoxes(fm1.MOGrid30);
     dm1->CalcSummaryUnitCosts(fm1.MOGrid30, 7);
     if (fm1.MOGrid30.CanFocus()) fm1.MOGrid30.SetRow(3);
@@ -45,7 +46,8 @@ void SetEiseiTabs(TFm1& fm1) {
 
 void RefreshJuukoKiguGrid(TFm1& fm1) {
     StringGrid& grid = fm1.MOGrid31;
-    for (int col = 2; col < grid.ColCount(); ++col) grid.SetColumnTag(col, 0);
+    for (int col = 2; col < grid.ColCount(); ++col)
+        grid.SetColumnTag(col, 0);
     int ordinal = 1;
     int roomType = 1;
     for (int col = 2; col <= grid.ColCount() - 2; col += 2, ++roomType) {

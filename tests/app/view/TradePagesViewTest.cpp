@@ -30,7 +30,6 @@ protected:
         fm1().FormCreate();
         window->show();
         fm1().FormShow();
-        fm1().gEt_HoMen = 1000;
         StringGrid& g = fm1().MOGrid30;
         for (int row : {3, 4}) {
             g.SetCells(0, row, row == 3 ? "3217" : "3227");
@@ -42,6 +41,8 @@ protected:
                 fm1().MOGrid30.SetCells(7, TDM1::GetModuleSummaryRow(module), QString::number(module * 1000));
             });
         window->showStep(3);
+        // Leaving the outline took its floor area; the unit costs here are per 1000 m².
+        fm1().gEt_HoMen = 1000;
         QApplication::processEvents();
     }
     ~TradePages() override { window.reset(); }

@@ -35,9 +35,9 @@ int TabOfElectricalRow(int row) {
     struct RowTab {
         int first, last, tab;
     };
-    constexpr RowTab rows[] = {{3, 4, 6},   {5, 5, 7},    {6, 6, 8},    {7, 7, 4},    {10, 12, 9},
-                               {13, 16, 10}, {17, 19, 11}, {20, 20, 12}, {21, 23, 13}, {24, 24, 7},
-                               {25, 25, 14}};
+    constexpr RowTab rows[] = {{3, 4, 6},    {5, 5, 7},    {6, 6, 8},    {7, 7, 4},
+                               {10, 12, 9},  {13, 16, 10}, {17, 19, 11}, {20, 20, 12},
+                               {21, 23, 13}, {24, 24, 7},  {25, 25, 14}};
     for (const RowTab& r : rows)
         if (row >= r.first && row <= r.last) return r.tab;
     return -1;
@@ -47,7 +47,8 @@ int TabOfElectricalRow(int row) {
 
 void SetDenkiTabs(TFm1& fm1) {
     PageControl& page = fm1.PageControl5;
-    for (int i = 1; i <= 17 && i < page.PageCount(); ++i) page.Pages(i)->SetTabVisible(false);
+    for (int i = 1; i <= 17 && i < page.PageCount(); ++i)
+        page.Pages(i)->SetTabVisible(false);
     const int kind = fm1.DM1 ? fm1.DM1->GetYotoKind() : 0;
     StringGrid& grid = fm1.MOGrid50;
     for (int row = 3; row <= grid.RowCount() - 2 && row <= 25; ++row) {
