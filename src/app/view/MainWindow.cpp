@@ -2,11 +2,13 @@
 
 #include "app/TFm1.h"
 #include "app/view/AboutBox.h"
+#include "app/view/OutlinePageView.h"
 #include "app/view/ShineBtnBinding.h"
 #include "app/view/TradePageView.h"
 #include "platform/ExceptionSink.h"
 #include "platform/qt/ButtonBinding.h"
 #include "platform/qt/CaptionControlBinding.h"
+#include "platform/qt/CheckBoxBinding.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/MenuItemBinding.h"
 #include "platform/qt/PageControlBinding.h"
@@ -14,6 +16,7 @@
 #include "platform/qt/StatusBarBinding.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -239,7 +242,11 @@ void MainWindow::buildPager() {
     new PageControlBinding(m_fm1.WizTb1, *m_pager);
     // The outline grid and the floor table on their pages; the trade pages receive their grids as
     // their layouts are built.
-    page(0)->layout()->addWidget(new GridView(m_fm1.tmsCGrid0, page(0)));
+    page(0)->layout()->addWidget(new OutlinePageView(m_fm1, page(0)));
+    auto* recalc = new QCheckBox(page(1));
+    recalc->setObjectName(m_fm1.ChkCalc.Name());
+    new CheckBoxBinding(m_fm1.ChkCalc, *recalc);
+    page(1)->layout()->addWidget(recalc);
     page(1)->layout()->addWidget(new GridView(m_fm1.MOGrid1, page(1)));
     // The three trade pages: the work-item summaries and the input tabs with their breakdowns.
     page(2)->layout()->addWidget(new TradePageView(m_fm1, 300, page(2)));
