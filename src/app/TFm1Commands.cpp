@@ -26,7 +26,8 @@ void TFm1::FileNew1Execute() {
 
 void TFm1::FileOpen1Execute() {
     GoToStep(1);
-    FileCommand(*this, 0);
+    // A cancelled dialog opens nothing: the project open before stays the one open.
+    if (!FileCommand(*this, 0)) return;
     ProjectOpened = true;
     // Offices keep the windowless-floor marks of the floor table as check boxes.
     if (DM1 && DM1->GetYotoKind() == 1 && MOGrid1.Header(6).contains(QStringLiteral("無窓"))) {
@@ -35,7 +36,9 @@ void TFm1::FileOpen1Execute() {
     }
 }
 
-void TFm1::FileSave1Execute() { FileCommand(*this, 1); }
+void TFm1::FileSave1Execute() {
+    FileCommand(*this, 1);
+}
 
 void TFm1::FileExit1Execute() {
     if (OnCloseWindow) OnCloseWindow();
@@ -53,7 +56,8 @@ void TFm1::HelpAbout1Execute() {
 void TFm1::URL6Click() {
     const QString url = SupportUrl();
     if (url.isEmpty()) {
-        ShowMessage(QStringLiteral("サポートページのアドレスが設定されていません。\r\n設定ファイルの [Help] URL= に記入して下さい。"),
+        ShowMessage(QStringLiteral("サポートページのアドレスが設定されていません。\r\n設定ファイルの [Help] "
+                                   "URL= に記入して下さい。"),
                     MsgIcon::Information, {MsgButton::OK});
         return;
     }

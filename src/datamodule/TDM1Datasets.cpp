@@ -144,8 +144,7 @@ void TDM1::DataModuleCreate(const QString& commandLineProject) {
     m_fm1.SpinEdit_kw.SetValue(m_fm1.gMaxkw);
 
     if (!commandLineProject.isEmpty()) {
-        FileCommand(m_fm1, 3, commandLineProject);
-        m_fm1.ProjectOpened = true;
+        if (FileCommand(m_fm1, 3, commandLineProject)) m_fm1.ProjectOpened = true;
     }
 }
 

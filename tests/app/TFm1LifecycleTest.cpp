@@ -1,6 +1,7 @@
 #include "support/ProgramFixture.h"
 
 #include "platform/ByteText.h"
+#include "platform/Errors.h"
 
 #include <QFile>
 
@@ -247,3 +248,11 @@ TEST_F(MainWindowLifecycle, ShowBuildsTheCatalogueOfTheBuildingUse) {
 }
 
 } // namespace
+
+TEST_F(MainWindowLifecycle, OpeningAProjectThatWasNotReadLeavesNoProjectOpen) {
+    fm1().FormCreate();
+    fm1().ProjectOpened = false;
+    // This build reads no project files: the command says so and marks nothing as opened.
+    EXPECT_THROW(fm1().FileOpen1Execute(), NotBuiltError);
+    EXPECT_FALSE(fm1().ProjectOpened);
+}

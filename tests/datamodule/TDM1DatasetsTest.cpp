@@ -226,9 +226,16 @@ TEST_F(DataModuleStartWithFiles, DamagedWorkFileIsReplacedWithoutAMessage) {
 }
 
 TEST_F(DataModuleStartWithFiles, ProjectOnTheCommandLineOpensAfterTheRateGridsAreFilled) {
+    exceptionsink::SetHandler(
+        [this](const QString& message, const QString&) { fm1().ApplicationEvents1Exception(message); });
     startProgram(folder().filePath(QStringLiteral("sample.vam")));
-    EXPECT_TRUE(fm1().ProjectOpened);
+    exceptionsink::SetHandler(nullptr);
     EXPECT_EQ(fm1().MOGrid81.Cells(0, 1), QStringLiteral("10503"));
+    // Project files are not read by this build: the start says so and opens no project.
+    EXPECT_FALSE(fm1().ProjectOpened);
+    EXPECT_TRUE(fm1().StatusBar1.SimpleText().contains(
+        U("プロジェクトファイルの読込みは､まだ組み込まれていません｡")));
+    EXPECT_FALSE(services().application.QuitRequested());
 }
 
 // A master that is missing or unreadable leaves the start with a failure named after the master,
