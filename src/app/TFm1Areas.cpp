@@ -72,14 +72,14 @@ QString ShortSideText(long double areaPerRoom) {
 }
 
 // The floor table's headers as the area page shows them: a ";" stands for a line break, in the
-// window text colour.
+// window text colour. (The area page's show handler does the same.)
 void ShowFloorTableHeaders(TFm1& f) {
     const int kind = YotoKind(f);
     if (kind != 0 && kind != 1) return;
     StringGrid& g = f.MOGrid1;
     g.BeginUpdate();
     for (int c = 0; c < g.ColCount(); ++c) {
-        g.SetHeader(c, QString(g.Header(c)).replace(QLatin1Char(';'), QStringLiteral("\r\n")));
+        g.SetHeader(c, QString(g.Header(c)).replace(QLatin1Char(';'), QLatin1Char('\n')));
         g.SetColumnHeaderFontColor(c, ColorFromBgr(clWindowText));
     }
     g.EndUpdate();
@@ -181,8 +181,11 @@ void TFm1::MOGrid1CellValidate(int col, int row, const QString& value) {
     if (!DM1 || !IsStoreyRow(g, row)) return;
     const int kind = YotoKind(*this);
     kFlgMe = true;
-    g.SetCells(1, row, TDM1::FormatNumber(DM1->CalcKaiCommonArea(row), 0));
-    if (col < ggRay) DM1->WriteTotalRow(g, 0);
+    auto writeFloorArea = [&] {
+        g.SetCells(1, row, TDM1::FormatNumber(DM1->CalcKaiCommonArea(row), 0));
+        if (col < ggRay) DM1->WriteTotalRow(g, 0);
+    };
+    writeFloorArea();
     NoteChange(value, 1);
     const bool countCol = IsCountColumn(*this, kind, col), areaCol = IsAreaColumn(*this, kind, col);
     if (!countCol && !areaCol) {
@@ -210,7 +213,11 @@ void TFm1::MOGrid1CellValidate(int col, int row, const QString& value) {
     if (kind == 0) {
         int shortSides = 0;
         const int sides = DM1->SumKaiRoomSides(row, shortSides);
-        if (sides > 1) g.SetCells(ggRok, row, QString::number(sides));
+        // The corridor follows the dwellings, and the floor area the corridor.
+        if (sides > 1 && g.Cells(ggRok, row) != QString::number(sides)) {
+            g.SetCells(ggRok, row, QString::number(sides));
+            writeFloorArea();
+        }
         DM1->LayoutJuukoColumns(row, col);
         DM1->RefreshJuukoColumns();
     }
@@ -315,25 +322,11 @@ int TFm1::EstimateRoomCount(const QString& label, long double area) const {
         int rooms = 0;
         for (int i = 0; i < label.size() && i < 4 && label[i].isDigit() && label[i].unicode() < 128; ++i)
             rooms = rooms * 10 + label[i].digitValue();
-        switch (rooms) {
-        case 1:
+        // 45 m² a one-room dwelling (rounded up), 65, 75, 85 and 95 m² for two to five rooms.
+        if (rooms == 1)
             count = Ceil(area / 45);
-            break;
-        case 2:
-            count = Round(area / 65);
-            break;
-        case 3:
-            count = Round(area / 75);
-            break;
-        case 4:
-            count = Round(area / 85);
-            break;
-        case 5:
-            count = Round(area / 95);
-            break;
-        default:
-            break;
-        }
+        else if (rooms >= 2 && rooms <= 5)
+            count = Round(area / (45 + 10 * rooms));
     } else {
         count = Round(area / 150);
     }
