@@ -4,8 +4,6 @@
 #include "building/FloorGridLayout.h"
 #include "support/ProgramFixture.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 const QString kStatusChanged = QStringLiteral("変更あり");
