@@ -45,6 +45,7 @@ TFm1::TFm1(QString programFolder, Services services)
 
     RegisterComponents();
     SetupBuildingComponents();
+    SetUpFloorTable();
 }
 
 TFm1::~TFm1() = default;

@@ -287,6 +287,42 @@ public:
     // Captions and design states of the controls above; registers them by name.
     void SetupBuildingComponents();
 
+    // --- Floor-area page: the floor table, its transfer row and the area files (.men) ---
+    // The row last selected in the floor table (ggCol is its column).
+    int ggRow = 0;
+    // Hidden work grids: the copy of the floor table that an area file is written from, and the
+    // grid an area file is read into before anything of it is applied.
+    StringGrid tmsCGrid00{QStringLiteral("tmsCGrid00"), 100};
+    StringGrid tmsCGridWork{QStringLiteral("tmsCGridWork"), 0};
+    // "面積概要Gridの保存" and "面積概要Gridの読込" of the grid popup menu.
+    MenuItem menSaveO{QStringLiteral("menSaveO")};
+    MenuItem menLoadO{QStringLiteral("menLoadO")};
+    // Binds the handlers below to the floor table, its transfer row and the two menu items.
+    void SetUpFloorTable();
+    // The check of an entered floor-table cell: the floor area, the total row, the building
+    // height, the unit sizes of the office rooms and the dwelling plan. Also run by the commands
+    // that fill cells.
+    void MOGrid1CellValidate(int col, int row, const QString& value);
+    void MOGrid1CellsChanged();
+    void MOGrid1ComboObjectChange(int col, int row, const QString& selection);
+    void MOGrid1SelectCell(int col, int row);
+    void MOGrid1ButtonClick(int col, int row);
+    void MOGrid1KeyPress(QChar& key);
+    void MOGrid1KeyDown(int& key, StringGrid::ShiftState shift);
+    void MOGrid1_bCellValidate(int col, const QString& value, bool valid);
+    // The transfer buttons of the room slots and the mirror button of the dwelling plan.
+    void MOGrid1_bButtonClick(int col, int row);
+    // Rooms (dwellings of the type the label names, or offices) of a transferred slot area; 1 at
+    // least.
+    int EstimateRoomCount(const QString& label, long double area) const;
+    void MOGrid1_bDblClickCell(int col, int row);
+    void MOGrid1_bMouseDown(StringGrid::MouseButton button, StringGrid::ShiftState shift, int x, int y);
+    // A grid and its "_b" twin scroll together; the floor table gives its column widths to its twin.
+    void MOGrid1TopLeftChanged(StringGrid& sender);
+    void MOGrid1UpdateColumnSize(int col, int width);
+    void menSaveClick();
+    void menLoadClick();
+
     // --- Handlers of the trade pages (one set serves the three trades; the sender's Tag tells) ---
     // "明細 生成": every switched-on work item of the trade generated, then amounts, unit costs
     // and the total; a work item that fails is reported and the others still run.

@@ -79,7 +79,10 @@ Content Parse(const QByteArray& bytes, const QString& path, long long maxCells) 
     if (lines.isEmpty()) Damaged(path, 1);
     const QStringList size = lines[0].split(QLatin1Char(','));
     if (size.size() != 2 || !Count(size[0], content.cols) || !Count(size[1], content.rows)) Damaged(path, 1);
-    if (static_cast<long long>(content.cols) * content.rows > maxCells) Damaged(path, 1);
+    // Every column has its own "cw" line, so a file cannot state more columns than it has lines:
+    // a few bytes must not make a huge grid.
+    if (content.cols > lines.size() - 1 || static_cast<long long>(content.cols) * content.rows > maxCells)
+        Damaged(path, 1);
     content.widths.assign(size_t(content.cols), -1);
 
     for (int i = 1; i < lines.size(); ++i) {

@@ -29,7 +29,8 @@ struct Content {
 // ConvertError naming the cell when a text has no code page 932 form.
 QByteArray Build(const Content& content);
 // ConvertError, naming the path and line, for bytes that are not code page 932, a line that is
-// not of the format, a cell outside the stated size, or a size above maxCells cells.
+// not of the format, a cell outside the stated size, more columns than the file has lines, or a
+// size above maxCells cells.
 Content Parse(const QByteArray& bytes, const QString& path, long long maxCells);
 
 } // namespace gridtextfile

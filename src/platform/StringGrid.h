@@ -11,6 +11,10 @@
 #include <functional>
 #include <vector>
 
+namespace gridtextfile {
+struct Content;
+}
+
 // In-place editor kinds of a grid cell.
 enum TEditorType { edNormal, edComboList, edComboEdit, edPositiveNumeric, edSpinEdit, edFloat, edNone };
 
@@ -366,6 +370,8 @@ public:
     // Loads such a file: sizes, widths and texts; cells not in the file are emptied; the filter
     // is switched off. FileError or ConvertError, with the grid unchanged, on a bad file.
     void LoadFromFile(const QString& path);
+    // The same from a file already read and checked (gridtextfile::Parse).
+    void LoadFromContent(const gridtextfile::Content& content);
 
     // --- Events ---
     std::function<void(int col, int row, bool& canEdit)> OnCanEditCell;

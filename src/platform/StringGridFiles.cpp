@@ -57,16 +57,21 @@ void StringGrid::SaveToFile(const QString& path) const {
 }
 
 void StringGrid::LoadFromFile(const QString& path) {
-    const gridtextfile::Content content = gridtextfile::Parse(filebytes::Read(path), path, MaxLoadCells);
+    LoadFromContent(gridtextfile::Parse(filebytes::Read(path), path, MaxLoadCells));
+}
+
+void StringGrid::LoadFromContent(const gridtextfile::Content& content) {
     BeginUpdate();
     SetFilterActive(false);
     SetColCount(content.cols);
     SetRowCount(content.rows);
     ClearCells();
-    for (int col = 0; col < content.cols; ++col)
+    for (int col = 0; col < content.cols && col < int(content.widths.size()); ++col)
         if (content.widths[size_t(col)] >= 0) SetColWidth(col, content.widths[size_t(col)]);
+    // The filter is off: rows are real rows.
     for (const gridtextfile::Content::Cell& cell : content.cells)
-        m_rows[size_t(cell.row)].cells[size_t(cell.col)].text = cell.text;
+        if (cell.col >= 0 && cell.col < m_colCount && cell.row >= 0 && cell.row < RowCount())
+            m_rows[size_t(cell.row)].cells[size_t(cell.col)].text = cell.text;
     Changed();
     EndUpdate();
 }

@@ -156,9 +156,10 @@ TEST(StringGridTextFile, ADamagedFileLeavesTheGridAsItWas) {
         "3\r\n",
         "x,2\r\n",
         "-1,2\r\n",
-        "3,2\r\n4,0,beyond the columns\r\n",
-        "3,2\r\n0,2,beyond the rows\r\n",
-        "3,2\r\n0,0\r\n",
+        "3,2\r\ncw 0,1\r\ncw 1,1\r\ncw 2,1\r\n4,0,beyond the columns\r\n",
+        "3,2\r\ncw 0,1\r\ncw 1,1\r\ncw 2,1\r\n0,2,beyond the rows\r\n",
+        "3,2\r\ncw 0,1\r\ncw 1,1\r\ncw 2,1\r\n0,0\r\n",
+        "2000,2000\r\ncw 0,1\r\n0,0,x\r\n", // more columns than the file has lines
         "3,2\r\ncw 3,10\r\n",
         "3,2\r\ncw 0,wide\r\n",
         "100000,100000\r\n",
