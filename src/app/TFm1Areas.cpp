@@ -61,28 +61,9 @@ bool KeyDown(const TFm1& f, KeyModifier key) {
     return f.Svc().keyboard && f.Svc().keyboard->IsDown(key);
 }
 
-// The square root of n × x; 0 for n at or below 0.
-long double SqrtOfProduct(long double n, long double x) {
-    return n <= 0 ? 0 : std::sqrt(n * x);
-}
-
 // The mean short side of an office room of the given area, as the table shows it.
 QString ShortSideText(long double areaPerRoom) {
-    return FormatF(SqrtOfProduct(areaPerRoom, 0.6L), 1, 3);
-}
-
-// The floor table's headers as the area page shows them: a ";" stands for a line break, in the
-// window text colour. (The area page's show handler does the same.)
-void ShowFloorTableHeaders(TFm1& f) {
-    const int kind = YotoKind(f);
-    if (kind != 0 && kind != 1) return;
-    StringGrid& g = f.MOGrid1;
-    g.BeginUpdate();
-    for (int c = 0; c < g.ColCount(); ++c) {
-        g.SetHeader(c, QString(g.Header(c)).replace(QLatin1Char(';'), QLatin1Char('\n')));
-        g.SetColumnHeaderFontColor(c, ColorFromBgr(clWindowText));
-    }
-    g.EndUpdate();
+    return FormatF(TDM1::SqrtOfProduct(static_cast<double>(areaPerRoom), 0.6), 1, 3);
 }
 
 // What an area file says of the property it was saved from, in the last row of the saved table.
@@ -358,7 +339,7 @@ void TFm1::MOGrid1_bButtonClick(int col, int row) {
     const QString label = MOGrid1_b.Cells(col - 1, 1);
     const long double area = TDM1::TextToValue(MOGrid1_b.Cells(col + 1, 1));
     const int count = EstimateRoomCount(label, area);
-    const long double side = area < 1 ? 0 : SqrtOfProduct(Ceil(area / count), 0.6L);
+    const long double side = area < 1 ? 0 : TDM1::SqrtOfProduct(static_cast<double>(Ceil(area / count)), 0.6);
     if (!TrimText(label).isEmpty() && area > 0) {
         // The typical storeys: from the one above "1F" up; basements and "1F" keep their slots.
         for (int r = gEt_Gkai + 2; r <= g.RowCount() - 2; ++r) {
@@ -447,7 +428,7 @@ void TFm1::menSaveClick() {
         ShowMessage(QStringLiteral(" 面積概要ファイルを保存できませんでした｡\r\n") + e.Message(),
                     MsgIcon::Warning, {MsgButton::OK});
     }
-    ShowFloorTableHeaders(*this);
+    WizTb1MenShow();
 }
 
 void TFm1::menLoadClick() {
@@ -517,7 +498,7 @@ void TFm1::menLoadClick() {
         if (DM1) DM1->AddJuukoShiftButtons(g);
     }
     kFlgMe = true;
-    ShowFloorTableHeaders(*this);
+    WizTb1MenShow();
     // Offices mark windowless storeys with check boxes.
     if (g.Header(6).contains(QStringLiteral("無窓")))
         for (int r = 1; r <= g.RowCount() - 2; ++r)

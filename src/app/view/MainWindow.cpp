@@ -2,6 +2,7 @@
 
 #include "app/TFm1.h"
 #include "app/view/AboutBox.h"
+#include "app/view/FloorTableView.h"
 #include "app/view/OutlinePageView.h"
 #include "app/view/ShineBtnBinding.h"
 #include "app/view/TradePageView.h"
@@ -247,7 +248,7 @@ void MainWindow::buildPager() {
     recalc->setObjectName(m_fm1.ChkCalc.Name());
     new CheckBoxBinding(m_fm1.ChkCalc, *recalc);
     page(1)->layout()->addWidget(recalc);
-    page(1)->layout()->addWidget(new GridView(m_fm1.MOGrid1, page(1)));
+    page(1)->layout()->addWidget(new FloorTableView(m_fm1, page(1)));
     // The three trade pages: the work-item summaries and the input tabs with their breakdowns.
     page(2)->layout()->addWidget(new TradePageView(m_fm1, 300, page(2)));
     page(3)->layout()->addWidget(new TradePageView(m_fm1, 400, page(3)));

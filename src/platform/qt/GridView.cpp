@@ -211,6 +211,13 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             // Keys typed into an open editor go to the editor, not here.
             {
                 exceptionsink::Guarded([&] { m_grid.UserKeyDown(key->key(), shiftOf(key->modifiers())); });
+                // Enter reaches the grid's key-press handlers too (they move on instead of editing);
+                // a key they swallow goes no further.
+                if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                    QChar left = QLatin1Char('\r');
+                    exceptionsink::Guarded([&] { left = m_grid.UserKeyPress(QLatin1Char('\r')); });
+                    if (left.isNull()) return true;
+                }
                 // The grid moves its current cell on the arrow keys itself; the view follows it.
                 switch (key->key()) {
                 case Qt::Key_Left:

@@ -4,6 +4,7 @@
 #include "platform/qt/GridView.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -39,7 +40,8 @@ TEST(GridView, ShowsTheGridWithItsHeaderRowHiddenPartsAndFooter) {
     auto* table = view.table();
     // The header row is the view's header; the footer row is drawn below the table.
     EXPECT_EQ(view.model()->rowCount(), 5);
-    EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("名  称"));
+    EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+              QStringLiteral("名  称"));
     EXPECT_EQ(view.model()->index(0, 1).data().toString(), QStringLiteral("行1"));
     EXPECT_TRUE(table->isColumnHidden(0));
     EXPECT_TRUE(table->isRowHidden(1));
@@ -91,7 +93,8 @@ TEST(GridView, EditsGoThroughTheGridsGestures) {
     delegate.setModelData(combo, model, model->index(1, 2));
     EXPECT_EQ(g.Cells(2, 2), QStringLiteral("あり"));
     EXPECT_EQ(comboChanges, 1);
-    EXPECT_EQ(validated, (std::vector<QString>{QStringLiteral("1,1=新しい名前"), QStringLiteral("2,2=あり")}));
+    EXPECT_EQ(validated,
+              (std::vector<QString>{QStringLiteral("1,1=新しい名前"), QStringLiteral("2,2=あり")}));
 
     // A read-only cell opens no editor.
     g.SetCellReadOnly(1, 4, true);
@@ -111,6 +114,28 @@ TEST(GridView, CheckBoxCellsToggleThroughTheGrid) {
     model->setData(model->index(1, 1), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_EQ(g.Cells(1, 2), QStringLiteral("N"));
     EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GridView, EnterReachesTheGridsKeyPressHandler) {
+    StringGrid g(QStringLiteral("MOGrid34"), 34);
+    makeGrid(g);
+    int pressed = 0;
+    g.OnKeyPress = [&](QChar& key) {
+        if (key == QLatin1Char('\r')) ++pressed;
+        key = QChar(); // moves on instead of editing
+        g.SetRow(g.Row() + 1);
+    };
+    GridView view(g);
+    view.show();
+    g.SetCurrentCell(1, 1);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.table(), &enter);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_EQ(g.Row(), 2);
 }
 
 } // namespace
