@@ -498,6 +498,8 @@ public:
     void LightStepButton(TShineBtn& button);
     void UnlightStepButtons();
     void UnlightStepButton(TShineBtn& button);
+    // Only the active tab of a page control is highlighted.
+    static void HighlightActiveTab(PageControl& control);
     void OnPageChanged(int newPage);
     // Leaving the outline page commits the outline; leaving it or the area page commits the areas.
     void Tab1_BukenExit();

@@ -70,12 +70,6 @@ template <size_t N> int TabOfRow(const RowTab (&table)[N], int row, int yotoKind
     return 1;
 }
 
-void HighlightActiveTab(PageControl& control) {
-    for (int i = 0; i < control.PageCount(); ++i)
-        control.Pages(i)->SetHighlighted(false);
-    if (TabSheet* active = control.ActivePage()) active->SetHighlighted(true);
-}
-
 } // namespace
 
 void TFm1::ShBtn500Click(const Component& sender) {

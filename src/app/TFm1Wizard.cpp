@@ -27,13 +27,13 @@ int PageOfStep(int stepTag) {
     return stepTag < 8 ? stepTag - 1 : stepTag - 2;
 }
 
-void HighlightActiveTab(PageControl& control) {
+} // namespace
+
+void TFm1::HighlightActiveTab(PageControl& control) {
     for (int i = 0; i < control.PageCount(); ++i)
         control.Pages(i)->SetHighlighted(false);
     if (TabSheet* active = control.ActivePage()) active->SetHighlighted(true);
 }
-
-} // namespace
 
 void TFm1::SetUpWizard() {
     const struct {
