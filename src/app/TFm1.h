@@ -121,6 +121,36 @@ public:
     StringGrid MOGrid55{QStringLiteral("MOGrid55"), 55};
     StringGrid MOGridGE{QStringLiteral("MOGridGE"), 57};
     StringGrid MOGridKaho{QStringLiteral("MOGridKaho"), 59};
+    // The strips of one row under the per-floor grids (Tag 900 + the grid's), the air-conditioning
+    // grids and the hidden lighting work grid.
+    StringGrid MOGrid33_b{QStringLiteral("MOGrid33_b"), 933};
+    StringGrid MOGrid36_b{QStringLiteral("MOGrid36_b"), 936};
+    StringGrid MOGrid44{QStringLiteral("MOGrid44"), 44};
+    StringGrid MOGrid45{QStringLiteral("MOGrid45"), 45};
+    StringGrid MOGrid42_b{QStringLiteral("MOGrid42_b"), 942};
+    StringGrid MOGrid43_b{QStringLiteral("MOGrid43_b"), 943};
+    StringGrid MOGrid44_b{QStringLiteral("MOGrid44_b"), 944};
+    StringGrid MOGrid45_b{QStringLiteral("MOGrid45_b"), 945};
+    StringGrid MOGrid52_b{QStringLiteral("MOGrid52_b"), 952};
+    StringGrid MOGrid53_b{QStringLiteral("MOGrid53_b"), 953};
+    StringGrid MOGrid52tmp{QStringLiteral("MOGrid52tmp"), 0};
+    // The specification grids of the three trades; each Tag is the number in its name.
+    StringGrid tmsC345{QStringLiteral("tmsC345"), 345}, tmsC346{QStringLiteral("tmsC346"), 346},
+        tmsC351{QStringLiteral("tmsC351"), 351}, tmsC352{QStringLiteral("tmsC352"), 352},
+        tmsC361{QStringLiteral("tmsC361"), 361}, tmsC362{QStringLiteral("tmsC362"), 362},
+        tmsC371{QStringLiteral("tmsC371"), 371}, tmsC372{QStringLiteral("tmsC372"), 372},
+        tmsC381{QStringLiteral("tmsC381"), 381};
+    StringGrid tmsC461{QStringLiteral("tmsC461"), 461}, tmsC471{QStringLiteral("tmsC471"), 471};
+    StringGrid tmsC511{QStringLiteral("tmsC511"), 511}, tmsC512{QStringLiteral("tmsC512"), 512},
+        tmsC521{QStringLiteral("tmsC521"), 521}, tmsC522{QStringLiteral("tmsC522"), 522},
+        tmsC541{QStringLiteral("tmsC541"), 541}, tmsC542{QStringLiteral("tmsC542"), 542},
+        tmsC551{QStringLiteral("tmsC551"), 551}, tmsC552{QStringLiteral("tmsC552"), 552},
+        tmsC555{QStringLiteral("tmsC555"), 555}, tmsC556{QStringLiteral("tmsC556"), 556},
+        tmsC561{QStringLiteral("tmsC561"), 561}, tmsC562{QStringLiteral("tmsC562"), 562},
+        tmsC565{QStringLiteral("tmsC565"), 565}, tmsC566{QStringLiteral("tmsC566"), 566},
+        tmsC571{QStringLiteral("tmsC571"), 571}, tmsC573{QStringLiteral("tmsC573"), 573},
+        tmsC575{QStringLiteral("tmsC575"), 575}, tmsC578{QStringLiteral("tmsC578"), 578},
+        tmsC581{QStringLiteral("tmsC581"), 581};
 
     // The project rate grids of the materials page: copies of the priced rows of the masters,
     // edited for the current project only. ClientDataSet3 takes a master CSV file before it is

@@ -73,7 +73,8 @@ TEST_F(Frames, SummaryAndBreakdownGridsAreNotFoundByTag) {
     EXPECT_EQ(dm1().GridByTag(30), nullptr);
     EXPECT_EQ(dm1().GridByTag(50), nullptr);
     // The breakdown grids 511 and 512 do not hide the specification grids of those numbers.
-    EXPECT_EQ(dm1().GridByTag(511), nullptr);
+    EXPECT_EQ(dm1().GridByTag(511), &fm1().tmsC511);
+    EXPECT_EQ(dm1().GridByTag(512), &fm1().tmsC512);
     EXPECT_EQ(dm1().GridByTag(31), &fm1().MOGrid31);
     // Project files find every frame's grid by its name and its frame's number.
     int grids = 0;

@@ -35,15 +35,15 @@ TEST_F(TDM1LoadTextsTest, RatingTimesCountAndTheSizeInFront) {
 
 TEST_F(TDM1LoadTextsTest, PumpUnitsComeFromThePumpAndTankGrid) {
     int size = 0, units = -1;
-    // no pump-and-tank grid: no units known
+    // A pump-and-tank grid without its units row: no units known.
+    fm1().tmsC346.SetRowCount(5);
     EXPECT_DOUBLE_EQ(dm1().ParseLoadText(QString::fromUtf8("増圧P 50φ×3.7kw"), size, 1, units), 3.7);
     EXPECT_EQ(units, 0);
 
-    StringGrid pumps(QStringLiteral("tmsC346"), 346);
+    StringGrid& pumps = fm1().tmsC346;
     pumps.SetColCount(3);
     pumps.SetRowCount(8);
     pumps.SetCells(1, 5, QStringLiteral("3"));
-    fm1().Registry().Register(pumps);
     dm1().ParseLoadText(QString::fromUtf8("増圧P 50φ×3.7kw"), size, 1, units);
     EXPECT_EQ(units, 3);
 }

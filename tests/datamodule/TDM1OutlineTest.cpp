@@ -257,10 +257,9 @@ TEST_F(OutlineRules, FoamItemPresetsTheDischargeAreaOfACarPark) {
     Property(kOffice, 0, {}, {500});
     EXPECT_TRUE(dm1().IsItemRequired(346, 0));
 
-    StringGrid foam(QStringLiteral("tmsC372"), 372);
+    StringGrid& foam = fm1().tmsC372;
     foam.SetColCount(3);
     foam.SetRowCount(12);
-    fm1().Registry().Register(foam);
     const struct {
         const char* type;
         int index, spaces, groundParking;
@@ -301,11 +300,10 @@ TEST_F(OutlineRules, FoamItemPresetsTheDischargeAreaOfACarPark) {
 }
 
 TEST_F(OutlineRules, AnElderlyCareHomeNeedsNothingAndNothingIsWritten) {
-    StringGrid foam(QStringLiteral("tmsC372"), 372);
+    StringGrid& foam = fm1().tmsC372;
     foam.SetColCount(3);
     foam.SetRowCount(12);
     foam.SetCells(2, 9, QStringLiteral("kept"));
-    fm1().Registry().Register(foam);
     Property("【老人福祉施設】", 1, {5000, 5000, 5000, 5000, 5000});
     fm1().gEt_Ukai = 30;
     fm1().gEt_HoMen = 99999;

@@ -11,6 +11,66 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The input grids of each input tab: rows separated by ";", grids side by side within a row.
+struct TabGrids {
+    int trade;
+    int tab;
+    const char* grids;
+};
+
+constexpr TabGrids kTabGrids[] = {
+    {300, 1, "MOGrid31"},
+    {300, 2, "MOGrid32"},
+    {300, 3, "MOGrid33;MOGrid33_b"},
+    {300, 4, "MOGrid34 tmsC345 tmsC346"},
+    {300, 5, "tmsC351 tmsC352"},
+    {300, 6, "MOGrid36 tmsC361 tmsC362;MOGrid36_b"},
+    {300, 7, "MOGridBou tmsC371 tmsC372"},
+    {300, 8, "tmsC381"},
+    {400, 1, "MOGrid41;MOGrid41b"},
+    {400, 2, "MOGrid42;MOGrid42_b"},
+    {400, 3, "MOGrid43;MOGrid43_b"},
+    {400, 4, "MOGrid44;MOGrid44_b"},
+    {400, 5, "MOGrid45;MOGrid45_b"},
+    {400, 6, "tmsC461"},
+    {400, 7, "tmsC471"},
+    {500, 1, "MOGrid51"},
+    {500, 2, "MOGrid52;MOGrid52_b"},
+    {500, 3, "MOGrid53;MOGrid53_b"},
+    {500, 4, "MOGrid54"},
+    {500, 6, "tmsC511 tmsC512"},
+    {500, 7, "MOGridGE tmsC521 tmsC522"},
+    {500, 8, "MOGrid55"},
+    {500, 9, "tmsC541 tmsC542"},
+    {500, 10, "tmsC551 tmsC552"},
+    {500, 11, "tmsC555 tmsC556"},
+    {500, 12, "MOGridKaho tmsC561 tmsC562"},
+    {500, 13, "tmsC565 tmsC566"},
+    {500, 14, "tmsC571"},
+    {500, 15, "tmsC573"},
+    {500, 16, "tmsC575"},
+    {500, 17, "tmsC578 tmsC581"},
+};
+
+// The input grids of a tab laid out in their rows.
+void AddInputGrids(TFm1& fm1, int trade, int tab, QWidget* page, QVBoxLayout* column) {
+    for (const TabGrids& t : kTabGrids) {
+        if (t.trade != trade || t.tab != tab) continue;
+        for (const QString& line : QString::fromLatin1(t.grids).split(QLatin1Char(';'))) {
+            auto* row = new QHBoxLayout;
+            for (const QString& name : line.split(QLatin1Char(' ')))
+                if (StringGrid* grid = fm1.Registry().FindAs<StringGrid>(name))
+                    row->addWidget(new GridView(*grid, page), 1);
+            // A strip under a grid is one row high.
+            column->addLayout(row, line.endsWith(QLatin1String("_b")) ? 0 : 2);
+        }
+    }
+}
+
+} // namespace
+
 TradePageView::TradePageView(TFm1& fm1, int tradeBase, QWidget* parent) : QTabWidget(parent) {
     PageControl& control = tradeBase == 300   ? fm1.PageControl3
                            : tradeBase == 400 ? fm1.PageControl4
@@ -47,8 +107,11 @@ TradePageView::TradePageView(TFm1& fm1, int tradeBase, QWidget* parent) : QTabWi
             layout->addLayout(column, 1);
             continue;
         }
+        auto* column = new QVBoxLayout;
+        AddInputGrids(fm1, tradeBase, i, page, column);
         if (TFrameMu* frame = fm1.FrameByTag(tradeBase + i))
-            layout->addWidget(new FrameMuView(*frame, page), 1);
+            column->addWidget(new FrameMuView(*frame, page), 1);
+        layout->addLayout(column, 1);
         // The equipment picker of the tab's grid stands at its right edge (picker Tag = trade × 10
         // + tab index).
         for (TFrameMg* picker : {&fm1.FrameMg1, &fm1.FrameMg2, &fm1.FrameMg3, &fm1.FrameMg6, &fm1.FrameMg401,
