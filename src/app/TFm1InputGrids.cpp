@@ -4,7 +4,7 @@
 
 #include "datamodule/TDM1.h"
 #include "platform/Colors.h"
-#include "vocabulary/SpecEditors.h"
+#include "building/SpecEditors.h"
 
 namespace {
 
@@ -67,10 +67,10 @@ void TFm1::MOGrid51GetEditorType(StringGrid& grid, int col, int row, TEditorType
     const bool even = col % 2 == 0;
     switch (grid.Tag()) {
     case 41:
-        if (row == 8 && even && col >= 2 && col <= 12) FillSpecComboEditor(grid, col, row, kind);
+        if (row == 8 && even && col >= 2 && col <= 12) FillSpecComboEditor(*this, grid, col, row, kind);
         break;
     case 412:
-        if (row == 3 && even && col >= 2 && col <= 10) FillSpecComboEditor(grid, col, row, kind);
+        if (row == 3 && even && col >= 2 && col <= 10) FillSpecComboEditor(*this, grid, col, row, kind);
         break;
     case 51: {
         const int realRow = grid.RealRowIndex(grid.Row());
@@ -88,7 +88,7 @@ void TFm1::MOGrid51GetEditorType(StringGrid& grid, int col, int row, TEditorType
         } else {
             return;
         }
-        FillDeviceComboEditor(grid, col, realRow, kind);
+        FillDeviceComboEditor(*this, grid, col, realRow, kind);
         break;
     }
     default:
@@ -161,5 +161,5 @@ void TFm1::tmsC345GetEditorType(StringGrid& grid, int col, int row, TEditorType&
     const bool choiceColumn = col == 1 || ((tag == 44 || tag == 944 || tag == 945) && col >= 3 && col <= 7);
     if (!choiceColumn) return;
     kind = edNormal;
-    FillSpecComboEditor(grid, col, row, kind);
+    FillSpecComboEditor(*this, grid, col, row, kind);
 }

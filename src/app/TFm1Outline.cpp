@@ -6,7 +6,7 @@
 #include "platform/Colors.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
-#include "vocabulary/SpecEditors.h"
+#include "building/SpecRowCaptions.h"
 
 bool TFm1::NoteChange(const QString& text, int kind) {
     if (text.compare(compare, Qt::CaseInsensitive) == 0) return false;
@@ -263,8 +263,7 @@ void TFm1::tmsCGrid0CellValidate(int col, int row, QString& value, bool& valid) 
             kFlgLt = true;
             break;
         case 18:
-            if (StringGrid* service = m_registry.FindAs<StringGrid>(QStringLiteral("tmsC511")))
-                SetHikiRowCaptions(*service);
+            SetHikiRowCaptions(*this, tmsC511);
             kFlgCL = true;
             break;
         default:

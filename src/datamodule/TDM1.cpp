@@ -2,6 +2,7 @@
 
 #include "app/TFm1.h"
 #include "datamodule/BuildingUse.h"
+#include "datamodule/SpecLists.h"
 #include "platform/StringGrid.h"
 #include "platform/StringListText.h"
 
@@ -10,12 +11,17 @@ TDM1::TDM1(TFm1& fm1) : m_fm1(fm1) {
     for (Component* c : fm1.Registry().All())
         if (auto* grid = dynamic_cast<StringGrid*>(c)) RegisterGrid(*grid);
     OnStatusText = [&fm1](const QString& text) { fm1.StatusBar1.SetSimpleText(text); };
+    RegisterMechanicalSpecLists(m_choiceLists);
+    RegisterElectricalSpecLists(m_choiceLists);
+    RegisterDeviceSpecLists(m_choiceLists);
     InitDatasets();
 }
 
 TDM1::~TDM1() = default;
 
-int TDM1::GetYotoKind() const { return BuildingUse::KindOfCaption(m_fm1.Panel_yoto.Caption()); }
+int TDM1::GetYotoKind() const {
+    return BuildingUse::KindOfCaption(m_fm1.Panel_yoto.Caption());
+}
 
 int TDM1::RoomTypeIndexOf(TFm1& fm1, const QString& name) {
     const int kind = BuildingUse::KindOfCaption(fm1.Panel_yoto.Caption());
@@ -36,11 +42,14 @@ int TDM1::GetOfficeRoomLoads(const QString& name, int& first, int& second, int& 
     return loads.Sum();
 }
 
-int TDM1::GetDailyUseHours() const { return BuildingUse::DailyUseHours(GetYotoKind()); }
+int TDM1::GetDailyUseHours() const {
+    return BuildingUse::DailyUseHours(GetYotoKind());
+}
 
 void TDM1::SetKansenHeaders(StringGrid& grid) const {
     const QStringList headers = BuildingUse::KansenHeaders();
-    for (int c = 0; c < headers.size(); ++c) grid.SetHeader(c, headers.at(c));
+    for (int c = 0; c < headers.size(); ++c)
+        grid.SetHeader(c, headers.at(c));
 }
 
 void TDM1::DisableFrameChoices(TFm1&) {}
