@@ -1,6 +1,7 @@
 #include "app/TFm1.h"
 
 #include "app/ProgramVersion.h"
+#include "building/SpecGridDesign.h"
 #include "building/ZaiPriceGrids.h"
 
 #include <QDir>
@@ -42,6 +43,7 @@ TFm1::TFm1(QString programFolder, Services services)
     Panel_yoto.OnClick = [this] { Panel_yotoClick(); };
     LayoutZaiPriceGrid(MOGrid81);
     LayoutZaiPriceGrid(MOGrid82);
+    LayoutMechanicalSpecGrids(*this);
 
     RegisterComponents();
     SetupBuildingComponents();

@@ -11,6 +11,7 @@ struct RowList {
     bool apartment;
 };
 
+// Rows are looked up by Tag and row, in no particular order.
 constexpr RowList kRowLists[] = {
     {41, 8, 8, false},    {345, 1, 1, false},   {345, 4, 4, false},   {345, 5, 5, false},
     {345, 7, 7, false},   {345, 8, 8, false},   {345, 9, 9, false},   {345, 10, 10, false},
@@ -46,6 +47,7 @@ constexpr RowList kRowLists[] = {
     {562, 2, 2, false},   {565, 1, 1, false},   {565, 3, 3, false},   {565, 6, 3, false},
     {566, 1, 1, false},   {566, 2, 2, false},   {566, 3, 3, false},   {566, 6, 6, false},
     {566, 7, 7, false},   {566, 8, 8, false},   {566, 9, 9, false},   {571, 1, 1, false},
+    {345, 15, 15, false},
 };
 
 // Device row kinds of Tag 51 from first to last with their list.
