@@ -227,6 +227,36 @@ TEST_F(FloorModelTest, OfficeThatCannotBeBalancedShowsItsMessageOnce) {
     EXPECT_EQ(Cell(1, 1), QStringLiteral("56"));
 }
 
+// The office's pump and tank defaults land in the sanitary grids as choices, with their texts: one
+// rainwater pump set per started 1,800 m² of a site of 500 m² or more, drainage pumps with basements.
+TEST_F(FloorModelTest, OfficePumpDefaultsAreChoicesWithTheirTexts) {
+    const StringGrid &drainage = fm1().tmsC351, &tanks = fm1().tmsC346;
+    auto choice = [](const StringGrid& grid, int row) {
+        return Cells({}) << grid.Cells(2, row) << grid.Cells(1, row);
+    };
+    UseKind(1);
+    fm1().gEt_SikiMen = 1801;
+    fm1().gMoch = 1;
+    Outline(3000, 5, 1, 20);
+    ASSERT_TRUE(Commit());
+    EXPECT_EQ(choice(drainage, 9), Cells({"2", "2 [組]"}));
+    EXPECT_EQ(choice(drainage, 10), Cells({"3", "3 [組]"}));
+    EXPECT_EQ(choice(drainage, 11), Cells({"1", "1 [組]"}));
+    EXPECT_EQ(choice(tanks, 8), Cells({"2", "FRP 複合板 "}));
+    EXPECT_EQ(fm1().gMoch, 0);
+
+    fm1().gEt_SikiMen = 1800;
+    Outline(3000, 5, 0, 20);
+    ASSERT_TRUE(Commit());
+    EXPECT_EQ(choice(drainage, 9), Cells({"1", "1 [組]"}));
+    EXPECT_EQ(choice(drainage, 10), Cells({"0", " なし"}));
+    EXPECT_EQ(choice(drainage, 11), Cells({"0", " なし"}));
+
+    fm1().gEt_SikiMen = 499;
+    ASSERT_TRUE(Commit());
+    EXPECT_EQ(choice(drainage, 9), Cells({"0", " なし"}));
+}
+
 TEST_F(FloorModelTest, ElderlyCareSmallTopFloorAndStoreyClass) {
     UseKind(2);
     // Plan ratio 1000 / 34 / 42 = 0.70: the top floor is 23 % of a typical floor.
