@@ -46,6 +46,7 @@ TFm1::TFm1(QString programFolder, Services services)
     RegisterComponents();
     SetupBuildingComponents();
     SetUpFloorTable();
+    SetUpElectricalGridDesign();
 }
 
 TFm1::~TFm1() = default;
