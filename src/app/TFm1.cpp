@@ -48,6 +48,7 @@ TFm1::TFm1(QString programFolder, Services services)
     RegisterComponents();
     SetupBuildingComponents();
     SetUpFloorTable();
+    SetUpElectricalGridDesign();
 }
 
 TFm1::~TFm1() = default;

@@ -485,6 +485,10 @@ public:
     void ShowProgress(int percent);
     static int NumTextToInt(const QString& text);
     static void StripCommas(const QString& text, QString& result);
+    // Shows (default height, selectable) or hides (height 0, not selectable) the rows first ..
+    // first + count - 1, never the grid's last row; count below 2: the first row alone. Nothing
+    // for a missing grid or a first row outside 1 .. RowCount - 1.
+    void HideShow(StringGrid* grid, int firstRow, bool show, int count);
     static void ClearWriteRec(TDataWriteRec& rec);
     // Own message dialogs; each returns the modal result (Yes 6, No 7, OK 1, Cancel 2, 0 none).
     int AskYesNo(const QString& msg, const QString& yesCaption, const QString& noCaption, int defaultButton);
@@ -598,6 +602,9 @@ private:
     void SetUpBreakdownFrames();
     // The tabs, buttons and handlers of the three trade pages.
     void SetUpTradePages();
+    // The design of the electrical specification grids (columns, rows, row heights) and of the kW
+    // column of the two load lists.
+    void SetUpElectricalGridDesign();
     void SetUpWizard();
     void SetUpOutlinePage();
     void BindSharedInputGridHandlers();

@@ -385,6 +385,10 @@ public:
     void ClearEquipmentGrids();
     // Rebuilds the per-floor lighting table (floorRow 0: every floor); the number of its records.
     int BuildKaiLightTable(int floorRow);
+    // The telephone and LAN outlets of a floor (floorRow 0: every floor) from the per-floor lighting
+    // table: floor outlets, wall outlets, and the floor outlets of the rooms with OA taps; false
+    // outside the floors.
+    bool SumKaiTelOutlets(int& floor, int& wall, int floorRow, int& floorOnOa);
 
     // --- Printing and workbooks ---
     void PrintSummary(StringGrid& grid, int mode);

@@ -7,3 +7,9 @@ void TDM1::ClearEquipmentGrids() {}
 int TDM1::BuildKaiLightTable(int) {
     return 0;
 }
+
+// The outlet totals come with the per-floor lighting table; until then they leave the totals as
+// the caller set them.
+bool TDM1::SumKaiTelOutlets(int&, int&, int, int&) {
+    return false;
+}

@@ -65,12 +65,22 @@ constexpr KindList kDeviceLists[] = {
     {39, 40, DevListOutletHall},   {43, 45, DevListOutletOther},
 };
 
-bool IsDwellingTypeColumn(int extra) {
-    return extra >= 0 && extra <= 12 && extra % 2 == 0;
+constexpr KindList kCareDeviceLists[] = {
+    {1, 1, DevListCapacity},           {2, 2, DevListWiring},         {7, 8, DevListCareSwitch},
+    {9, 11, DevListCareOutlet},        {12, 12, DevListCareTel},      {13, 13, DevListCareTv},
+    {14, 14, DevListCareLan},          {15, 15, DevListCareSpeaker},  {16, 16, DevListCareNurseCall},
+    {17, 17, DevListCareCorridorLamp}, {18, 19, DevListCareDetector},
+};
+
+// The night-rate row offers water heaters up to the meeting-room column: the load calculation
+// reads the management and meeting rooms' choice as a heater, and only the office, shop and
+// machine-room columns as three-phase power.
+bool IsHeaterColumn(int extra) {
+    return extra >= 0 && extra <= 16 && extra % 2 == 0;
 }
 
 std::optional<ChoiceListKey> DeviceListOfKind(int kind, int extra) {
-    if (kind == 3) return IsDwellingTypeColumn(extra) ? DevListEcoCute : DevListPower3Phase;
+    if (kind == 3) return IsHeaterColumn(extra) ? DevListEcoCute : DevListPower3Phase;
     if (kind == 32) return extra != 0 ? DevListOutletLivingCommon : DevListOutletLiving;
     if (kind == 41 || kind == 42) return extra != 0 ? DevListOutletWetCommon : DevListOutletWet;
     for (const KindList& k : kDeviceLists)
@@ -91,6 +101,12 @@ std::optional<ChoiceListKey> ChoiceListOfRow(int tag, int row, int extra, int yo
     return std::nullopt;
 }
 
+std::optional<ChoiceListKey> CareDeviceListOfKind(int rowKind) {
+    for (const KindList& k : kCareDeviceLists)
+        if (rowKind >= k.first && rowKind <= k.last) return k.list;
+    return std::nullopt;
+}
+
 bool SearchesBothHeaterLists(int tag, int row, int extra) {
-    return tag == 51 && row == 3 && IsDwellingTypeColumn(extra);
+    return tag == 51 && row == 3 && IsHeaterColumn(extra);
 }

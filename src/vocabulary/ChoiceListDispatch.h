@@ -29,15 +29,36 @@ inline constexpr ChoiceListKey DevListOutletHall{51, 39};
 inline constexpr ChoiceListKey DevListOutletWet{51, 41, 0, 0};
 inline constexpr ChoiceListKey DevListOutletWetCommon{51, 41, 0, 1};
 inline constexpr ChoiceListKey DevListOutletOther{51, 43};
+// The device lists of the elderly-care layout of the same grid (its row kinds 1 and 2 use the
+// capacity and wiring lists above).
+inline constexpr ChoiceListKey DevListCareSwitch{51, 7, 0, 2};
+inline constexpr ChoiceListKey DevListCareOutlet{51, 9, 0, 2};
+inline constexpr ChoiceListKey DevListCareTel{51, 12, 0, 2};
+inline constexpr ChoiceListKey DevListCareTv{51, 13, 0, 2};
+inline constexpr ChoiceListKey DevListCareLan{51, 14, 0, 2};
+inline constexpr ChoiceListKey DevListCareSpeaker{51, 15, 0, 2};
+inline constexpr ChoiceListKey DevListCareNurseCall{51, 16, 0, 2};
+inline constexpr ChoiceListKey DevListCareCorridorLamp{51, 17, 0, 2};
+inline constexpr ChoiceListKey DevListCareDetector{51, 18, 0, 2};
 
 // The air-conditioning page grid converts every row through its column-7 list.
 inline constexpr ChoiceListKey AcGridColumn7List{44, 0, 7};
+// The fire-alarm floor list offers the places of the office's air-tube detectors in column 2; only
+// its editor uses the list.
+inline constexpr ChoiceListKey KahoColumn2List{59, 0, 2};
 
 // The list of (tag, row); extra is the common-room value of a device column (Tag 51 only) and
 // yotoKind the building-use kind, which decides for some electrical rows. Nothing for a row
 // without a list.
 std::optional<ChoiceListKey> ChoiceListOfRow(int tag, int row, int extra, int yotoKind);
 
-// Device row kind 3 of a dwelling-type column (extra 0, 2, ..., 12) shows eco-cute heaters, but
-// the trunk-line design also reads three-phase power texts there: text-to-index looks in both.
+// The device list of a row kind of the elderly-care layout of the device grid; nothing for a row
+// kind without one.
+std::optional<ChoiceListKey> CareDeviceListOfKind(int rowKind);
+
+// Device row kind 3 (night-rate supply and other) offers the eco-cute heaters in the dwelling
+// columns and in the management and meeting rooms (extra 0, or the column 2, 4, ..., 16), and
+// three-phase power in the office, shop and machine-room columns (18, 20, 22) and for any other
+// extra, the common-room value 1 included. The trunk-line design also reads three-phase power
+// texts from heater cells: text-to-index looks in both lists there.
 bool SearchesBothHeaterLists(int tag, int row, int extra);

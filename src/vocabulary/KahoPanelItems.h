@@ -1,0 +1,11 @@
+#pragma once
+
+#include "vocabulary/TComboArray.h"
+
+// The fire-alarm receivers and panels that the receiver row of the fire-alarm grid offers, and that
+// the electrical page reads when the alarm system changes. Appends to items (callers pass an empty
+// list): first the blank item "  ", then for mode 11 the addressable (R-type) receivers, whatever
+// the building use; for any other mode (callers pass 10) the conventional (P-type) receivers and
+// panels, in the office's wording for yotoKind 1 and in the other wording for every other use.
+// The empty items between the groups are items of their own and keep their indexes.
+void BuildKahoPanelItems(TComboArray& items, int mode, int yotoKind);
