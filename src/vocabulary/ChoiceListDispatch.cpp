@@ -65,6 +65,20 @@ constexpr KindList kDeviceLists[] = {
     {39, 40, DevListOutletHall},   {43, 45, DevListOutletOther},
 };
 
+// The elderly-care layout of the same grid.
+constexpr KindList kCareDeviceLists[] = {
+    {1, 1, DevListCapacity},           {2, 2, DevListWiring},         {7, 8, DevListCareSwitch},
+    {9, 11, DevListCareOutlet},        {12, 12, DevListCareTel},      {13, 13, DevListCareTv},
+    {14, 14, DevListCareLan},          {15, 15, DevListCareSpeaker},  {16, 16, DevListCareNurseCall},
+    {17, 17, DevListCareCorridorLamp}, {18, 19, DevListCareDetector},
+};
+
+template <size_t N> std::optional<ChoiceListKey> ListOfKind(const KindList (&lists)[N], int kind) {
+    for (const KindList& k : lists)
+        if (kind >= k.first && kind <= k.last) return k.list;
+    return std::nullopt;
+}
+
 bool IsDwellingTypeColumn(int extra) {
     return extra >= 0 && extra <= 12 && extra % 2 == 0;
 }
@@ -73,9 +87,7 @@ std::optional<ChoiceListKey> DeviceListOfKind(int kind, int extra) {
     if (kind == 3) return IsDwellingTypeColumn(extra) ? DevListEcoCute : DevListPower3Phase;
     if (kind == 32) return extra != 0 ? DevListOutletLivingCommon : DevListOutletLiving;
     if (kind == 41 || kind == 42) return extra != 0 ? DevListOutletWetCommon : DevListOutletWet;
-    for (const KindList& k : kDeviceLists)
-        if (kind >= k.first && kind <= k.last) return k.list;
-    return std::nullopt;
+    return ListOfKind(kDeviceLists, kind);
 }
 
 } // namespace
@@ -93,4 +105,8 @@ std::optional<ChoiceListKey> ChoiceListOfRow(int tag, int row, int extra, int yo
 
 bool SearchesBothHeaterLists(int tag, int row, int extra) {
     return tag == 51 && row == 3 && IsDwellingTypeColumn(extra);
+}
+
+std::optional<ChoiceListKey> CareDeviceListOfKind(int kind) {
+    return ListOfKind(kCareDeviceLists, kind);
 }

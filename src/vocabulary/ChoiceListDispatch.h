@@ -29,6 +29,17 @@ inline constexpr ChoiceListKey DevListOutletHall{51, 39};
 inline constexpr ChoiceListKey DevListOutletWet{51, 41, 0, 0};
 inline constexpr ChoiceListKey DevListOutletWetCommon{51, 41, 0, 1};
 inline constexpr ChoiceListKey DevListOutletOther{51, 43};
+// The device lists of the elderly-care layout of the same grid (its row kinds 1 and 2 take the
+// capacity and wiring lists above). The text/index conversions of Tag 51 do not read them.
+inline constexpr ChoiceListKey DevListCareSwitch{51, 7, 0, 2};
+inline constexpr ChoiceListKey DevListCareOutlet{51, 9, 0, 2};
+inline constexpr ChoiceListKey DevListCareTel{51, 12, 0, 2};
+inline constexpr ChoiceListKey DevListCareTv{51, 13, 0, 2};
+inline constexpr ChoiceListKey DevListCareLan{51, 14, 0, 2};
+inline constexpr ChoiceListKey DevListCareSpeaker{51, 15, 0, 2};
+inline constexpr ChoiceListKey DevListCareNurseCall{51, 16, 0, 2};
+inline constexpr ChoiceListKey DevListCareCorridorLamp{51, 17, 0, 2};
+inline constexpr ChoiceListKey DevListCareDetector{51, 18, 0, 2};
 
 // The air-conditioning page grid converts every row through its column-7 list.
 inline constexpr ChoiceListKey AcGridColumn7List{44, 0, 7};
@@ -41,3 +52,7 @@ std::optional<ChoiceListKey> ChoiceListOfRow(int tag, int row, int extra, int yo
 // Device row kind 3 of a dwelling-type column (extra 0, 2, ..., 12) shows eco-cute heaters, but
 // the trunk-line design also reads three-phase power texts there: text-to-index looks in both.
 bool SearchesBothHeaterLists(int tag, int row, int extra);
+
+// The device list of a row kind of the elderly-care layout of the device grid; nothing for a row
+// kind without one (the light fixtures).
+std::optional<ChoiceListKey> CareDeviceListOfKind(int kind);
