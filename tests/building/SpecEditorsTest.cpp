@@ -361,3 +361,38 @@ TEST_F(SpecEditorsTest, PerDwellingGridOpensDeviceListsOnItsCurrentRow) {
 }
 
 } // namespace
+
+namespace {
+
+// The lists the program registers at start-up reach the drop-downs.
+class SpecEditorsRealLists : public ProgramFixture {};
+
+TEST_F(SpecEditorsRealLists, MechanicalDropDownsShowTheProgramsLists) {
+    TFm1& f = fm1();
+    f.Panel_yoto.SetCaption(U("【事務所】"));
+    StringGrid::EditorRequest r = f.tmsC345.RequestEditor(1, 1);
+    EXPECT_EQ(r.kind, edComboList);
+    ASSERT_EQ(r.items.size(), 5);
+    EXPECT_EQ(r.items[1], U("直結増圧ﾎﾟﾝﾌﾟ式 "));
+
+    r = f.tmsC372.RequestEditor(1, 5);
+    EXPECT_EQ(r.kind, edComboEdit);
+    ASSERT_EQ(r.items.size(), 11);
+    EXPECT_EQ(r.items[10], U("540"));
+
+    // With the mains' own pressure there are no pump units to choose.
+    dm1().SetCellCode(f.tmsC345, 1, 0, 2);
+    r = f.tmsC346.RequestEditor(1, 5);
+    EXPECT_EQ(r.kind, edComboList);
+    EXPECT_TRUE(r.items.isEmpty());
+
+    f.MOGrid44.SetColCount(8);
+    r = f.MOGrid44.RequestEditor(3, 1);
+    EXPECT_EQ(r.kind, edComboEdit);
+    ASSERT_EQ(r.items.size(), 12);
+    EXPECT_EQ(r.items[0], QString());
+    f.MOGrid44_b.SetColCount(8);
+    EXPECT_EQ(f.MOGrid44_b.RequestEditor(7, 1).items, (QStringList{U("屋上"), U("当該階"), U("1F･地上")}));
+}
+
+} // namespace
