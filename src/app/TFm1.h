@@ -384,6 +384,9 @@ public:
     void MOGrid53KeyUp(StringGrid& grid);
     void MOGrid51Resize(StringGrid& grid);
     void tmsC345GetEditorType(StringGrid& grid, int col, int row, TEditorType& kind);
+    // The editors of the electrical specification grids and of the fire-alarm list.
+    void tmsC511GetEditorType(StringGrid& grid, int col, int row, TEditorType& kind);
+    void MOGridKahoGetEditorType(int col, int row, TEditorType& kind);
     // The category radio groups of the equipment pickers.
     void FrameMg401RadioGrpClick(RadioGroup& sender);
     void FrameMg402RadioGrpClick(RadioGroup& sender);

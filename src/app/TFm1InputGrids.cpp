@@ -22,6 +22,9 @@ const char* const kBorderedGrids[] = {"MOGrid31", "MOGrid41", "MOGrid41b", "MOGr
 const char* const kSpecEditorGrids[] = {"tmsC345", "tmsC346",  "tmsC351",    "tmsC352",  "tmsC361",
                                         "tmsC362", "tmsC371",  "tmsC372",    "tmsC381",  "tmsC461",
                                         "tmsC471", "MOGrid44", "MOGrid44_b", "MOGrid45", "MOGrid52"};
+const char* const kElectricalSpecGrids[] = {"tmsC511", "tmsC512", "tmsC521", "tmsC522", "tmsC541", "tmsC542",
+                                            "tmsC551", "tmsC552", "tmsC555", "tmsC556", "tmsC561", "tmsC562",
+                                            "tmsC565", "tmsC566", "tmsC571", "tmsC573", "tmsC575", "tmsC581"};
 
 void Bottom(StringGrid::CellBorders& b, quint32 color) {
     b.bottom = {true, ColorFromBgr(color), 1};
@@ -52,6 +55,19 @@ void TFm1::BindSharedInputGridHandlers() {
             g->OnGetEditorType = [this, g](int col, int row, TEditorType& kind) {
                 tmsC345GetEditorType(*g, col, row, kind);
             };
+    for (const char* name : kElectricalSpecGrids)
+        if (StringGrid* g = find(name))
+            g->OnGetEditorType = [this, g](int col, int row, TEditorType& kind) {
+                tmsC511GetEditorType(*g, col, row, kind);
+            };
+    MOGridKaho.OnGetEditorType = [this](int col, int row, TEditorType& kind) {
+        MOGridKahoGetEditorType(col, row, kind);
+    };
+    // Design-time settings of choice columns: the spin range of the solar array output and battery
+    // capacity, and the items the receiving grid was designed with (the editor request empties them).
+    tmsC522.SetColumnSpin(1, 0, 200, 5);
+    tmsC511.SetColumnComboItems(
+        1, {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
 }
 
 void TFm1::tmsC511KeyPress(StringGrid& grid, QChar& key) {
@@ -162,4 +178,21 @@ void TFm1::tmsC345GetEditorType(StringGrid& grid, int col, int row, TEditorType&
     if (!choiceColumn) return;
     kind = edNormal;
     FillSpecComboEditor(*this, grid, col, row, kind);
+}
+
+void TFm1::tmsC511GetEditorType(StringGrid& grid, int col, int row, TEditorType& kind) {
+    if (col == 1) {
+        kind = edNormal;
+        FillSpecComboEditor(*this, grid, col, row, kind);
+    }
+    gEdtTypAct = true;
+}
+
+void TFm1::MOGridKahoGetEditorType(int col, int row, TEditorType& kind) {
+    // Only an office chooses a panel per floor; other uses keep the column's own editor.
+    if (col == 2 && DM1 && DM1->GetYotoKind() == 1) {
+        kind = edNormal;
+        FillSpecComboEditor(*this, MOGridKaho, col, row, kind);
+    }
+    gEdtTypAct = true;
 }

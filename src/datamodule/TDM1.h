@@ -383,12 +383,29 @@ public:
     // --- Resets and per-floor tables of the trade pages ---
     // Clears the equipment grids and frame choices of a new outline.
     void ClearEquipmentGrids();
-    // Rebuilds the per-floor lighting table (floorRow 0: every floor); the number of its records.
-    int BuildKaiLightTable(int floorRow);
-    // The telephone and LAN outlets of a floor (floorRow 0: every floor) from the per-floor lighting
-    // table: floor outlets, wall outlets, and the floor outlets of the rooms with OA taps; false
-    // outside the floors.
-    bool SumKaiTelOutlets(int& floor, int& wall, int floorRow, int& floorOnOa);
+    // The per-floor lighting table: gKaiLight[floor row][category 1..6] holds the room-use group
+    // of that category on the floor (row 0 and category 0 stay empty): Name its label, I1 its
+    // room-type index, I2 the floor's wiring class, I3 its outlet type (1 up-outlets, 0 OA taps),
+    // I4 outlets per room, I5 floor and I6 wall telephone/LAN outlets per room, I7 its room count.
+    std::vector<TMyRecordAry> gKaiLight;
+    // Rebuilds the rows of floorRow (0: every floor) from the lighting grid, its block table and
+    // the floor table; false for a row outside 0..gEt_kaiSo, which changes nothing.
+    bool BuildKaiLightTable(int floorRow);
+    // The ten figures of the block of lighting column col in floor row row of MOGrid52tmp
+    // (values[j - 1] is figure j; figure 6 is 1 for up-outlets, else 0) and the wiring-method text
+    // its fifth figure names.
+    void ReadLightBlock(int col, int row, std::array<int, 10>& values, QString& wiringText) const;
+    // The number in column 57 of MOGrid52, whatever the row.
+    int GetLightWiringClassRaw(int row) const;
+    // Telephone/LAN outlet totals of a floor (0: the building) over the rebuilt table: floor
+    // outlets, wall outlets, and the floor outlets of rooms on OA taps. False, outputs untouched,
+    // for a row outside 0..gEt_kaiSo. SumKaiLightLoad is the same sum under the name the electrical
+    // work items use.
+    bool SumKaiTelOutlets(int& floorOutlets, int& wallOutlets, int floorRow, int& floorOnOa);
+    bool SumKaiLightLoad(int& floorOutlets, int& wallOutlets, int floorRow, int& floorOnOa);
+    // One record of the rebuilt table (category 0: an empty record); for floor row 0 the building
+    // totals of floor (I5) and wall (I6) outlets. False for a row or category outside the table.
+    bool GetKaiLightRec(TMyRecord& rec, int floorRow, int category);
 
     // --- Printing and workbooks ---
     void PrintSummary(StringGrid& grid, int mode);

@@ -65,12 +65,19 @@ constexpr KindList kDeviceLists[] = {
     {39, 40, DevListOutletHall},   {43, 45, DevListOutletOther},
 };
 
+// The elderly-care layout of the same grid.
 constexpr KindList kCareDeviceLists[] = {
     {1, 1, DevListCapacity},           {2, 2, DevListWiring},         {7, 8, DevListCareSwitch},
     {9, 11, DevListCareOutlet},        {12, 12, DevListCareTel},      {13, 13, DevListCareTv},
     {14, 14, DevListCareLan},          {15, 15, DevListCareSpeaker},  {16, 16, DevListCareNurseCall},
     {17, 17, DevListCareCorridorLamp}, {18, 19, DevListCareDetector},
 };
+
+template <size_t N> std::optional<ChoiceListKey> ListOfKind(const KindList (&lists)[N], int kind) {
+    for (const KindList& k : lists)
+        if (kind >= k.first && kind <= k.last) return k.list;
+    return std::nullopt;
+}
 
 // The night-rate row offers water heaters up to the meeting-room column: the load calculation
 // reads the management and meeting rooms' choice as a heater, and only the office, shop and
@@ -83,9 +90,7 @@ std::optional<ChoiceListKey> DeviceListOfKind(int kind, int extra) {
     if (kind == 3) return IsHeaterColumn(extra) ? DevListEcoCute : DevListPower3Phase;
     if (kind == 32) return extra != 0 ? DevListOutletLivingCommon : DevListOutletLiving;
     if (kind == 41 || kind == 42) return extra != 0 ? DevListOutletWetCommon : DevListOutletWet;
-    for (const KindList& k : kDeviceLists)
-        if (kind >= k.first && kind <= k.last) return k.list;
-    return std::nullopt;
+    return ListOfKind(kDeviceLists, kind);
 }
 
 } // namespace
@@ -101,12 +106,11 @@ std::optional<ChoiceListKey> ChoiceListOfRow(int tag, int row, int extra, int yo
     return std::nullopt;
 }
 
-std::optional<ChoiceListKey> CareDeviceListOfKind(int rowKind) {
-    for (const KindList& k : kCareDeviceLists)
-        if (rowKind >= k.first && rowKind <= k.last) return k.list;
-    return std::nullopt;
-}
 
 bool SearchesBothHeaterLists(int tag, int row, int extra) {
     return tag == 51 && row == 3 && IsHeaterColumn(extra);
+}
+
+std::optional<ChoiceListKey> CareDeviceListOfKind(int kind) {
+    return ListOfKind(kCareDeviceLists, kind);
 }

@@ -29,8 +29,8 @@ inline constexpr ChoiceListKey DevListOutletHall{51, 39};
 inline constexpr ChoiceListKey DevListOutletWet{51, 41, 0, 0};
 inline constexpr ChoiceListKey DevListOutletWetCommon{51, 41, 0, 1};
 inline constexpr ChoiceListKey DevListOutletOther{51, 43};
-// The device lists of the elderly-care layout of the same grid (its row kinds 1 and 2 use the
-// capacity and wiring lists above).
+// The device lists of the elderly-care layout of the same grid (its row kinds 1 and 2 take the
+// capacity and wiring lists above). The text/index conversions of Tag 51 do not read them.
 inline constexpr ChoiceListKey DevListCareSwitch{51, 7, 0, 2};
 inline constexpr ChoiceListKey DevListCareOutlet{51, 9, 0, 2};
 inline constexpr ChoiceListKey DevListCareTel{51, 12, 0, 2};
@@ -52,9 +52,6 @@ inline constexpr ChoiceListKey KahoColumn2List{59, 0, 2};
 // without a list.
 std::optional<ChoiceListKey> ChoiceListOfRow(int tag, int row, int extra, int yotoKind);
 
-// The device list of a row kind of the elderly-care layout of the device grid; nothing for a row
-// kind without one.
-std::optional<ChoiceListKey> CareDeviceListOfKind(int rowKind);
 
 // Device row kind 3 (night-rate supply and other) offers the eco-cute heaters in the dwelling
 // columns and in the management and meeting rooms (extra 0, or the column 2, 4, ..., 16), and
@@ -62,3 +59,7 @@ std::optional<ChoiceListKey> CareDeviceListOfKind(int rowKind);
 // extra, the common-room value 1 included. The trunk-line design also reads three-phase power
 // texts from heater cells: text-to-index looks in both lists there.
 bool SearchesBothHeaterLists(int tag, int row, int extra);
+
+// The device list of a row kind of the elderly-care layout of the device grid; nothing for a row
+// kind without one (the light fixtures).
+std::optional<ChoiceListKey> CareDeviceListOfKind(int kind);
