@@ -18,8 +18,12 @@ TFm1::TFm1(QString programFolder, Services services)
     for (RadioButton* b : {&RBtn_1, &RBtn_2, &RBtn_3, &RBtn_4, &RBtn_5, &RBtn_6})
         b->SetGroup(&BuildingTypeGroup);
     // Design sizes that routines rely on before the layouts by building use are made: the dwelling
-    // fixture grid's columns give the catalogue its room-type lines.
+    // fixture grid's columns give the catalogue its room-type lines; the dwelling device grid's
+    // columns hold every room type of the use (the HVAC layout names its types by them); the
+    // fire-alarm list has its nine columns.
     MOGrid31.SetColCount(28);
+    MOGrid51.SetColCount(24);
+    MOGridKaho.SetColCount(9);
 
     FileNew1.SetCaption(QStringLiteral("新規作成 (&N)"));
     FileNew1.SetShortCut(QStringLiteral("Ctrl+N"));

@@ -293,6 +293,16 @@ public:
     // The colour set that the floor-table column definers apply (cell, header text, cell text, as
     // blue-green-red numbers); it keeps its last choice.
     quint32 gSetColor = 0, gSetHeaderFont = 0, gSetFont = 0;
+    // The column of each use slot's equipment model in the per-floor trade grids, by slot: the
+    // private-area grids (slots 1..6) and the common-area grids (slots 1..7).
+    std::array<int, 10> ggYtArAs{}, ggYtArAp{};
+    // The trunk-line page's controls that the electrical layout shows or hides by building use:
+    // "行複写", "行削除", "初期値", "再計算", "降下調整", the target voltage drop and the units.
+    TShineBtn ShineBtn551{QStringLiteral("ShineBtn551")}, ShineBtn552{QStringLiteral("ShineBtn552")},
+        ShineBtn553{QStringLiteral("ShineBtn553")}, ShineBtn_kw{QStringLiteral("ShineBtn_kw")},
+        ShineBtn11{QStringLiteral("ShineBtn11")};
+    SpinEdit SpinEdit_rit{QStringLiteral("SpinEdit_rit")};
+    Label Label7{QStringLiteral("Label7")}, Label21{QStringLiteral("Label21")};
     // The column last selected in the floor table (dwelling-row shifts start there).
     int ggCol = 0;
     std::vector<int> gJuukoColCounts;

@@ -1,5 +1,6 @@
 // The controls of the main window that the building model fills: the floor table's template row,
-// the header strip's count labels and the outline page's markers.
+// the header strip's count labels, the outline page's markers and the trunk-line page's controls
+// that the layout by building use shows or hides.
 #include "app/TFm1.h"
 
 void TFm1::SetupBuildingComponents() {
@@ -15,8 +16,17 @@ void TFm1::SetupBuildingComponents() {
     ChkBx_kai.SetChecked(true);
     SpinEdit_kw.SetMinValue(1);
     SpinEdit_kw.SetMaxValue(999);
-    for (Component* c : std::initializer_list<Component*>{&MOGrid1_b, &Label_ko, &Label96, &Label2, &Label227,
-                                                          &Label229, &Label231, &Panel_P1, &RadioKeito,
-                                                          &ChkBx_kai, &Shape6, &Shape7, &shap11, &shap12})
+    ShineBtn551.SetCaption(QStringLiteral("行複写"));
+    ShineBtn552.SetCaption(QStringLiteral("行削除"));
+    ShineBtn553.SetCaption(QStringLiteral("初期値"));
+    ShineBtn_kw.SetCaption(QStringLiteral("再計算"));
+    ShineBtn11.SetCaption(QStringLiteral("降下調整"));
+    Label7.SetCaption(QStringLiteral("[kw]"));
+    Label21.SetCaption(QStringLiteral("[%]"));
+    for (Component* c : std::initializer_list<Component*>{
+             &MOGrid1_b,  &Label_ko,     &Label96,     &Label2,      &Label227,    &Label229,
+             &Label231,   &Panel_P1,     &RadioKeito,  &ChkBx_kai,   &Shape6,      &Shape7,
+             &shap11,     &shap12,       &ShineBtn551, &ShineBtn552, &ShineBtn553, &ShineBtn_kw,
+             &ShineBtn11, &SpinEdit_rit, &Label7,      &Label21})
         m_registry.Register(*c);
 }

@@ -1,6 +1,7 @@
 #include "building/FloorGridLayout.h"
 
 #include "app/TFm1.h"
+#include "building/GridColumns.h"
 #include "datamodule/BuildingUse.h"
 #include "datamodule/TDM1.h"
 #include "platform/Colors.h"
@@ -9,66 +10,12 @@
 
 namespace {
 
-constexpr quint32 kBlue = 0xFF0000;
-constexpr quint32 k3DLight = 0xE3E3E3;
+using namespace gridcolumns;
+
 constexpr quint32 kAreaColor = 0xE1FFFF;
 constexpr quint32 kCountColor = 0xFEEDF2;
 constexpr quint32 kOddJuuko = 0xEEFFFF;
 constexpr quint32 kEvenJuuko = 0xE3F8FB;
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-
-struct Grids {
-    StringGrid* grid = nullptr;
-    StringGrid* tpl = nullptr;
-};
-
-// The grid of a Tag and its template grid (920 for the floor table, Tag + 900 otherwise).
-Grids GridsOf(TFm1& f, int tag) {
-    if (tag == 20) return {&f.MOGrid1, &f.MOGrid1_b};
-    if (!f.DM1) return {};
-    return {f.DM1->GridByTag(tag), f.DM1->GridByTag(tag + 900)};
-}
-
-void Col(StringGrid& g, int c, const QString& header, int width, Qt::Alignment a, quint32 color,
-         TEditorType ed, int len, const QString& fmt, int tag) {
-    g.SetHeader(c, header);
-    g.SetColWidth(c, width);
-    g.SetColumnAlignment(c, a);
-    g.SetColumnColor(c, ColorFromBgr(color));
-    g.SetColumnEditor(c, ed);
-    g.SetColumnEditLength(c, len);
-    g.SetColumnFloatFormat(c, fmt);
-    g.SetColumnTag(c, tag);
-}
-
-void Tpl(StringGrid* t, int c, int width, TEditorType ed, int len, const QString& fmt,
-         Qt::Alignment a = kCentre) {
-    if (!t) return;
-    t->SetColWidth(c, width);
-    t->SetColumnEditor(c, ed);
-    t->SetColumnReadOnly(c, false);
-    t->SetColumnEditLength(c, len);
-    t->SetColumnFloatFormat(c, fmt);
-    t->SetColumnAlignment(c, a);
-}
-
-void Looks(StringGrid& g, int c, bool fixed, bool readOnly, quint32 fontColor, quint32 headerColor) {
-    g.SetColumnFixed(c, fixed);
-    g.SetColumnReadOnly(c, readOnly);
-    g.SetColumnFontColor(c, ColorFromBgr(fontColor));
-    g.SetColumnHeaderFontColor(c, ColorFromBgr(headerColor));
-}
-
-// Read-only in the colour set of n (1 odd, 2 even).
-void ColourSet(TFm1& f, StringGrid& g, int c, int n) {
-    SelectColumnColours(f, n);
-    g.SetColumnReadOnly(c, true);
-    g.SetColumnColor(c, ColorFromBgr(f.gSetColor));
-    g.SetColumnFontColor(c, ColorFromBgr(f.gSetFont));
-    g.SetColumnHeaderFontColor(c, ColorFromBgr(f.gSetHeaderFont));
-}
 
 // The copy button of the lighting-fixture grid's template.
 void CopyButton(StringGrid* t, int c, quint32 fontColor) {
@@ -241,19 +188,6 @@ void SetToiletColumn(TFm1& f, int tag, int type, int c) {
         gs.grid->SetColumnHeaderFontColor(c, ColorFromBgr(clWindowText));
     }
     Tpl(gs.tpl, c, 42, edPositiveNumeric, 4, QStringLiteral("%.0n"));
-    switch (type) {
-    case 0:
-        f.ggWCn = c;
-        break;
-    case 1:
-        f.ggWCk = c;
-        break;
-    case 2:
-        f.ggPot = c;
-        break;
-    default:
-        break;
-    }
 }
 
 void SetMsoColumn(TFm1& f, int tag, int flag, int c) {
@@ -589,8 +523,11 @@ void BuildFloorGrid(TFm1& f) {
         SetEtcColumn(f, 20, kind, 11);
         f.ggEtc = 11;
         SetToiletColumn(f, 20, 0, 12);
+        f.ggWCn = 12;
         SetToiletColumn(f, 20, 1, 13);
+        f.ggWCk = 13;
         SetToiletColumn(f, 20, 2, 14);
+        f.ggPot = 14;
         const int L = AddUseSlotColumns(f, 20, kind, 14, 6);
         SetTailColumn(f, L + 1);
         g.SetColCount(L + 2);
@@ -654,10 +591,9 @@ void BuildFloorGrid(TFm1& f) {
     }
     }
     g.SetFloatingFooterVisible(true);
-    for (int c = 0; c < g.ColCount(); ++c) {
-        g.SetHeader(c, QString(g.Header(c)).replace(QLatin1Char(';'), QLatin1Char('\n')));
+    BreakHeaderLines(g);
+    for (int c = 0; c < g.ColCount(); ++c)
         g.SetColumnHeaderFontColor(c, ColorFromBgr(clWindowText));
-    }
     b.EndUpdate();
     g.EndUpdate();
 }

@@ -69,16 +69,19 @@ const FixedRows kFixedRows[] = {
     {561, {10}}, {511, {4}}, {345, {7}}, {346, {3, 4}}, {362, {7}}, {371, {2, 7, 10, 14}}, {372, {2, 7, 14}},
 };
 
-// The columns of a per-floor grid that can be filled from its header grid, by header-grid Tag.
+// The columns of a per-floor grid that can be filled from its header grid, by header-grid Tag:
+// the rate, model and count of each equipment group. The private-area grids repeat a use slot every
+// eight columns (use, rooms, area, rate, model, count, model B, count B): ventilation from column 3,
+// air conditioning from column 8 after its outdoor-unit settings 4 to 7.
 struct HeaderColumns {
     int headerTag;
     std::initializer_list<int> cols;
 };
 
 const HeaderColumns kHeaderColumns[] = {
-    {942, {6, 7, 8, 12, 13, 14, 18, 19, 20, 24, 25, 30, 31, 32, 36, 37, 38}},
+    {942, {6, 7, 8, 14, 15, 16, 22, 23, 24, 30, 31, 32, 38, 39, 40, 46, 47, 48}},
     {943, {4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18, 20, 21, 22, 24, 25, 26}},
-    {944, {4, 5, 6, 7, 11, 12, 13, 17, 18, 19, 23, 24, 25, 29, 30, 31, 35, 36, 37, 41, 42, 43}},
+    {944, {4, 5, 6, 7, 11, 12, 13, 19, 20, 21, 27, 28, 29, 35, 36, 37, 43, 44, 45, 51, 52, 53}},
     {945, {4, 5, 6, 8, 9, 10, 12, 13, 14}},
 };
 
