@@ -17,6 +17,11 @@ TFm1::TFm1(QString programFolder, Services services)
     WizTb1.SetActivePage(&WizTb0Ken);
     for (RadioButton* b : {&RBtn_1, &RBtn_2, &RBtn_3, &RBtn_4, &RBtn_5, &RBtn_6})
         b->SetGroup(&BuildingTypeGroup);
+    Con1.SetCaption(QStringLiteral("OAﾀｯﾌﾟ"));
+    Con2.SetCaption(QStringLiteral("ｱｯﾌﾟｺﾝ"));
+    Con1.SetGroup(&OutletTypeGroup);
+    Con2.SetGroup(&OutletTypeGroup);
+    Con1.SetChecked(true);
     // Design sizes that routines rely on before the layouts by building use are made: the dwelling
     // fixture grid's columns give the catalogue its room-type lines; the dwelling device grid's
     // columns hold every room type of the use (the HVAC layout names its types by them); the
@@ -78,23 +83,26 @@ QString TFm1::IniPath() const {
 
 void TFm1::RegisterComponents() {
     for (Component* c : std::initializer_list<Component*>{
-             &Panel_yoto, &Label_ver,   &StatusBar1,     &WizTb1,       &WizTb0Ken,    &WizTb1Men,
-             &WizTb2Pip,  &WizTb3Ac,    &WizTb4Den,      &WizTb5dmmy,   &WizTb6Zai,    &WizTb7tmp,
-             &WizTbZu,    &WizTbZai,    &WizTb_E506,     &PageControl3, &PageControl4, &PageControl5,
-             &RBtn_1,     &RBtn_2,      &RBtn_3,         &RBtn_4,       &RBtn_5,       &RBtn_6,
-             &tmsCGrid0,  &MOGrid1,     &MOGrid31,       &MOGrid32,     &MOGrid33,     &MOGrid34,
-             &MOGrid36,   &MOGridBou,   &MOGrid41,       &MOGrid41b,    &MOGrid42,     &MOGrid43,
-             &MOGrid51,   &MOGrid52,    &MOGrid53,       &MOGrid54,     &MOGrid55,     &MOGridGE,
-             &MOGridKaho, &MOGrid33_b,  &MOGrid36_b,     &MOGrid44,     &MOGrid45,     &MOGrid42_b,
-             &MOGrid43_b, &MOGrid44_b,  &MOGrid45_b,     &MOGrid52_b,   &MOGrid53_b,   &MOGrid52tmp,
-             &tmsC345,    &tmsC346,     &tmsC351,        &tmsC352,      &tmsC361,      &tmsC362,
-             &tmsC371,    &tmsC372,     &tmsC381,        &tmsC461,      &tmsC471,      &tmsC511,
-             &tmsC512,    &tmsC521,     &tmsC522,        &tmsC541,      &tmsC542,      &tmsC551,
-             &tmsC552,    &tmsC555,     &tmsC556,        &tmsC561,      &tmsC562,      &tmsC565,
-             &tmsC566,    &tmsC571,     &tmsC573,        &tmsC575,      &tmsC578,      &tmsC581,
-             &MOGrid81,   &MOGrid82,    &ClientDataSet3, &DBImage2,     &SpinEdit_kw,  &FileNew1,
-             &FileOpen1,  &FileSaveAs1, &FileSave1,      &FileExit1,    &Contents1,    &HelpAbout1,
-             &URL6})
+             &Panel_yoto,   &Label_ver,      &StatusBar1,   &WizTb1,      &WizTb0Ken,
+             &WizTb1Men,    &WizTb2Pip,      &WizTb3Ac,     &WizTb4Den,   &WizTb5dmmy,
+             &WizTb6Zai,    &WizTb7tmp,      &WizTbZu,      &WizTbZai,    &WizTb_E506,
+             &PageControl3, &PageControl4,   &PageControl5, &RBtn_1,      &RBtn_2,
+             &RBtn_3,       &RBtn_4,         &RBtn_5,       &RBtn_6,      &tmsCGrid0,
+             &MOGrid1,      &MOGrid31,       &MOGrid32,     &MOGrid33,    &MOGrid34,
+             &MOGrid36,     &MOGridBou,      &MOGrid41,     &MOGrid41b,   &MOGrid42,
+             &MOGrid43,     &MOGrid51,       &MOGrid52,     &MOGrid53,    &MOGrid54,
+             &MOGrid55,     &MOGridGE,       &MOGridKaho,   &MOGrid33_b,  &MOGrid36_b,
+             &MOGrid44,     &MOGrid45,       &MOGrid42_b,   &MOGrid43_b,  &MOGrid44_b,
+             &MOGrid45_b,   &MOGrid52_b,     &MOGrid53_b,   &MOGrid52tmp, &tmsC345,
+             &tmsC346,      &tmsC351,        &tmsC352,      &tmsC361,     &tmsC362,
+             &tmsC371,      &tmsC372,        &tmsC381,      &tmsC461,     &tmsC471,
+             &tmsC511,      &tmsC512,        &tmsC521,      &tmsC522,     &tmsC541,
+             &tmsC542,      &tmsC551,        &tmsC552,      &tmsC555,     &tmsC556,
+             &tmsC561,      &tmsC562,        &tmsC565,      &tmsC566,     &tmsC571,
+             &tmsC573,      &tmsC575,        &tmsC578,      &tmsC581,     &MOGrid81,
+             &MOGrid82,     &ClientDataSet3, &DBImage2,     &SpinEdit_kw, &FileNew1,
+             &FileOpen1,    &FileSaveAs1,    &FileSave1,    &FileExit1,   &Contents1,
+             &HelpAbout1,   &URL6,           &Con1,         &Con2})
         m_registry.Register(*c);
     SetUpBreakdownFrames();
     SetUpTradePages();

@@ -255,6 +255,9 @@ public:
         Combo500{QStringLiteral("Combo500"), 500};
     // The lumen calculator of the lighting tab; the electrical page fills it.
     Panel Panel_LCalc{QStringLiteral("Panel_LCalc")};
+    // The outlet form of the lighting block panel: OA-floor taps or up-outlets of an ordinary floor.
+    RadioButtonGroup OutletTypeGroup;
+    RadioButton Con1{QStringLiteral("Con1"), 95}, Con2{QStringLiteral("Con2"), 95};
     // The unit-cost basis last chosen or read in a summary grid's header ("m2単価", "坪単価", "戸単価").
     QString gCmbTxt;
     // The progress of a whole-trade generation, 0..100.

@@ -395,6 +395,9 @@ public:
     // (values[j - 1] is figure j; figure 6 is 1 for up-outlets, else 0) and the wiring-method text
     // its fifth figure names.
     void ReadLightBlock(int col, int row, std::array<int, 10>& values, QString& wiringText) const;
+    // Shows a block's outlet type on the panel: 0 checks Con1 (OA taps), 1 checks Con2
+    // (up-outlets); any other value leaves both as they are.
+    void SetOutletTypeRadio(int value);
     // The number in column 57 of MOGrid52, whatever the row.
     int GetLightWiringClassRaw(int row) const;
     // Telephone/LAN outlet totals of a floor (0: the building) over the rebuilt table: floor

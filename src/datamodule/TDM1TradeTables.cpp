@@ -50,6 +50,13 @@ void TDM1::ReadLightBlock(int col, int row, std::array<int, 10>& values, QString
     wiringText = QString::fromUtf8(kWiringTexts[method >= 1 && method <= 3 ? method : 0]);
 }
 
+void TDM1::SetOutletTypeRadio(int value) {
+    if (value == 0)
+        m_fm1.Con1.SetChecked(true);
+    else if (value == 1)
+        m_fm1.Con2.SetChecked(true);
+}
+
 int TDM1::GetLightWiringClassRaw(int row) const {
     return m_fm1.MOGrid52.Ints(57, row);
 }
@@ -136,4 +143,3 @@ bool TDM1::GetKaiLightRec(TMyRecord& rec, int floorRow, int category) {
     rec.I6 = CheckedInt32(wallSum);
     return true;
 }
-

@@ -167,4 +167,17 @@ TEST_F(KaiLightTable, BlocksOfTheFixtureColumns) {
     EXPECT_EQ(dm1().GetLightWiringClassRaw(2), 3);
 }
 
+TEST_F(KaiLightTable, OutletTypeOfABlockChecksItsRadioButton) {
+    TFm1& f = fm1();
+    ASSERT_TRUE(f.Con1.Checked()); // OA taps as the panel starts
+    dm1().SetOutletTypeRadio(1);
+    EXPECT_TRUE(f.Con2.Checked());
+    EXPECT_FALSE(f.Con1.Checked());
+    dm1().SetOutletTypeRadio(2); // no outlet type: the panel keeps what it shows
+    EXPECT_TRUE(f.Con2.Checked());
+    dm1().SetOutletTypeRadio(0);
+    EXPECT_TRUE(f.Con1.Checked());
+    EXPECT_FALSE(f.Con2.Checked());
+}
+
 } // namespace
