@@ -1,5 +1,5 @@
-// The fire-protection calculations come with the fire-protection work items; until then the area
-// commit leaves their grids as they are.
+// The fire-protection and water-supply calculations come with their work items; until then the
+// area commit leaves their grids as they are.
 #include "trades/sanitary/FireProtectionCalcs.h"
 
 void CalcFireBoxCounts(TFm1&) {}
@@ -9,3 +9,5 @@ void CalcHydrantPump(TFm1&) {}
 void CalcStandpipeBoosterPump(TFm1&, int) {}
 
 void CalcSprinklerPump(TFm1&, int) {}
+
+void CalcKyusuiSystem(TFm1&, bool) {}

@@ -15,3 +15,9 @@ void ChooseHikiType(TFm1&) {}
 void RecalcTrunkLines(TFm1&, int) {}
 
 void FillHosoSpeakers(TFm1&, int) {}
+
+void SetKahoHiraFlags(TFm1&) {}
+
+void ApplyHendenChoice(TFm1&, int) {}
+
+void ShowHikiType(TFm1&, int, int) {}

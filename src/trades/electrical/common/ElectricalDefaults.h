@@ -12,3 +12,9 @@ void CalcJusinLoad(TFm1& fm1);
 void ChooseHikiType(TFm1& fm1);
 void RecalcTrunkLines(TFm1& fm1, int rowOrMode);
 void FillHosoSpeakers(TFm1& fm1, int flag);
+// Switches the fire-alarm and lightning-protection work items by the building's size.
+void SetKahoHiraFlags(TFm1& fm1);
+// 0 switches the receiving substation off (its rows greyed, its work item "N"), 1 on again.
+void ApplyHendenChoice(TFm1& fm1, int flag);
+// Shows the chosen service-entrance type (panels and the dependent choices of tmsC511).
+void ShowHikiType(TFm1& fm1, int typeIndex, int load);

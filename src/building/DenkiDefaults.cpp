@@ -1,0 +1,3 @@
+#include "building/DenkiDefaults.h"
+
+void SetDenkiDefaults(TFm1&) {}

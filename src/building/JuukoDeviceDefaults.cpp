@@ -1,0 +1,5 @@
+#include "building/JuukoDeviceDefaults.h"
+
+void SetApartmentDeviceDefaults(TFm1&) {}
+
+void SetElderlyDeviceDefaults(TFm1&) {}
