@@ -19,6 +19,14 @@ const QStringList kOutlineCommit = {"ClearEquipmentGrids", "BuildFloorGrid",   "
                                     "LayoutKuchoGrids",    "LayoutDenkiGrids", "BuildFloorTableFromOutline"};
 const QStringList kAreaCommit = {"SetDefaultWorkItems",
                                  "RecalcAfterMenseki",
+                                 "StoreFloorTableItems",
+                                 "FinishFloorTable",
+                                 "SetJuukoKiguDefaults",
+                                 "SetKyusuiHaisuiDefaults",
+                                 "SetHeaterPlaceDefaults",
+                                 "SetJuukoKuchoDefaults",
+                                 "CalcKyusuiSystem",
+                                 "SetDenkiDefaults",
                                  "CalcFireBoxCounts",
                                  "CalcHydrantPump",
                                  "CalcStandpipeBoosterPump",
@@ -115,14 +123,14 @@ TEST_F(Wizard, ACleanAreaCommitWithClearedTotalsShowsZeroAmounts) {
     g.SetCells(2, 3, "屋外給水");
     g.SetCells(7, 3, "123000");
     g.SetCells(6, 3, "35");
-    g.SetCells(7, 4, "5000"); // a row without a name keeps no amount
+    g.SetCells(7, 20, "5000"); // a row without a name keeps no amount
     fm1().kFlgCL = true;
     steps.clear();
     fm1().shBtn3.Click();
     EXPECT_EQ(steps, QStringList{"ClearSummaryAmounts"});
     EXPECT_EQ(g.Cells(7, 3), "0");
     EXPECT_EQ(g.Cells(6, 3), "");
-    EXPECT_EQ(g.Cells(7, 4), "");
+    EXPECT_EQ(g.Cells(7, 20), "");
 }
 
 TEST_F(Wizard, AChangedOutlineAsksBeforeItIsRecalculated) {
