@@ -28,7 +28,31 @@ void LeaveTheOutlinePage(benchmark::State& state) {
     fm1.DM1 = nullptr;
 }
 
+// Leaving the area page with committed areas: the work-item lists, the defaults of every trade page
+// and the recalculation chain.
+void CommitTheAreas(benchmark::State& state) {
+    QTemporaryDir folder;
+    FakeServices services;
+    TFm1 fm1(folder.path(), services.services());
+    TDM1 dm1(fm1);
+    fm1.DM1 = &dm1;
+    fm1.FormActivate();
+    SetSampleBuken(fm1, int(state.range(0)));
+    fm1.GoToStep(1);
+    fm1.kFlgSt = fm1.kFlgMd = fm1.kFlgLt = true;
+    fm1.GoToStep(2);
+    for (auto _ : state) {
+        fm1.kFlgMe = true;
+        fm1.Tab2_MensekiExit();
+    }
+    benchmark::DoNotOptimize(fm1.MOGrid30.Cells(1, 3));
+    fm1.DM1 = nullptr;
+}
+
 } // namespace
+
+// Well under 50 ms each.
+BENCHMARK(CommitTheAreas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Well under 20 ms each.
 BENCHMARK(LeaveTheOutlinePage)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
