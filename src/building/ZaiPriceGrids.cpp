@@ -21,6 +21,10 @@ void FillOne(TFm1& fm1, TDM1& dm1, ClientDataSet& master, const QString& filter,
         master.SetFilter(filter);
         master.SetFiltered(true);
         master.First();
+        // A master without a priced record leaves an empty grid, not the rows of the last fill.
+        grid.SetRowCount(2);
+        for (int c = 0; c < grid.ColCount(); ++c)
+            grid.SetCells(c, 1, QString());
         for (int i = 1; !master.Eof(); ++i) {
             grid.SetRowCount(i + 1);
             FillZaiPriceRow(fm1, dm1, number, i);
@@ -76,9 +80,15 @@ void FillZaiPriceRow(TFm1& fm1, TDM1& dm1, int gridNumber, int row) {
         for (int c = 0; c < 8; ++c)
             grid.SetCells(c, row, master.FieldByName(QString::fromLatin1(kFields[c])).AsString());
     } catch (const VamError&) {
-        // The record is named by its place in the filtered master, which the copy has at hand.
-        fm1.ShowMessage(QStringLiteral("材料ﾌｧｲﾙ Code= ") + QString::number(master.RecNo()) +
-                            QStringLiteral(" で書込みｴﾗｰ"),
+        // The record is named by its code, as the message says; by its place in the filtered
+        // master only when even the code cannot be read.
+        QString id;
+        try {
+            id = master.FieldByName(QStringLiteral("code")).AsString();
+        } catch (const VamError&) {
+        }
+        if (id.isEmpty()) id = QString::number(master.RecNo());
+        fm1.ShowMessage(QStringLiteral("材料ﾌｧｲﾙ Code= ") + id + QStringLiteral(" で書込みｴﾗｰ"),
                         MsgIcon::Confirmation, {MsgButton::OK});
     }
 }

@@ -58,7 +58,7 @@ TEST_F(RateGrids, CopyThePricedRowsAndTheTwoHeadingsInCodeOrder) {
     EXPECT_EQ(dm1().CDSetNewM.RecordCount(), 9);
 }
 
-TEST_F(RateGrids, RefillDropsOlderRowsAndAMasterWithoutPricedRowsLeavesItsGrid) {
+TEST_F(RateGrids, RefillDropsOlderRowsAndAMasterWithoutPricedRowsLeavesItEmpty) {
     start(MechanicalRows(), {{30001, 11, U("30001 電線管"), U("電線管"), QString(), U("ｍ"), 300, 0.04}});
     // Nothing of the electrical master passes: the grid keeps its design rows.
     EXPECT_EQ(fm1().MOGrid82.RowCount(), 2);
@@ -67,8 +67,13 @@ TEST_F(RateGrids, RefillDropsOlderRowsAndAMasterWithoutPricedRowsLeavesItsGrid) 
     fm1().MOGrid81.SetRowCount(20);
     fm1().MOGrid81.SetCells(0, 19, QStringLiteral("old"));
     fm1().MOGrid81.SetCells(5, 1, QStringLiteral("999"));
+    fm1().MOGrid82.SetRowCount(9);
+    fm1().MOGrid82.SetCells(0, 1, QStringLiteral("old"));
     FillZaiPriceGrids(fm1(), dm1(), 2); // the electrical grid only
     EXPECT_EQ(fm1().MOGrid81.RowCount(), 20);
+    // A refill that finds no priced record leaves the grid empty, not with the old rows.
+    EXPECT_EQ(fm1().MOGrid82.RowCount(), 2);
+    EXPECT_EQ(fm1().MOGrid82.Cells(0, 1), QString());
     FillZaiPriceGrids(fm1(), dm1(), 3); // any other choice does nothing
     EXPECT_EQ(fm1().MOGrid81.RowCount(), 20);
     FillZaiPriceGrids(fm1(), dm1(), 1);
@@ -83,8 +88,9 @@ TEST_F(RateGrids, ARecordThatCannotBeCopiedIsReportedAndTheCopyGoesOn) {
     EXPECT_EQ(grid.Cells(6, 4), QStringLiteral("0")); // written before the failure
     const QStringList texts = services().messages.Texts();
     ASSERT_EQ(texts.size(), 5);
-    EXPECT_EQ(texts[0], U("材料ﾌｧｲﾙ Code= 1 で書込みｴﾗｰ"));
-    EXPECT_EQ(texts[4], U("材料ﾌｧｲﾙ Code= 5 で書込みｴﾗｰ"));
+    // Each named by its material code.
+    EXPECT_EQ(texts[0], U("材料ﾌｧｲﾙ Code= 10503 で書込みｴﾗｰ"));
+    EXPECT_EQ(texts[4], U("材料ﾌｧｲﾙ Code= 10899 で書込みｴﾗｰ"));
 }
 
 // A master without the priced fields cannot be filtered: the start fails with the master's name
