@@ -11,33 +11,36 @@
 
 namespace {
 
-void LeaveTheOutlinePage(benchmark::State& state) {
+// The program with the sample property of a building use, its window activated.
+struct SampleProgram {
+    explicit SampleProgram(int yotoKind) : fm1(folder.path(), services.services()), dm1(fm1) {
+        fm1.DM1 = &dm1;
+        fm1.FormActivate();
+        SetSampleBuken(fm1, yotoKind);
+    }
+    ~SampleProgram() { fm1.DM1 = nullptr; }
     QTemporaryDir folder;
     FakeServices services;
-    TFm1 fm1(folder.path(), services.services());
-    TDM1 dm1(fm1);
-    fm1.DM1 = &dm1;
-    fm1.FormActivate();
-    SetSampleBuken(fm1, int(state.range(0)));
+    TFm1 fm1;
+    TDM1 dm1;
+};
+
+void LeaveTheOutlinePage(benchmark::State& state) {
+    SampleProgram program(int(state.range(0)));
+    TFm1& fm1 = program.fm1;
     for (auto _ : state) {
         fm1.GoToStep(1);
         fm1.kFlgSt = fm1.kFlgMd = fm1.kFlgLt = true;
         fm1.GoToStep(2);
     }
     benchmark::DoNotOptimize(fm1.MOGrid1.RowCount());
-    fm1.DM1 = nullptr;
 }
 
 // Leaving the area page with committed areas: the work-item lists, the defaults of every trade page
 // and the recalculation chain.
 void CommitTheAreas(benchmark::State& state) {
-    QTemporaryDir folder;
-    FakeServices services;
-    TFm1 fm1(folder.path(), services.services());
-    TDM1 dm1(fm1);
-    fm1.DM1 = &dm1;
-    fm1.FormActivate();
-    SetSampleBuken(fm1, int(state.range(0)));
+    SampleProgram program(int(state.range(0)));
+    TFm1& fm1 = program.fm1;
     fm1.GoToStep(1);
     fm1.kFlgSt = fm1.kFlgMd = fm1.kFlgLt = true;
     fm1.GoToStep(2);
@@ -46,7 +49,6 @@ void CommitTheAreas(benchmark::State& state) {
         fm1.Tab2_MensekiExit();
     }
     benchmark::DoNotOptimize(fm1.MOGrid30.Cells(1, 3));
-    fm1.DM1 = nullptr;
 }
 
 } // namespace
