@@ -476,6 +476,8 @@ public:
     void FormCloseQuery(bool& canClose);
     void FormDestroy();
     void ResetPages(bool keep);
+    // The equipment grids that a new project or a new outline empties (their data rows).
+    std::array<StringGrid*, 17> EquipmentGrids();
     void ResetTradeTabs();
     void ReadBuildingType();
     // The application-wide handler of failures that no routine caught.

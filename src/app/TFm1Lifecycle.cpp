@@ -22,7 +22,8 @@ void TFm1::FormCreate() {
     FixedTrunkRows.clear();
     DListSource.clear();
     // Pages change only by program.
-    for (PageControl* pager : {&WizTb1, &WizTbZu, &WizTbZai, &WizTb_E506}) pager->SetTabsVisible(false);
+    for (PageControl* pager : {&WizTb1, &WizTbZu, &WizTbZai, &WizTb_E506})
+        pager->SetTabsVisible(false);
     RowDragging = false;
     ReadIni();
     if (OnWindowChanged) OnWindowChanged();
@@ -61,7 +62,8 @@ QString TFm1::SupportUrl() const {
 }
 
 void TFm1::FormShow() {
-    for (auto& row : RowClipboard) row = {};
+    for (auto& row : RowClipboard)
+        row = {};
     ResetPages(false);
     ResetProjectGlobals(*this);
     SetSampleBuken(*this, gYotoIdx);
@@ -77,16 +79,21 @@ void TFm1::ResetPages(bool keep) {
     WizTb1.SetActivePageIndex(0);
     ResetTradeTabs();
     TDM1::RoomTypeIndexOf(*this, QString());
-    for (StringGrid* g : {&MOGrid31, &MOGrid32, &MOGrid33, &MOGrid34, &MOGrid36, &MOGridBou, &MOGrid41, &MOGrid41b,
-                          &MOGrid42, &MOGrid43, &MOGrid51, &MOGrid52, &MOGrid53, &MOGrid54, &MOGrid55, &MOGridGE,
-                          &MOGridKaho})
+    for (StringGrid* g : EquipmentGrids())
         g->ClearRows(1, g->RowCount() - 1);
     TDM1::DisableFrameChoices(*this);
     stFlgPg = -1;
 }
 
+std::array<StringGrid*, 17> TFm1::EquipmentGrids() {
+    return {&MOGrid31, &MOGrid32,  &MOGrid33, &MOGrid34, &MOGrid36,  &MOGridBou,
+            &MOGrid41, &MOGrid41b, &MOGrid42, &MOGrid43, &MOGrid51,  &MOGrid52,
+            &MOGrid53, &MOGrid54,  &MOGrid55, &MOGridGE, &MOGridKaho};
+}
+
 void TFm1::ResetTradeTabs() {
-    for (PageControl* p : {&PageControl3, &PageControl4, &PageControl5}) p->SetActivePageIndex(0);
+    for (PageControl* p : {&PageControl3, &PageControl4, &PageControl5})
+        p->SetActivePageIndex(0);
 }
 
 void TFm1::ReadBuildingType() {
@@ -105,7 +112,8 @@ void TFm1::FormResize() {
 
 void TFm1::FormCloseQuery(bool& canClose) {
     const int answer = ShowMessage(
-        QStringLiteral("試算システムを、終了します。\r\n（※ご注意!! 生成ファイルの保存等）\r\n\r\nよろしいですか？"),
+        QStringLiteral(
+            "試算システムを、終了します。\r\n（※ご注意!! 生成ファイルの保存等）\r\n\r\nよろしいですか？"),
         MsgIcon::Confirmation, {MsgButton::Yes, MsgButton::Cancel});
     canClose = answer == 6;
     // The shared regular expression goes with the close; the data module frees it again safely.
@@ -128,7 +136,9 @@ void TFm1::Panel_yotoClick() {
     }
 }
 
-void TFm1::ShowAppHint(const QString& hint) { StatusBar1.SetSimpleText(hint); }
+void TFm1::ShowAppHint(const QString& hint) {
+    StatusBar1.SetSimpleText(hint);
+}
 
 bool TFm1::AskRestart(int index) {
     if (index < 0 || index > 6) return false;
@@ -162,8 +172,8 @@ void TFm1::ApplicationEvents1Exception(const QString& message) {
         fatal = true;
     }
     if (startsEarly(QStringLiteral("DSet"))) {
-        ShowMessage(QStringLiteral("材料ﾌｧｲﾙの一部､又は全ての読込みに失敗しました｡\r\n") + message + QStringLiteral("\r\n") +
-                        terminating,
+        ShowMessage(QStringLiteral("材料ﾌｧｲﾙの一部､又は全ての読込みに失敗しました｡\r\n") + message +
+                        QStringLiteral("\r\n") + terminating,
                     MsgIcon::Confirmation, {MsgButton::OK});
         fatal = true;
     }

@@ -52,4 +52,19 @@ void TDM1::SetKansenHeaders(StringGrid& grid) const {
         grid.SetHeader(c, headers.at(c));
 }
 
-void TDM1::DisableFrameChoices(TFm1&) {}
+void TDM1::DisableFrameChoices(TFm1& fm1) {
+    static const struct {
+        int frame;
+        std::initializer_list<int> buttons;
+    } kOff[] = {{301, {1, 2}}, {302, {1, 2}}, {303, {1, 2}}, {304, {2}},    {306, {2}},   {307, {4}},
+                {501, {2}},    {502, {2}},    {503, {2}},    {504, {1, 2}}, {506, {2}},   {507, {2}},
+                {508, {1, 2}}, {510, {3}},    {511, {2}},    {512, {1, 2}}, {514, {1, 2}}};
+    for (const auto& off : kOff)
+        if (TFrameMu* frame = fm1.FrameByTag(off.frame))
+            for (int button : off.buttons)
+                frame->RadioGroupMu.SetButtonEnabled(button, false);
+    // The dwellings' own choices: the apartment house's in 510, the elderly-care home's in 511.
+    const int kind = BuildingUse::KindOfCaption(fm1.Panel_yoto.Caption());
+    if (kind == 0) fm1.FrameMu510.RadioGroupMu.SetButtonEnabled(3, true);
+    if (kind == 2) fm1.FrameMu511.RadioGroupMu.SetButtonEnabled(2, true);
+}

@@ -51,8 +51,9 @@ public:
     int GetDailyUseHours() const;
     void SetKansenHeaders(StringGrid& grid) const;
 
-    // Greys out the frame choices of the equipment grids for a new project; the resets of the
-    // equipment grids give it its effect. It needs only the main window.
+    // Disables the breakdown frames' work-item choices that the program does not offer, except
+    // the ones the building use has. It needs only the main window (the page reset runs before
+    // the data module exists).
     static void DisableFrameChoices(TFm1& fm1);
 
     // --- Masters and datasets ---
@@ -381,8 +382,12 @@ public:
     void ApplyPickedZai(int mode);
 
     // --- Resets and per-floor tables of the trade pages ---
-    // Clears the equipment grids and frame choices of a new outline.
+    // Empties the data rows of the equipment grids of a new outline (row counts and columns
+    // stay), the lighting work grid (90 columns) and the lighting block panel's outlet form.
     void ClearEquipmentGrids();
+    // Empties a grid before a grid file is loaded into it: dataOnly keeps row 0 and column 0 and
+    // the size; otherwise every cell goes and the grid becomes 2 × 2.
+    static void ResetGridCells(StringGrid& grid, bool dataOnly);
     // The per-floor lighting table: gKaiLight[floor row][category 1..6] holds the room-use group
     // of that category on the floor (row 0 and category 0 stay empty): Name its label, I1 its
     // room-type index, I2 the floor's wiring class, I3 its outlet type (1 up-outlets, 0 OA taps),

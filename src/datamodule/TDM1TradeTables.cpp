@@ -1,13 +1,33 @@
-// The resets of the equipment grids come with the grids they work on; until then a new outline has
-// nothing of theirs to clear. The per-floor lighting table gathers, per floor and room-use group
-// of the office lighting grid, the figures that the telephone/LAN work items and the electrical
-// captions count.
+// The resets of the equipment grids and the per-floor lighting table, which gathers, per floor and
+// room-use group of the office lighting grid, the figures that the telephone/LAN work items and the
+// electrical captions count.
 #include "datamodule/TDM1.h"
 
 #include "app/TFm1.h"
 #include "platform/Numbers.h"
 
-void TDM1::ClearEquipmentGrids() {}
+void TDM1::ClearEquipmentGrids() {
+    TFm1& f = m_fm1;
+    for (StringGrid* g : f.EquipmentGrids())
+        g->ClearRows(1, g->RowCount() - 1);
+    f.MOGrid52tmp.SetColCount(90);
+    f.MOGrid52tmp.ClearRows(0, f.MOGrid52tmp.RowCount());
+    // The block panel's number edits and wiring choice come with the lighting page; its outlet
+    // form starts on OA taps.
+    f.Con1.SetChecked(true);
+}
+
+void TDM1::ResetGridCells(StringGrid& grid, bool dataOnly) {
+    if (dataOnly) {
+        for (int r = 1; r < grid.RowCount(); ++r)
+            for (int c = 1; c < grid.ColCount(); ++c)
+                grid.SetCells(c, r, QString());
+        return;
+    }
+    grid.ClearRows(0, grid.RowCount());
+    grid.SetRowCount(2);
+    grid.SetColCount(2);
+}
 
 namespace {
 
