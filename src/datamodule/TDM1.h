@@ -314,6 +314,31 @@ public:
     // after the first "-" (1 without a "-"); size := the number before "φ" when the text starts
     // with it, else 0. units := 1, or with mode 1 the pump units of the pump-and-tank grid (row 5).
     double ParseLoadText(const QString& text, int& size, int mode, int& units) const;
+    // A load text "…×5.5kw-2": the rating as ParseLoadText reads it times the one-digit count after
+    // the first "-"; count := 1 when there is no "-" or the text starts with it.
+    double ParseKwCount(const QString& text, int& count) const;
+    // A per-floor count text floor + "F" + a + "M" + b + "E" + c + "R" + d + "T": the floor, and
+    // the four counts out (0 where a marker is missing). An empty text gives 0 and leaves the outs.
+    int ParseFloorCountText(const QString& text, int& a, int& b, int& c, int& d) const;
+    // The kW rating in an equipment text such as "C:2.2kw H:2.5kw" or "0.75kw": every decimal of
+    // the number before "k" is part of it. Its one group is the number.
+    static inline const QString KwRatingPattern = QStringLiteral("(\\d{1,3}\\.\\d+|\\d{1,3})kw*");
+    // Runs the shared expression (ignoring case, every match) on the text: SubMatchList receives
+    // the groups of every match in order, first the first group of the first match ("" for none).
+    void RegExSubMatches(const QString& text, const QString& pattern, QString& first);
+    // The text with every blank, tab and line break removed (the full-width blank stays).
+    QString RemoveBlanks(const QString& text);
+    // The rows of MOGrid55 that continue a trunk system shared with the row above them; the
+    // trunk-line builder refills FixedTrunkRows through AddFixedTrunkRow (rows above 0 only).
+    void AddFixedTrunkRow(int row);
+    bool IsFixedTrunkRow(int row) const;
+    // Whether the voltage drop in column 9 of MOGrid55's row is over the drop its length allows,
+    // scaled by the project's drop-adjustment percentage gEVrit (80 where that is below 30).
+    bool IsVoltageDropOver(int row) const;
+    // A count text of MOGrid55 stepped up (step 0 or above) or down by one, never below 0, in the
+    // text's own form: "a+b" of apartment houses and "a/b" of the "J" rows of elderly-care homes
+    // step a with 0/-1 and b with 2/-2. Other uses, and steps a form does not take, keep the text.
+    void StepCountText(const QString& text, QString& result, int step, int row) const;
 
     // --- Outline choices and statutory rules ---
     // The choice shown in column 1 of outline row 1, 4, 5, 13, 15, 17, 18 or 19, recognised by the
