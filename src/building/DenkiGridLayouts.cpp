@@ -277,6 +277,10 @@ void LayoutDenkiGrids(TFm1& f) {
         LayoutFireAlarmPanels(f, kind);
         break;
     case 2: {
+        // The per-room device grid gets its nineteen item rows, which its devices and defaults
+        // are read and written by (no layout of the use names them; without them the grid keeps
+        // the rows of the last use).
+        FillJuukoRowCaptions(f, 51);
         // The elderly-care home keeps the designed nine pairs of the common-area lighting grid and
         // names its own areas.
         LayoutCommonLightPairs(f);

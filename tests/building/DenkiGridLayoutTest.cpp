@@ -207,6 +207,10 @@ TEST_F(DenkiGridLayoutTest, ElderlyCareNamesItsCommonAreas) {
          {{0, 40}, {1, 80}, {2, 38}}},
     });
     EXPECT_TRUE(fm1().FrameMg503.RadioGrp.Visible());
+    // The per-room device grid has the nineteen item rows of the use.
+    EXPECT_EQ(fm1().MOGrid51.RowCount(), 20);
+    EXPECT_EQ(fm1().MOGrid51.Cells(0, 1), QStringLiteral("分電盤有無 "));
+    EXPECT_EQ(fm1().MOGrid51.Cells(0, 19), QStringLiteral("火災感知器2"));
 }
 
 } // namespace
