@@ -386,3 +386,16 @@ TEST_F(SanitaryHvacDefaultsTest, OtherUsesGetOnlyTheCommonDefaults) {
         EXPECT_EQ(grid->Cells(col, 1), QStringLiteral("keep")) << qPrintable(grid->Name());
     EXPECT_EQ(f.tmsC351.Cells(2, 10), QStringLiteral("7"));
 }
+
+TEST_F(SanitaryHvacDefaultsTest, ColderRegionsProtectMetersAndHoseTapsFromFrost) {
+    CommitSample(0);
+    TFm1& f = fm1();
+    for (const auto& [region, heater, hoseTap] :
+         {std::tuple{0, "有り", 20285}, std::tuple{1, "有り", 20286}, std::tuple{2, "無し", 20285}}) {
+        f.gKanrei = region;
+        RunDefaults();
+        EXPECT_EQ(f.tmsC345.Cells(1, 15), QString::fromUtf8(heater)) << region;
+        EXPECT_EQ(Pair(f.MOGrid31, 24, 16), Pair(hoseTap, "2")) << region;
+    }
+    EXPECT_NE(Name(20286), Name(20285));
+}

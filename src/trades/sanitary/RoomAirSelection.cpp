@@ -53,6 +53,15 @@ constexpr Band kFan3[] = {{150, 25551, 1, 0},  {300, 25552, 1, 0},  {400, 25553,
 constexpr Band kFan5[] = {{660, 25501, 1, 0},  {1140, 25502, 1, 0}, {1680, 25503, 1, 0}, {3180, 25504, 1, 0},
                           {5560, 25505, 1, 0}, {6360, 25504, 2, 0}, {12720, 25505, 2, 0}};
 
+// Air of the common rooms: room kind, header column of its area, room height [m], air changes.
+struct CommonRoomAir {
+    int kind, areaCol;
+    long double height;
+    int changes;
+};
+constexpr CommonRoomAir kCommonRooms[] = {
+    {2, 3, 2.5L, 3}, {4, 5, 2.5L, 3}, {6, 7, 2.3L, 2}, {8, 9, 2.5L, 8}, {10, 11, 2.5L, 5}};
+
 // The air-conditioner band of a load; code 0 above the last band.
 Band PacBand(std::span<const Band> bands, int load) {
     for (const Band& b : bands)
@@ -123,39 +132,17 @@ int SelectRoomPacModel(TFm1& fm1, int kind, int& count, int mode) {
 int SelectRoomVentFan(TFm1& fm1, int kind, int& count, int series) {
     count = 0;
     const TFm1& f = fm1;
-    // The common rooms' areas stand in the header row of the common-room grid.
-    const auto headerArea = [&f](int col) {
-        return static_cast<long double>(TDM1::TextToValue(f.MOGrid41b.Cells(col, 0)));
-    };
     long double volume = 0;
-    switch (kind) {
-    case 2:
-        volume = headerArea(3) * 2.5L * 3;
-        break;
-    case 4:
-        volume = headerArea(5) * 2.5L * 3;
-        break;
-    case 6:
-        volume = headerArea(7) * 2.3L * 2;
-        break;
-    case 8:
-        volume = headerArea(9) * 2.5L * 8;
-        break;
-    case 10:
-        volume = headerArea(11) * 2.5L * 5;
-        break;
-    case 16:
-    case 18:
-    case 20:
-    case 22: {
+    for (const CommonRoomAir& room : kCommonRooms) {
+        // The common rooms' areas stand in the header row of the common-room grid.
+        if (room.kind == kind)
+            volume = TDM1::TextToValue(f.MOGrid41b.Cells(room.areaCol, 0)) * room.height * room.changes;
+    }
+    if (kind >= 16 && kind <= 22 && kind % 2 == 0) {
         const int type = kind / 2; // room types 8..11: meeting rooms, offices, shops, machine rooms
         const int rooms = Var(f, 100 + type);
         const int changes = kind == 16 || kind == 20 ? 5 : 3;
         if (rooms > 0) volume = static_cast<long double>(Var(f, 300 + type)) / rooms * 2.5L * changes;
-        break;
-    }
-    default:
-        break;
     }
     const qint64 v = CeilAmount(volume);
     if (v <= 10) return kNoFan;
