@@ -614,6 +614,12 @@ public:
     // Every control of the program is owned by the main window: the index among its components.
     int IndexOfOwnerComponent(const Component& control, const QString& name) const;
 
+    // --- Sanitary page: water supply and the hot-water box ---
+    // Number of water-supply systems of the sanitary calculations; the office defaults set it.
+    int gKyusuiKeito = 1;
+    // Caption of the hot-water box of the sanitary page: with or without the gas piping.
+    Label Label147{QStringLiteral("Label147")};
+
 private:
     void RegisterComponents();
     // Lays out the summary grids and registers them and the breakdown frames' components.

@@ -1,0 +1,29 @@
+#include "trades/sanitary/WaterSupplyCalcs.h"
+
+#include "platform/Errors.h"
+
+namespace {
+
+[[noreturn]] void NotBuilt(const QString& what) {
+    throw NotBuiltError(what + QStringLiteral("は､まだ組み込まれていません｡"));
+}
+
+} // namespace
+
+QString GetKyusuiMethodName(TFm1&, int) {
+    NotBuilt(QStringLiteral("給水方式名の取得"));
+}
+
+int GetKyusuiSizeClass(TFm1&, double, double) {
+    NotBuilt(QStringLiteral("引込管口径の計算"));
+}
+
+int CalcPipeSizeByFixtureUnits(TFm1&, double, int& sizeMm, int) {
+    sizeMm = 0;
+    NotBuilt(QStringLiteral("給水管ｻｲｽﾞの計算"));
+}
+
+int CalcPipeSizeByFlow(TFm1&, double, int& sizeMm, int, bool) {
+    sizeMm = 0;
+    NotBuilt(QStringLiteral("給水管ｻｲｽﾞの計算"));
+}
