@@ -14,6 +14,8 @@
 #include "platform/StringGrid.h"
 #include "trades/electrical/common/ElectricalDefaults.h"
 
+#include <algorithm>
+
 namespace {
 
 // The generator work item: without it an apartment house needs fire-approved receiving equipment.
@@ -41,7 +43,7 @@ void SetReceivingDefaults(TFm1& f, TDM1& dm1, int kind) {
     dm1.MergeCaptionCells(g, 1);
     // The total is the program's sum of the loads above it.
     dm1.SetChoiceCellState(g, 4, false, true, 1);
-    const int approval = dm1.GetCellInt(g, 14, 2);
+    const int approval = std::max(0, dm1.GetCellInt(g, 14, 2));
     if (kind == 0 || kind == 1) {
         g.RemoveRows(14, 1);
         g.AddRow();

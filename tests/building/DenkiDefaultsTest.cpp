@@ -39,6 +39,13 @@ protected:
         const StringGrid& g = fm1().MOGrid53;
         return g.Cells(col, row).left(5) + QLatin1Char('/') + g.Cells(col + 1, row);
     }
+    // The nine pairs of a storey.
+    QStringList Pairs(int row) {
+        QStringList pairs;
+        for (int col = 1; col <= 17; col += 2)
+            pairs << Pair(row, col);
+        return pairs;
+    }
     // A storey column of the trunk-line grid as the design fills it: grey, fixed and read-only.
     void ExpectTrunkColumn(int col, const char* header, int width) {
         const StringGrid& g = fm1().MOGrid55;
@@ -182,18 +189,22 @@ TEST_F(DenkiDefaultsTest, ApartmentSample) {
     // A typical storey: hall 12 m² -> 2; 5 × 72.2 m² -> short sides 32 -> 5; the rest empty.
     const QStringList typical{U("36212/2"), U("36223/5"), U("36261/4"), U("/"), U("/"),
                               U("/"),       U("/"),       U("/"),       U("/")};
-    for (const auto& [row, expected] : {std::pair{1, ground}, std::pair{9, typical}}) {
-        QStringList pairs;
-        for (int col = 1; col <= 17; col += 2)
-            pairs << Pair(row, col);
-        EXPECT_EQ(pairs, expected) << row;
-    }
+    EXPECT_EQ(Pairs(1), ground);
+    EXPECT_EQ(Pairs(9), typical);
 
     ASSERT_EQ(f.MOGrid55.ColCount(), 21);
     EXPECT_EQ(f.MOGrid55.Header(10), U("□    "));
     ExpectTrunkColumn(11, "1F", 28);
     ExpectTrunkColumn(19, "9F", 28);
     ExpectTrunkColumn(20, "", 45);
+
+    // With the generator work item on, standard receiving equipment will do.
+    StringGrid& summary = f.MOGrid50;
+    summary.SetRowCount(std::max(summary.RowCount(), 3));
+    summary.SetCells(0, 1, QStringLiteral("5237"));
+    summary.SetCells(1, 1, QStringLiteral("Y"));
+    SetDenkiDefaults(f);
+    EXPECT_EQ(f.tmsC511.Cells(1, 14), U("標準型"));
 }
 
 // Twelve storeys without basements: guide lights on the 11th and 12th (2 each), and the entrance
@@ -260,12 +271,8 @@ TEST_F(DenkiDefaultsTest, ElderlyCareSample) {
     // Second storey: hall 20 m² -> 7, corridors 309 m² -> 128, 2 guide lights and 8 more.
     const QStringList second{U("36463/7"), U("36462/128"), U("36572/4"), U("36552/8"), U("36502/21"),
                              U("36532/2"), U("/"),         U("/"),       U("/")};
-    for (const auto& [row, expected] : {std::pair{1, ground}, std::pair{2, second}}) {
-        QStringList pairs;
-        for (int col = 1; col <= 17; col += 2)
-            pairs << Pair(row, col);
-        EXPECT_EQ(pairs, expected) << row;
-    }
+    EXPECT_EQ(Pairs(1), ground);
+    EXPECT_EQ(Pairs(2), second);
 
     ASSERT_EQ(f.MOGrid55.ColCount(), 15);
     EXPECT_EQ(f.MOGrid55.Header(10), U(" □"));
