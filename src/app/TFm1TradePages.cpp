@@ -169,11 +169,3 @@ void TFm1::SetUpTradePages() {
         m_registry.Register(*c);
     BindSharedInputGridHandlers();
 }
-
-void TFm1::Grid2Click() {
-    throw NotBuiltError(QStringLiteral("入力Gridﾃﾞｰﾀの保存は､まだ組み込まれていません｡"));
-}
-
-void TFm1::Grid3Click() {
-    throw NotBuiltError(QStringLiteral("入力Gridﾃﾞｰﾀの読込は､まだ組み込まれていません｡"));
-}
