@@ -25,8 +25,11 @@ TFm1::TFm1(QString programFolder, Services services)
     // Design sizes that routines rely on before the layouts by building use are made: the dwelling
     // fixture grid's columns give the catalogue its room-type lines; the dwelling device grid's
     // columns hold every room type of the use (the HVAC layout names its types by them); the
-    // fire-alarm list has its nine columns.
+    // fire-alarm list has its nine columns; the common-area air conditioning keeps its designed
+    // pairs (no layout changes them).
     MOGrid31.SetColCount(28);
+    MOGrid41b.SetColCount(14);
+    MOGrid41b.SetRowCount(6);
     MOGrid51.SetColCount(24);
     MOGridKaho.SetColCount(9);
 

@@ -136,6 +136,9 @@ TEST_F(SanitaryHvacDefaultsTest, ApartmentSample) {
     EXPECT_EQ(Pair(f.MOGrid41b, 2, 1), Pair(24363, "1"));
     EXPECT_EQ(Pair(f.MOGrid41b, 2, 4), Pair(25423, "2"));
     EXPECT_EQ(Pair(f.MOGrid41b, 2, 5), Pair(10980, ""));
+    // The designed pairs of the common parts reach the last column pair.
+    ASSERT_EQ(f.MOGrid41b.ColCount(), 14);
+    EXPECT_EQ(Pair(f.MOGrid41b, 12, 5), Pair(10980, ""));
 }
 
 TEST_F(SanitaryHvacDefaultsTest, OfficeSample) {
