@@ -284,6 +284,69 @@ TEST_F(ProjectFile, AFileOfAnotherBuildingUseOpensAfterARestartIntoThatUse) {
     EXPECT_EQ(fm1().gYotoIdx, 1);
 }
 
+TDataList Items(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TDataList list;
+    list.LoadFromStream(buffer);
+    return list;
+}
+
+// The layout other programs read: the head items, the second copies of the page numbers, the grid
+// keys with their Tags, unused fields carrying what the item before left, and hidden rows saved.
+TEST_F(ProjectFile, TheFileIsLaidOutAsOtherProgramsReadIt) {
+    CommitSample(0);
+    fm1().MOGrid30.SetFilterCondition(0, QStringLiteral(">=99999"));
+    fm1().MOGrid30.SetFilterActive(true);
+    const TDataList list = Items(filebytes::Read(Save(QStringLiteral("layout.vam"))));
+    EXPECT_FALSE(fm1().MOGrid30.FilterActive());
+    auto item = [&](int i) {
+        TDataItem it;
+        list.GetItem(i, it);
+        return it;
+    };
+    EXPECT_EQ(item(0).Name, QStringLiteral("Label_ver"));
+    EXPECT_EQ(item(0).Int1, fm1().Label_ver.Tag());
+    EXPECT_GE(item(0).Int1, 2200);
+    EXPECT_EQ(item(1).Name, QStringLiteral("Panel_yoto"));
+    EXPECT_EQ(item(1).Value.TextValue(), QStringLiteral("【集合住宅】"));
+    EXPECT_EQ(item(1).Int1, 0);
+    EXPECT_EQ(item(2).Name, QStringLiteral("Label2"));
+
+    const int first = list.IndexOfName(QStringLiteral("gSpd3"));
+    const int second = list.IndexOfName(QStringLiteral("gSpd3"), first + 1);
+    ASSERT_GT(second, first);
+    EXPECT_EQ(item(second).Value, item(first).Value);
+    const int compare = list.IndexOfName(QStringLiteral("compare"));
+    EXPECT_EQ(list.IndexOfName(QStringLiteral("gJuko2")) - compare, 171); // 172 values
+    EXPECT_EQ(item(list.IndexOfName(QStringLiteral("gVol"))).Value, Variant());
+    EXPECT_EQ(list.IndexOfName(QStringLiteral("PgC6_0")), list.IndexOfName(QStringLiteral("gJuko2")) + 1);
+    EXPECT_EQ(item(list.IndexOfName(QStringLiteral("ggYtArEp_9")) + 1).Name, QStringLiteral("tmsC345345"));
+
+    for (const char* key : {"MOGrid120", "MOGrid1_b920", "tmsCGridMu301", "tmsCGridMu514", "MOGrid8282"})
+        EXPECT_GE(list.IndexOfName(QString::fromLatin1(key)), 0) << key;
+    EXPECT_LT(list.IndexOfName(QStringLiteral("tmsCGridMu515")), 0);
+
+    // The sanitary summary grid: its header carries the Value and Int1 of the item before it; its
+    // cells carry the Int1 and Int2 of its last column; every row, the hidden ones too, is there.
+    const StringGrid& g = fm1().MOGrid30;
+    const int at = list.IndexOfName(QStringLiteral("MOGrid3030"));
+    EXPECT_EQ(item(at).Value, item(at - 1).Value);
+    EXPECT_EQ(item(at).Int1, item(at - 1).Int1);
+    EXPECT_EQ(item(at).Int2, g.ColCount());
+    EXPECT_EQ(item(at).Int3, g.RowCount());
+    const TDataItem last = item(at + g.ColCount());
+    EXPECT_EQ(last.Int1, g.ColumnTag(g.ColCount() - 1));
+    EXPECT_EQ(last.Int2, g.ColWidth(g.ColCount() - 1));
+    const TDataItem cell = item(at + g.ColCount() + g.ColCount() + 2); // row 1, column 1
+    EXPECT_TRUE(cell.Name.isEmpty());
+    EXPECT_EQ(cell.Value.TextValue(), g.Cells(1, 1));
+    EXPECT_EQ(cell.Int1, last.Int1);
+    EXPECT_EQ(cell.Int2, last.Int2);
+    EXPECT_EQ(cell.Int3, 0);
+}
+
 TEST_F(ProjectFile, SaveDialogAndWriteFailure) {
     services().files.QueuePath(QString()); // cancelled
     EXPECT_FALSE(FileCommand(fm1(), 1));
