@@ -270,6 +270,7 @@ struct DecodedProject {
     std::optional<TDataItem> labelKo;
     std::vector<StoredValue> values;
     std::vector<std::vector<StoredGrid>> grids;
+    TDataList items;
 };
 
 std::optional<TDataItem> FindItem(const TDataList& list, const QString& key) {
@@ -387,7 +388,7 @@ DecodedProject Decode(TFm1& fm1, const QByteArray& bytes, int& version) {
         for (StringGrid* grid : group)
             d.grids.back().push_back(DecodeGrid(list, *grid));
     }
-    fm1.ProjectDataList = list;
+    d.items = std::move(list);
     return d;
 }
 
@@ -451,6 +452,7 @@ void MergeDList(TDataRecList& dlist, const TDataRecList& stored) {
 }
 
 void ApplyProject(TFm1& fm1, DecodedProject& d) {
+    fm1.ProjectDataList = std::move(d.items);
     fm1.Panel_yoto.SetCaption(d.yotoCaption);
     fm1.ShowProgress(0);
     ResetProjectGlobals(fm1);
