@@ -16,7 +16,6 @@
 #include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
 #include "platform/CaptionControl.h"
-#include "platform/Convert.h"
 #include "platform/Edit.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
@@ -26,7 +25,6 @@
 
 #include <QBuffer>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -269,6 +267,7 @@ struct DecodedProject {
     std::vector<std::pair<Component*, TDataItem>> controls;
     std::optional<TDataItem> labelKo;
     std::vector<StoredValue> values;
+    size_t secondValueGroup = 0; // the first value of the second progress step
     std::vector<std::vector<StoredGrid>> grids;
     TDataList items;
 };
@@ -369,7 +368,10 @@ DecodedProject Decode(TFm1& fm1, const QByteArray& bytes, int& version) {
         d.controls.emplace_back(c, converted);
     }
     // The first of a key wins: the second copies of the page numbers are never read.
-    for (const VariableDef& v : Variables()) {
+    const auto& vars = Variables();
+    for (int i = 0; i < int(vars.size()); ++i) {
+        const VariableDef& v = vars[size_t(i)];
+        if (i == SecondVariableGroup()) d.secondValueGroup = d.values.size();
         if (!v.ref) continue;
         const QString key = QString::fromLatin1(v.name);
         const auto item = FindItem(list, key);
@@ -475,8 +477,10 @@ void ApplyProject(TFm1& fm1, DecodedProject& d) {
     fm1.ShowProgress(50);
     for (auto& [control, item] : d.controls)
         ApplyControl(*control, item);
-    for (const StoredValue& v : d.values)
-        Apply(v);
+    for (size_t i = 0; i < d.values.size(); ++i) {
+        if (i == d.secondValueGroup) fm1.ShowProgress(60);
+        Apply(d.values[i]);
+    }
     const int progress[] = {70, 80, 90};
     for (size_t g = 0; g < d.grids.size(); ++g) {
         fm1.ShowProgress(progress[g]);
@@ -493,9 +497,6 @@ void ApplyProject(TFm1& fm1, DecodedProject& d) {
             if (grid.grid == &fm1.MOGrid55 && fm1.MOGrid55.RowCount() > 1) fm1.MOGrid55.SetFixedRows(1);
         }
     }
-    // The file does not hold the water-supply system count: it follows the system choice of the
-    // water-supply grid (an index from 0), never below one system.
-    fm1.gKyusuiKeito = std::max(1, StrToIntDef(fm1.tmsC345.Cells(2, 7), 0) + 1);
 }
 
 int CurrentYotoIndex(const TFm1& fm1) {
