@@ -35,7 +35,8 @@ namespace {
 
 const QString kFilter = QStringLiteral("QX_vam Files (*.vam)|*.vam|All Files (*.*)|*.*");
 constexpr int kFirstReadableVersion = 2200;
-constexpr int kBuildingUses = 3; // apartment house, office, elderly-care home
+constexpr int kBuildingUses = 3;    // apartment house, office, elderly-care home
+constexpr int kMaxColWidth = 32767; // pixels; 0 is a hidden column
 
 // --- Controls ---------------------------------------------------------------------------------
 
@@ -322,6 +323,8 @@ StoredGrid DecodeGrid(const TDataList& list, StringGrid& grid) {
         // Items of a grid are unnamed: a named one here means the grid's items are incomplete.
         if (!item.Name.isEmpty()) throw StreamError(QStringLiteral("%1 の項目数が足りません").arg(key));
         if (i <= cols) {
+            if (item.Int2 < 0 || item.Int2 > kMaxColWidth)
+                throw StreamError(QStringLiteral("%1 の列幅が不正です (%2)").arg(key).arg(item.Int2));
             g.columns.emplace_back(item.Int1, item.Int2);
             continue;
         }

@@ -246,6 +246,10 @@ TEST_F(ProjectFile, DamagedFilesAreRefusedAndLeaveTheProjectAsItWas) {
         {"grid cut short",
          Block(Head() << grid << QList<QByteArray>(10, Item(QStringLiteral("gSpd3"), Int(1)))) + Block({})},
         {"grid cut at the end", Block(Head() << grid) + Block({})},
+        {"negative column width",
+         Block(Head() << Item(QStringLiteral("MOGrid8282"), Int(0), 0, 1, 1)
+                      << Item(QString(), Int(0), 0, -3, 0) << Item(QString(), Text(QStringLiteral("x")))) +
+             Block({})},
         {"unknown building use", Block(Head(2200, 7, QStringLiteral("【倉庫】"))) + Block({})},
         {"value of the wrong kind",
          Block(Head() << Item(QStringLiteral("gEt_HoMen"), Text(QStringLiteral("abc")))) + Block({})},
