@@ -96,14 +96,22 @@ protected:
     }
 };
 
-// Block A of a file: the items without the catalogue.
-QByteArray ItemBlock(const QByteArray& bytes) {
+// The items of a file; end, when given, becomes the byte after them.
+TDataList Items(const QByteArray& bytes, qint64* end = nullptr) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     TDataList list;
     list.LoadFromStream(buffer);
-    return bytes.left(int(buffer.pos()));
+    if (end) *end = buffer.pos();
+    return list;
+}
+
+// Block A of a file: the items without the catalogue.
+QByteArray ItemBlock(const QByteArray& bytes) {
+    qint64 end = 0;
+    Items(bytes, &end);
+    return bytes.left(int(end));
 }
 
 // The catalogue's room lines follow the column count of the dwelling-fixture grid when the sample
@@ -286,15 +294,6 @@ TEST_F(ProjectFile, AFileOfAnotherBuildingUseOpensAfterARestartIntoThatUse) {
     ASSERT_EQ(services().shell.StartedPrograms().size(), 1u);
     EXPECT_EQ(services().shell.StartedPrograms().front().arguments, QStringList{path});
     EXPECT_EQ(fm1().gYotoIdx, 1);
-}
-
-TDataList Items(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    TDataList list;
-    list.LoadFromStream(buffer);
-    return list;
 }
 
 // The layout other programs read: the head items, the second copies of the page numbers, the grid
