@@ -1,5 +1,7 @@
 // Leaving the outline page of each sample property: the outline committed (floor table laid out and
-// built, the trade grids laid out) and the areas committed, as the step to the area page does.
+// built, the trade grids laid out) and the areas committed, as the step to the area page does; then
+// saving and opening the committed sample as a project file.
+#include "app/ProjectFile.h"
 #include "app/TFm1.h"
 #include "building/BuildingModel.h"
 #include "datamodule/TDM1.h"
@@ -51,7 +53,38 @@ void CommitTheAreas(benchmark::State& state) {
     benchmark::DoNotOptimize(fm1.MOGrid30.Cells(1, 3));
 }
 
+// The sample with its outline and areas committed, on the outline page as an opened file leaves it.
+struct CommittedSample : SampleProgram {
+    explicit CommittedSample(int yotoKind) : SampleProgram(yotoKind) {
+        fm1.shBtn2.Click();
+        fm1.shBtn3.Click();
+        fm1.GoToStep(1);
+    }
+    QString Path() const { return folder.filePath(QStringLiteral("bench.vam")); }
+};
+
+// Saving and opening a project file of each sample property.
+void SaveAProject(benchmark::State& state) {
+    CommittedSample program(int(state.range(0)));
+    for (auto _ : state) {
+        program.services.files.QueuePath(program.Path());
+        benchmark::DoNotOptimize(FileCommand(program.fm1, 1));
+    }
+}
+
+void OpenAProject(benchmark::State& state) {
+    CommittedSample program(int(state.range(0)));
+    program.services.files.QueuePath(program.Path());
+    FileCommand(program.fm1, 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FileCommand(program.fm1, 3, program.Path()));
+}
+
 } // namespace
+
+// Well under 100 ms each.
+BENCHMARK(SaveAProject)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenAProject)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Well under 50 ms each.
 BENCHMARK(CommitTheAreas)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

@@ -496,8 +496,8 @@ public:
     // Asks whether to restart with the building use of index 0..6.
     bool AskRestart(int index);
     // The restart after a change of building use: the ini takes the new use, a new instance of
-    // the program starts, and this one ends.
-    void RestartForBuildingUse(int newIndex);
+    // the program starts (opening projectFile when one is given), and this one ends.
+    void RestartForBuildingUse(int newIndex, const QString& projectFile = {});
 
     // --- Services for every page ---
     void ShowProgress(int percent);

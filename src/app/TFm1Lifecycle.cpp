@@ -148,13 +148,14 @@ bool TFm1::AskRestart(int index) {
     return ShowMessage(text, MsgIcon::Confirmation, {MsgButton::Yes, MsgButton::No}) == 6;
 }
 
-void TFm1::RestartForBuildingUse(int newIndex) {
+void TFm1::RestartForBuildingUse(int newIndex, const QString& projectFile) {
     Panel_yoto.SetTag(newIndex);
     gYotoIdx = newIndex;
     // The new instance reads the new use from the ini file, so it is written before it starts.
     WriteIni();
     if (m_services.application && m_services.shell)
-        m_services.shell->StartProgram(m_services.application->ExecutablePath(), {});
+        m_services.shell->StartProgram(m_services.application->ExecutablePath(),
+                                       projectFile.isEmpty() ? QStringList{} : QStringList{projectFile});
     if (m_services.waits) m_services.waits->Sleep(4000);
     if (m_services.application) m_services.application->Terminate(0);
 }

@@ -252,7 +252,10 @@ TEST_F(MainWindowLifecycle, ShowBuildsTheCatalogueOfTheBuildingUse) {
 TEST_F(MainWindowLifecycle, OpeningAProjectThatWasNotReadLeavesNoProjectOpen) {
     fm1().FormCreate();
     fm1().ProjectOpened = false;
-    // This build reads no project files: the command says so and marks nothing as opened.
-    EXPECT_THROW(fm1().FileOpen1Execute(), NotBuiltError);
+    services().files.QueuePath(folder().filePath(QStringLiteral("missing.vam")));
+    fm1().FileOpen1Execute();
     EXPECT_FALSE(fm1().ProjectOpened);
+    ASSERT_FALSE(services().messages.Shown().empty());
+    EXPECT_EQ(services().messages.Shown().back().text,
+              QStringLiteral("目的のファイルを、オープンできませんでした。"));
 }

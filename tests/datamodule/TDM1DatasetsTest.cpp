@@ -1,4 +1,5 @@
 // The data module's start and end: the masters, the breakdown and work datasets and their files.
+#include "support/HandMadeProject.h"
 #include "support/ProgramFixture.h"
 
 #include "platform/DataPacket.h"
@@ -226,15 +227,23 @@ TEST_F(DataModuleStartWithFiles, DamagedWorkFileIsReplacedWithoutAMessage) {
 }
 
 TEST_F(DataModuleStartWithFiles, ProjectOnTheCommandLineOpensAfterTheRateGridsAreFilled) {
+    using namespace handmade;
+    const QString path = folder().writeFile(
+        QStringLiteral("sample.vam"),
+        Block(Head() << Item(QStringLiteral("Label2"), Text(QStringLiteral("起動時の物件")), 0)
+                     << Item(QStringLiteral("gEt_HoMen"), Int(2500))) +
+            Block({}));
     exceptionsink::SetHandler(
         [this](const QString& message, const QString&) { fm1().ApplicationEvents1Exception(message); });
-    startProgram(folder().filePath(QStringLiteral("sample.vam")));
+    startProgram(path);
     exceptionsink::SetHandler(nullptr);
+    // The file holds no rate grid: the one filled at start stays.
     EXPECT_EQ(fm1().MOGrid81.Cells(0, 1), QStringLiteral("10503"));
-    // Project files are not read by this build: the start says so and opens no project.
-    EXPECT_FALSE(fm1().ProjectOpened);
-    EXPECT_TRUE(fm1().StatusBar1.SimpleText().contains(
-        U("プロジェクトファイルの読込みは､まだ組み込まれていません｡")));
+    EXPECT_TRUE(fm1().ProjectOpened);
+    EXPECT_EQ(fm1().Label2.Caption(), QStringLiteral("起動時の物件"));
+    EXPECT_EQ(fm1().gEt_HoMen, 2500);
+    ASSERT_FALSE(services().messages.Shown().empty());
+    EXPECT_EQ(services().messages.Shown().back().text, QStringLiteral("ファイルを、オープンしました。"));
     EXPECT_FALSE(services().application.QuitRequested());
 }
 

@@ -42,3 +42,5 @@ void SetKuchoTabs(TFm1& fm1) {
 // The equipment of the HVAC grids comes with the HVAC page's work; until then the grids keep what
 // the layout and the user put there.
 void BuildKuchoGrids(TFm1&) {}
+
+void KuchoAfterLoad(TFm1&) {}

@@ -13,3 +13,6 @@ void RefreshKuchoSummary(TFm1& fm1);
 void SetKuchoTabs(TFm1& fm1);
 // The per-dwelling and per-floor equipment grids filled from the committed floor table.
 void BuildKuchoGrids(TFm1& fm1);
+// The HVAC page after a project file has been laid out for its building use and before its
+// values are restored; it has nothing to prepare yet.
+void KuchoAfterLoad(TFm1& fm1);

@@ -72,3 +72,5 @@ void RefreshJuukoKiguGrid(TFm1& fm1) {
             break;
         }
 }
+
+void EiseiAfterLoad(TFm1&) {}

@@ -12,3 +12,6 @@ void RefreshEiseiSummary(TFm1& fm1);
 void SetEiseiTabs(TFm1& fm1);
 // The model and count column pairs of the dwelling-fixture grid, one pair per room type present.
 void RefreshJuukoKiguGrid(TFm1& fm1);
+// The sanitary page after a project file has been laid out for its building use and before its
+// values are restored; it has nothing to prepare yet.
+void EiseiAfterLoad(TFm1& fm1);

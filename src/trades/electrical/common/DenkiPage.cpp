@@ -71,3 +71,5 @@ void RefreshDenkiSummary(TFm1& fm1) {
     // The row is selected without taking the focus.
     if (fm1.MOGrid50.CanFocus()) fm1.MOGrid50.SetRow(3);
 }
+
+void DenkiAfterLoad(TFm1&) {}

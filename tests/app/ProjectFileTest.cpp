@@ -1,0 +1,373 @@
+// The project file (.vam): the whole project saved and opened again, a file written by hand from
+// the format's rules, and damaged or refused files that must leave the open project untouched.
+#include "app/ProjectFile.h"
+#include "building/BuildingModel.h"
+#include "catalogue/TDataList.h"
+#include "catalogue/TDataRecList.h"
+#include "platform/FileBytes.h"
+#include "support/HandMadeProject.h"
+#include "support/ProgramFixture.h"
+
+#include <QBuffer>
+
+namespace {
+
+const QString kOpened = QStringLiteral("ファイルを、オープンしました。");
+const QString kNotOpened = QStringLiteral("目的のファイルを、オープンできませんでした。");
+
+QString Describe(const TDataItem& i) {
+    return QStringLiteral("%1=%2 [%3 %4 %5]")
+        .arg(i.Name, i.Value.IsText() ? i.Value.TextValue() : QString::number(i.Value.IntValue()))
+        .arg(i.Int1)
+        .arg(i.Int2)
+        .arg(i.Int3);
+}
+
+// The items of two project files side by side: the first that differs, with the grid it is in.
+QString FirstDifference(const QByteArray& a, const QByteArray& b) {
+    TDataList la, lb;
+    TDataRecList da, db;
+    for (auto [bytes, list, dlist] : {std::tuple{a, &la, &da}, std::tuple{b, &lb, &db}}) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        list->LoadFromStream(buffer);
+        dlist->LoadFromStream(buffer);
+    }
+    for (int i = 0; i < std::min(da.Count(), db.Count()); ++i) {
+        const TDataRec &x = da.GetItem(i), &y = db.GetItem(i);
+        if (x.Serial != y.Serial || x.Code != y.Code || x.Qty != y.Qty || x.Name != y.Name)
+            return QStringLiteral("DList %1: %2 %3 %4 %5 / %6 %7 %8 %9")
+                .arg(i)
+                .arg(x.Serial)
+                .arg(x.Code)
+                .arg(x.Qty)
+                .arg(x.Name)
+                .arg(y.Serial)
+                .arg(y.Code)
+                .arg(y.Qty)
+                .arg(y.Name);
+    }
+    QString grid;
+    for (int i = 0; i < std::min(la.Count(), lb.Count()); ++i) {
+        TDataItem x, y;
+        la.GetItem(i, x);
+        lb.GetItem(i, y);
+        if (!x.Name.isEmpty()) grid = x.Name;
+        if (Describe(x) != Describe(y) || !(x.Value == y.Value))
+            return QStringLiteral("item %1 (in %2): %3 / %4").arg(i).arg(grid, Describe(x), Describe(y));
+    }
+    return QStringLiteral("counts %1 / %2").arg(la.Count()).arg(lb.Count());
+}
+
+class ProjectFile : public StartedProgramFixture {
+protected:
+    void CommitSample(int kind) {
+        SetSampleBuken(fm1(), kind);
+        fm1().shBtn2.Click();
+        fm1().shBtn3.Click();
+        // Opening a file ends on the outline page: the first save is taken there as well.
+        fm1().GoToStep(1);
+    }
+    QString Save(const QString& name) {
+        const QString path = folder().filePath(name);
+        services().files.QueuePath(path);
+        EXPECT_TRUE(FileCommand(fm1(), 1));
+        return path;
+    }
+    bool Open(const QString& path) { return FileCommand(fm1(), 3, path); }
+    QString LastMessage() {
+        return services().messages.Shown().empty() ? QString() : services().messages.Shown().back().text;
+    }
+    // What a refused load must leave as it was: the outline, the floor table, a trade grid, the
+    // catalogue's quantities and a few program-wide values.
+    QStringList ProjectState() {
+        TFm1& f = fm1();
+        QStringList s{f.Panel_yoto.Caption(), f.Label2.Caption(), QString::number(f.gEt_HoMen),
+                      QString::number(f.gSpd3), QString::number(f.DList.Count())};
+        for (const StringGrid* g : {&f.tmsCGrid0, &f.MOGrid1, &f.tmsC345}) {
+            s << QStringLiteral("%1x%2").arg(g->ColCount()).arg(g->RowCount());
+            for (int r = 0; r < g->RowCount(); ++r)
+                for (int c = 0; c < g->ColCount(); ++c)
+                    s << g->Cells(c, r);
+        }
+        for (int i = 0; i < f.DList.Count(); ++i)
+            s << QString::number(f.DList.GetItem(i).Qty) + f.DList.GetItem(i).Name;
+        return s;
+    }
+};
+
+// The items of a file; end, when given, becomes the byte after them.
+TDataList Items(const QByteArray& bytes, qint64* end = nullptr) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    TDataList list;
+    list.LoadFromStream(buffer);
+    if (end) *end = buffer.pos();
+    return list;
+}
+
+// Block A of a file: the items without the catalogue.
+QByteArray ItemBlock(const QByteArray& bytes) {
+    qint64 end = 0;
+    Items(bytes, &end);
+    return bytes.left(int(end));
+}
+
+// The catalogue's room lines follow the column count of the dwelling-fixture grid when the sample
+// is loaded (its design at start, its layout afterwards), so the first file after the start may
+// hold lines of empty room slots that an opened project no longer has; everything else comes back
+// byte for byte, and from the first reopening on the whole file does.
+TEST_F(ProjectFile, EachSampleSavesLoadsAndSavesTheSameBytes) {
+    for (int kind : {0, 1, 2}) {
+        CommitSample(kind);
+        const QString first = Save(QStringLiteral("first%1.vam").arg(kind));
+        EXPECT_EQ(LastMessage(), QStringLiteral("作業データを保存しました。"));
+        ASSERT_TRUE(Open(first)) << LastMessage().toStdString();
+        EXPECT_EQ(LastMessage(), kOpened);
+        const QString second = Save(QStringLiteral("second%1.vam").arg(kind));
+        EXPECT_EQ(ItemBlock(filebytes::Read(second)), ItemBlock(filebytes::Read(first)))
+            << kind << FirstDifference(filebytes::Read(first), filebytes::Read(second)).toStdString();
+        ASSERT_TRUE(Open(second));
+        const QString third = Save(QStringLiteral("third%1.vam").arg(kind));
+        EXPECT_EQ(filebytes::Read(third), filebytes::Read(second))
+            << kind << FirstDifference(filebytes::Read(second), filebytes::Read(third)).toStdString();
+    }
+}
+
+using namespace handmade;
+
+// 0.5 as the 10-byte extended value of tag 0x05.
+const QByteArray kHalf = QByteArray::fromHex("050000000000000080FE3F");
+
+TEST_F(ProjectFile, AHandMadeFileLoadsIntoItsControlsValuesCellsAndCatalogue) {
+    // Two adjacent catalogue lines with one code: both take the one stored line of that code.
+    int twin = -1;
+    for (int i = 0; i + 1 < fm1().DList.Count() && twin < 0; ++i)
+        if (fm1().DList.GetItem(i).Code == fm1().DList.GetItem(i + 1).Code &&
+            fm1().DList.GetItem(i).Code != 0)
+            twin = i;
+    ASSERT_GE(twin, 0);
+    const int code = fm1().DList.GetItem(twin).Code;
+    const int serial = fm1().DList.GetItem(twin).Serial;
+    ASSERT_GT(fm1().MOGrid82.FixedRows(), 0);
+
+    QList<QByteArray> items = Head();
+    items << Item(QStringLiteral("Label2"), Text(QStringLiteral("手作りの物件")), 0)
+          << Item(QStringLiteral("RBtn_3"), Bool(true), 0) << Item(QStringLiteral("SpinEdit_kw"), Int(60), 0)
+          << Item(QStringLiteral("Combo300"), Int(1), 300) << Item(QStringLiteral("gEt_HoMen"), Int(1234))
+          << Item(QStringLiteral("gSpd3"), Int(7)) << Item(QStringLiteral("gNoki"), kHalf)
+          << Item(QStringLiteral("kFlgPi"), Bool(false)) << Item(QStringLiteral("gSpd3"), Int(9))
+          << Item(QStringLiteral("RKaiMen_3"), Int(250))
+          // The rate grid: 2 columns, 2 rows, the caption row with ";" for its line break.
+          << Item(QStringLiteral("MOGrid8282"), Int(0), 0, 2, 2) << Item(QString(), Int(0), 5, 64, 0)
+          << Item(QString(), Int(0), 0, 120, 0)
+          << Item(QString(), Text(QStringLiteral("単価;(円)")), 0, 120, 0)
+          << Item(QString(), Text(QStringLiteral("名称")), 0, 120, 0)
+          << Item(QString(), Text(QStringLiteral("1500")), 0, 120, 0)
+          << Item(QString(), Text(QStringLiteral("配管")), 0, 120, 0);
+    const QByteArray bytes = Block(items) + Block({Record(1, code, 42, QStringLiteral("保存した名前"))});
+    const QString path = folder().writeFile(QStringLiteral("hand.vam"), bytes);
+
+    ASSERT_TRUE(Open(path)) << services().messages.Shown().front().text.simplified().toStdString();
+    EXPECT_EQ(LastMessage(), kOpened);
+    TFm1& f = fm1();
+    EXPECT_EQ(f.Label2.Caption(), QStringLiteral("手作りの物件"));
+    EXPECT_TRUE(f.RBtn_3.Checked());
+    EXPECT_EQ(f.SpinEdit_kw.Value(), 60);
+    EXPECT_EQ(f.Combo300.ItemIndex(), 1);
+    EXPECT_EQ(f.gEt_HoMen, 1234);
+    EXPECT_EQ(f.gSpd3, 7); // the first of a key wins
+    EXPECT_EQ(f.gNoki, 0.5);
+    EXPECT_FALSE(f.kFlgPi);
+    EXPECT_EQ(f.RKaiMen[3], 250);
+    EXPECT_EQ(f.gCmB_SRC, QStringLiteral("0")); // a missing text value reads as the integer 0
+    EXPECT_FALSE(f.kFlgMd);                     // a missing Boolean reads as False
+    EXPECT_EQ(f.MOGrid82.ColCount(), 2);
+    EXPECT_EQ(f.MOGrid82.RowCount(), 2);
+    EXPECT_EQ(f.MOGrid82.ColWidth(0), 64);
+    EXPECT_EQ(f.MOGrid82.ColumnTag(0), 5);
+    EXPECT_EQ(f.MOGrid82.Cells(0, 0), QStringLiteral("単価\r\n(円)"));
+    EXPECT_EQ(f.MOGrid82.Cells(1, 1), QStringLiteral("配管"));
+    for (int i : {twin, twin + 1}) {
+        EXPECT_EQ(f.DList.GetItem(i).Qty, 42) << i;
+        EXPECT_EQ(f.DList.GetItem(i).Name, QStringLiteral("保存した名前")) << i;
+    }
+    EXPECT_EQ(f.DList.GetItem(twin).Serial, serial);
+    EXPECT_EQ(f.ProjectDataList.Count(), items.size());
+}
+
+TEST_F(ProjectFile, FilesBeforeVersion2200AreRefusedWithTheirWarning) {
+    struct Case {
+        QList<QByteArray> head;
+        bool opens;
+    } cases[] = {{Head(2200), true},
+                 {Head(2199), false},
+                 {{Item(QStringLiteral("Panel_yoto"), Text(QStringLiteral("【集合住宅】")), 0)}, false}};
+    for (const Case& c : cases) {
+        const QStringList before = ProjectState();
+        const size_t shown = services().messages.Shown().size();
+        const QString path = folder().writeFile(
+            QStringLiteral("v.vam"),
+            Block(c.head + QList<QByteArray>{Item(QStringLiteral("gEt_HoMen"), Int(77))}) + Block({}));
+        EXPECT_EQ(Open(path), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(fm1().gEt_HoMen, 77);
+            continue;
+        }
+        ASSERT_EQ(services().messages.Shown().size(), shown + 2);
+        const MessageRequest& warning = services().messages.Shown()[shown];
+        EXPECT_EQ(warning.text,
+                  QStringLiteral("申し訳ございません｡ \r\n\r\n旧バージョンファイル(ver2.0未満)のため "
+                                 "読み込めません。\r\n\r\n  読み込みを、中止します｡  !! "));
+        EXPECT_EQ(warning.icon, MsgIcon::Warning);
+        EXPECT_EQ(warning.buttons, QList<MsgButton>{MsgButton::Abort});
+        EXPECT_EQ(LastMessage(), kNotOpened);
+        EXPECT_EQ(ProjectState(), before);
+    }
+}
+
+// Damaged files: each is refused whole with its reason, and the open project stays as it was.
+TEST_F(ProjectFile, DamagedFilesAreRefusedAndLeaveTheProjectAsItWas) {
+    CommitSample(0);
+    const QByteArray good = filebytes::Read(Save(QStringLiteral("good.vam")));
+    fm1().gEt_HoMen = 4321; // the open project differs from the file
+    fm1().MOGrid1.SetCells(1, 1, QStringLiteral("changed"));
+    const QByteArray grid =
+        Item(QStringLiteral("MOGrid3030"), Int(0), 0, 3, 2) + Item(QString(), Int(0), 0, 10, 0);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut in block A", good.left(good.size() / 2)},
+        {"cut in block B", good.left(good.size() - 1)},
+        {"empty", QByteArray()},
+        {"bad tag", Block(Head() << Item(QStringLiteral("gEt_HoMen"), QByteArray("\x07", 1))) + Block({})},
+        {"count beyond the file", Int(1000) + Head().join() + Block({})},
+        {"length beyond the file",
+         Block(Head()) + Int(1) + Int(1) + Int(2) + Int(3) + QByteArray("\x0C\xFF\xFF\xFF\x7F", 5)},
+        {"negative count", Int(-5)},
+        {"grid too large",
+         Block(Head() << Item(QStringLiteral("MOGrid3030"), Int(0), 0, 5000, 5000)) + Block({})},
+        {"grid without size",
+         Block(Head() << Item(QStringLiteral("MOGrid3030"), Int(0), 0, -1, 2)) + Block({})},
+        {"grid cut short",
+         Block(Head() << grid << QList<QByteArray>(10, Item(QStringLiteral("gSpd3"), Int(1)))) + Block({})},
+        {"grid cut at the end", Block(Head() << grid) + Block({})},
+        {"negative column width",
+         Block(Head() << Item(QStringLiteral("MOGrid8282"), Int(0), 0, 1, 1)
+                      << Item(QString(), Int(0), 0, -3, 0) << Item(QString(), Text(QStringLiteral("x")))) +
+             Block({})},
+        {"unknown building use", Block(Head(2200, 7, QStringLiteral("【倉庫】"))) + Block({})},
+        {"value of the wrong kind",
+         Block(Head() << Item(QStringLiteral("gEt_HoMen"), Text(QStringLiteral("abc")))) + Block({})},
+    };
+    const QStringList before = ProjectState();
+    for (const Case& c : cases) {
+        const size_t shown = services().messages.Shown().size();
+        EXPECT_FALSE(Open(folder().writeFile(QStringLiteral("bad.vam"), c.bytes))) << c.what;
+        ASSERT_EQ(services().messages.Shown().size(), shown + 2) << c.what;
+        EXPECT_TRUE(services().messages.Shown()[shown].text.startsWith(
+            QStringLiteral("プロジェクトファイルを読み込めませんでした｡")))
+            << c.what;
+        EXPECT_EQ(LastMessage(), kNotOpened) << c.what;
+        EXPECT_EQ(ProjectState(), before) << c.what;
+        EXPECT_EQ(fm1().gEt_HoMen, 4321) << c.what;
+    }
+    EXPECT_FALSE(Open(folder().filePath(QStringLiteral("missing.vam"))));
+    EXPECT_EQ(ProjectState(), before);
+}
+
+TEST_F(ProjectFile, AFileOfAnotherBuildingUseOpensAfterARestartIntoThatUse) {
+    const QString path = folder().writeFile(QStringLiteral("office.vam"),
+                                            Block(Head(2200, 1, QStringLiteral("【事務所】"))) + Block({}));
+    const QStringList before = ProjectState();
+    services().messages.QueueAnswer(ModalResult::No);
+    EXPECT_FALSE(Open(path));
+    EXPECT_TRUE(services().messages.Shown()[services().messages.Shown().size() - 2].text.contains(
+        QStringLiteral("再起動します")));
+    EXPECT_EQ(ProjectState(), before);
+    EXPECT_TRUE(services().shell.StartedPrograms().empty());
+
+    services().messages.QueueAnswer(ModalResult::Yes);
+    EXPECT_FALSE(Open(path));
+    ASSERT_EQ(services().shell.StartedPrograms().size(), 1u);
+    EXPECT_EQ(services().shell.StartedPrograms().front().arguments, QStringList{path});
+    EXPECT_EQ(fm1().gYotoIdx, 1);
+}
+
+// The layout other programs read: the head items, the second copies of the page numbers, the grid
+// keys with their Tags, unused fields carrying what the item before left, and hidden rows saved.
+TEST_F(ProjectFile, TheFileIsLaidOutAsOtherProgramsReadIt) {
+    CommitSample(0);
+    fm1().MOGrid30.SetFilterCondition(0, QStringLiteral(">=99999"));
+    fm1().MOGrid30.SetFilterActive(true);
+    const TDataList list = Items(filebytes::Read(Save(QStringLiteral("layout.vam"))));
+    EXPECT_FALSE(fm1().MOGrid30.FilterActive());
+    auto item = [&](int i) {
+        TDataItem it;
+        list.GetItem(i, it);
+        return it;
+    };
+    EXPECT_EQ(item(0).Name, QStringLiteral("Label_ver"));
+    EXPECT_EQ(item(0).Int1, fm1().Label_ver.Tag());
+    EXPECT_GE(item(0).Int1, 2200);
+    EXPECT_EQ(item(1).Name, QStringLiteral("Panel_yoto"));
+    EXPECT_EQ(item(1).Value.TextValue(), QStringLiteral("【集合住宅】"));
+    EXPECT_EQ(item(1).Int1, 0);
+    EXPECT_EQ(item(2).Name, QStringLiteral("Label2"));
+
+    const int first = list.IndexOfName(QStringLiteral("gSpd3"));
+    const int second = list.IndexOfName(QStringLiteral("gSpd3"), first + 1);
+    ASSERT_GT(second, first);
+    EXPECT_EQ(item(second).Value, item(first).Value);
+    const int compare = list.IndexOfName(QStringLiteral("compare"));
+    EXPECT_EQ(list.IndexOfName(QStringLiteral("gJuko2")) - compare, 171); // 172 values
+    EXPECT_EQ(item(list.IndexOfName(QStringLiteral("gVol"))).Value, Variant());
+    EXPECT_EQ(list.IndexOfName(QStringLiteral("PgC6_0")), list.IndexOfName(QStringLiteral("gJuko2")) + 1);
+    EXPECT_EQ(item(list.IndexOfName(QStringLiteral("ggYtArEp_9")) + 1).Name, QStringLiteral("tmsC345345"));
+
+    for (const char* key : {"MOGrid120", "MOGrid1_b920", "tmsCGridMu301", "tmsCGridMu514", "MOGrid8282"})
+        EXPECT_GE(list.IndexOfName(QString::fromLatin1(key)), 0) << key;
+    EXPECT_LT(list.IndexOfName(QStringLiteral("tmsCGridMu515")), 0);
+
+    // The sanitary summary grid: its header carries the Value and Int1 of the item before it; its
+    // cells carry the Int1 and Int2 of its last column; every row, the hidden ones too, is there.
+    const StringGrid& g = fm1().MOGrid30;
+    const int at = list.IndexOfName(QStringLiteral("MOGrid3030"));
+    EXPECT_EQ(item(at).Value, item(at - 1).Value);
+    EXPECT_EQ(item(at).Int1, item(at - 1).Int1);
+    EXPECT_EQ(item(at).Int2, g.ColCount());
+    EXPECT_EQ(item(at).Int3, g.RowCount());
+    const TDataItem last = item(at + g.ColCount());
+    EXPECT_EQ(last.Int1, g.ColumnTag(g.ColCount() - 1));
+    EXPECT_EQ(last.Int2, g.ColWidth(g.ColCount() - 1));
+    const TDataItem cell = item(at + g.ColCount() + g.ColCount() + 2); // row 1, column 1
+    EXPECT_TRUE(cell.Name.isEmpty());
+    EXPECT_EQ(cell.Value.TextValue(), g.Cells(1, 1));
+    EXPECT_EQ(cell.Int1, last.Int1);
+    EXPECT_EQ(cell.Int2, last.Int2);
+    EXPECT_EQ(cell.Int3, 0);
+}
+
+TEST_F(ProjectFile, SaveDialogAndWriteFailure) {
+    services().files.QueuePath(QString()); // cancelled
+    EXPECT_FALSE(FileCommand(fm1(), 1));
+    EXPECT_TRUE(services().messages.Shown().empty());
+    const FileDialogRequest& request = services().files.Requests().back().request;
+    EXPECT_EQ(request.fileName, QStringLiteral("Name.vam"));
+    EXPECT_EQ(request.defaultExt, QStringLiteral("vam"));
+    EXPECT_EQ(request.filter, QStringLiteral("QX_vam Files (*.vam)|*.vam|All Files (*.*)|*.*"));
+    EXPECT_TRUE(request.overwritePrompt);
+
+    services().files.QueuePath(folder().filePath(QStringLiteral("no/such/folder/p.vam")));
+    EXPECT_FALSE(FileCommand(fm1(), 1));
+    ASSERT_EQ(services().messages.Shown().size(), 1u);
+    EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("作業データを保存できませんでした｡")));
+
+    services().files.QueuePath(QString()); // the open dialog cancelled: nothing happens
+    EXPECT_FALSE(FileCommand(fm1(), 0));
+    EXPECT_EQ(services().messages.Shown().size(), 1u);
+}
+
+} // namespace
