@@ -290,8 +290,9 @@ void WriteHvacInputs(TFm1& fm1, int kind) {
     w = Captioned(fm1, fm1.tmsC471);
     w.Number(1, CheckedInt32(CeilAmount(perimeter / 6.0L + 1)));
     w.Number(2, perimeter);
-    w.Number(
-        3, CheckedInt32(CeilAmount((fm1.gEt_SikiMen - (long double)fm1.gEt_ChoHen * fm1.gEt_TanHen) * 0.6L)));
+    // A footprint that covers the whole site leaves no open area, not a negative one.
+    const long double open = fm1.gEt_SikiMen - (long double)fm1.gEt_ChoHen * fm1.gEt_TanHen;
+    w.Number(3, open > 0 ? CheckedInt32(CeilAmount(open * 0.6L)) : 0);
     w.Index(4, 0);
 }
 
@@ -358,6 +359,7 @@ QString RequiredYN(TFm1& fm1, int number) {
 
 int IntakeLengthDefault(int yotoKind, int siteArea) {
     // Taken to six decimals first: √900 × 0.4 is 12 m, not 13 from the binary form of 0.4.
+    if (siteArea <= 0) return 0;
     return CheckedInt32(CeilAmount(std::sqrt((long double)siteArea) * ValuesOfUse(yotoKind).intakeFactor));
 }
 

@@ -124,7 +124,9 @@ TEST_F(PageDataFiles, ADamagedFileChangesNoGridAndSaysWhy) {
     const QString truncatedPath = folder().filePath(QStringLiteral("trunc.dat"));
     filebytes::Write(truncatedPath, truncated);
 
-    for (const QString& p : {cutPath, badPath, truncatedPath}) {
+    const QString emptyPath = folder().filePath(QStringLiteral("empty.dat"));
+    filebytes::Write(emptyPath, QByteArray());
+    for (const QString& p : {cutPath, badPath, truncatedPath, emptyPath}) {
         services().messages.Clear();
         Load(30, p);
         ASSERT_EQ(services().messages.Texts().size(), 1) << p.toStdString();

@@ -121,7 +121,7 @@ TEST(IntakeLength, RootOfTheSiteAreaByUse) {
     struct Case {
         int kind, site, metres;
     } cases[] = {{0, 900, 12}, {1, 900, 23},  {2, 900, 23}, {3, 900, 30},
-                 {6, 900, 30}, {0, 1000, 13}, {1, 0, 0}};
+                 {6, 900, 30}, {0, 1000, 13}, {1, 0, 0},    {1, -4, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(IntakeLengthDefault(c.kind, c.site), c.metres) << c.kind << " " << c.site;
 }
@@ -137,6 +137,12 @@ TEST_F(WorkItemDefaults, InputGridsStartFromTheirDefaultChoices) {
     EXPECT_EQ(snow.Cells(1, 1), "15");
     EXPECT_EQ(snow.Cells(1, 2), "80");
     EXPECT_EQ(snow.Cells(1, 3), "420");
+    // A footprint larger than the site leaves no snow-melting area.
+    fm1().gEt_SikiMen = 200;
+    SetDefaultWorkItems(fm1());
+    EXPECT_EQ(snow.Cells(1, 3), "0");
+    fm1().gEt_SikiMen = 1000;
+    SetDefaultWorkItems(fm1());
     // Service entrance: √1000 × 0.4 = 12.6 → 13 m; a use-0 correction puts the place at index 1.
     EXPECT_EQ(fm1().tmsC511.Cells(1, 6), "13");
     EXPECT_EQ(fm1().tmsC511.Cells(2, 10), "1");

@@ -11,9 +11,8 @@ TEST(LumenMethod, FixturesForAnAreaAtADesignIlluminance) {
         int area, lux, lumens, fixtures;
     } cases[] = {
         {27, 100, 1000, 6}, // exactly 6.0: the binary form of 0.75 × 0.6 must not make it 7
-        {28, 100, 1000, 7},
-        {0, 500, 9000, 0},
-        {100, 500, 9000, 13}, // 12.35 rounded up
+        {28, 100, 1000, 7}, {0, 500, 9000, 0}, {100, 500, 9000, 13}, // 12.35 rounded up
+        {100, 500, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LumenFixtureCount(c.area, c.lux, c.lumens), c.fixtures) << c.area << " " << c.lux;

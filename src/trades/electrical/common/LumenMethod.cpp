@@ -17,6 +17,7 @@ int FixturesFor(int area, int lux, double flux, double utilisation) {
 } // namespace
 
 int LumenFixtureCount(int area, int lux, int lumens) {
+    if (lumens <= 0) return 0; // a lamp without light gives no count, not a division by zero
     return FixturesFor(area, lux, lumens, 0.6);
 }
 
