@@ -441,19 +441,34 @@ void ApplyGrid(const StoredGrid& g) {
 }
 
 // The merge of the stored catalogue: each line of the rebuilt catalogue takes the quantity and
-// name of the first stored line of its code at or after the previous match.
+// name of the first stored line of its code at or after the previous match, so that two lines of
+// one code can share the one stored line. Where the stored line right after the previous match
+// has the code, it is taken instead: runs of one code (the blank and separator lines of the trade
+// blocks, the end mark) are paired line by line rather than all taking the run's first name.
 void MergeDList(TDataRecList& dlist, const TDataRecList& stored) {
     int p = 0;
+    bool matched = false;
     for (int i = 0; i < dlist.Count(); ++i) {
         TDataRec& rec = dlist.GetItem(i);
-        for (int j = p; j < stored.Count(); ++j)
-            if (stored.GetItem(j).Code == rec.Code) {
-                rec.Qty = stored.GetItem(j).Qty;
-                rec.Name = stored.GetItem(j).Name;
-                p = j;
-                break;
-            }
+        int j = matched && p + 1 < stored.Count() && stored.GetItem(p + 1).Code == rec.Code ? p + 1 : -1;
+        for (int k = p; j < 0 && k < stored.Count(); ++k)
+            if (stored.GetItem(k).Code == rec.Code) j = k;
+        if (j < 0) continue;
+        rec.Qty = stored.GetItem(j).Qty;
+        rec.Name = stored.GetItem(j).Name;
+        p = j;
+        matched = true;
     }
+}
+
+// Values the calculations need that the file does not hold, taken from the grids that do. The
+// water-supply system count is the choice index of row 7 of tmsC345 plus one; a cell that holds
+// no usable index counts as one system, so nothing divides by a zero left behind.
+void DeriveUnstoredValues(TFm1& fm1) {
+    const StringGrid& supply = fm1.tmsC345;
+    bool ok = false;
+    const int index = supply.RowCount() > 7 ? supply.Cells(2, 7).trimmed().toInt(&ok) : 0;
+    fm1.gKyusuiKeito = ok && index >= 0 && index < 1000 ? index + 1 : 1;
 }
 
 void ApplyProject(TFm1& fm1, DecodedProject& d) {
@@ -500,6 +515,7 @@ void ApplyProject(TFm1& fm1, DecodedProject& d) {
             if (grid.grid == &fm1.MOGrid55 && fm1.MOGrid55.RowCount() > 1) fm1.MOGrid55.SetFixedRows(1);
         }
     }
+    DeriveUnstoredValues(fm1);
 }
 
 int CurrentYotoIndex(const TFm1& fm1) {

@@ -299,6 +299,16 @@ public:
     // The column of each use slot's equipment model in the per-floor trade grids, by slot: the
     // private-area grids (slots 1..6) and the common-area grids (slots 1..7).
     std::array<int, 10> ggYtArAs{}, ggYtArAp{};
+    // Project values the file keeps for the parts of the program that use them (the trade pages,
+    // the pickers, the wizard); held here so that a project keeps them from opening to saving.
+    QString gYotoO, gYotoN, gSsiyo, gJusinStr;
+    int gFormNo = 0, gVolS = 0, gVolS2 = 0, gVolE = 0, gVolE2 = 0, gItm = 0, gTestNum = 0, gZaiFlg = 0,
+        gPEflg = 0, gACol = 0, gARow = 0, gCmbID = 0, gJusinP = 0, ggWCa = 0, ggLmt = 0, MgPR = 0, MgMZ = 0,
+        MgAC = 0, MgEL = 0, glkno = 0, gKoP1 = 0, gKoP2 = 0, gKoP3 = 0, gKoE1 = 0, gKoE2 = 0, gHito = 0,
+        gPomp = 0, gXPomp = 0, gSPomp = 0, gFHpomp = 0, gHon = 0, gEPS = 0;
+    double gYotei = 0;
+    bool gPageFlg = false, MgFlgP = false, MgFlgPR = false, MgFlgMZ = false, MgFlgAC = false, MgFlgEL = false;
+    std::array<int, 10> ggYtArPs{}, ggYtArPp{}, ggYtArEs{}, ggYtArEp{};
     // The trunk-line page's controls that the electrical layout shows or hides by building use:
     // "行複写", "行削除", "初期値", "再計算", "降下調整", the target voltage drop and the units.
     TShineBtn ShineBtn551{QStringLiteral("ShineBtn551")}, ShineBtn552{QStringLiteral("ShineBtn552")},
@@ -450,6 +460,17 @@ public:
     CheckBox ChkBx_Chin{QStringLiteral("ChkBx_Chin")};
     // The capacity basis and the region of the air-conditioner models (HVAC page).
     RadioGroup RBtn_CH{QStringLiteral("RBtn_CH")}, RBtn_cold{QStringLiteral("RBtn_cold")};
+    // Choices of the trade pages that a project file keeps; the pages that act on them give them
+    // their handlers: the drain pipe material and duct material (HVAC), the hidden outlet place of
+    // the electrical page, the voltage-drop formula of the trunk lines, the speaker wattage, the
+    // air per person of the ventilation, the wiring method of the lighting block and the
+    // service-entrance picture panel (Tag -1 once the user picked a type by its picture).
+    RadioGroup RBtn_drn{QStringLiteral("RBtn_drn")}, RBtn_zai{QStringLiteral("RBtn_zai")},
+        RBtn_OA{QStringLiteral("RBtn_OA")}, RadioHoho{QStringLiteral("RadioHoho")},
+        RdGrop_watt{QStringLiteral("RdGrop_watt")};
+    SpinEdit SpinEdit_Fu{QStringLiteral("SpinEdit_Fu")};
+    Label Label_Hisen{QStringLiteral("Label_Hisen")};
+    Panel Panel40{QStringLiteral("Panel40")};
     // Persons per dwelling of the occupancy estimate, by region; the stair-hall building type.
     double DwellingPersonsBase = 3.5;
     bool StairHallLayout = false;

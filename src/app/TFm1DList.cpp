@@ -1,6 +1,7 @@
 // The main window's routines of the breakdown-line catalogue: thin calls into catalogue/.
 #include "app/TFm1.h"
 
+#include "building/TradeGridLayouts.h"
 #include "catalogue/CommaList.h"
 #include "catalogue/DListAccess.h"
 #include "catalogue/DListBuilder.h"
@@ -30,8 +31,11 @@ dlist::NotFindReport notFindReport(const TFm1& fm1) {
 
 void TFm1::BuildDList(TDataRecList& list) {
     const int kind = DM1 ? DM1->GetYotoKind() : BuildingUse::KindOfCaption(Panel_yoto.Caption());
-    // The dwelling fixture grid's columns give block 100 its room-type lines.
-    const QStringList titles = dlist::RoomTitleArray(kind, SplitCommaText(gCmbStr), MOGrid31.ColCount());
+    // The dwelling fixture grid's columns give block 100 its room-type lines: for the apartment
+    // house the width the page layout gives it, so that a catalogue built before the first layout
+    // (at start-up) has the same lines as one built after it (on opening a project).
+    const int columns = kind == 0 ? kJuukoFixtureColumns : MOGrid31.ColCount();
+    const QStringList titles = dlist::RoomTitleArray(kind, SplitCommaText(gCmbStr), columns);
     dlist::BuildDList(list, DListSource, kind, titles);
 }
 

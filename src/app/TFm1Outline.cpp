@@ -125,9 +125,22 @@ void TFm1::SetUpOutlinePage() {
         c->OnClick = [this] { ChkBx_kaiClick(); };
     RBtn_CH.SetItems({QStringLiteral("C:"), QStringLiteral("H:")});
     RBtn_cold.SetItems({QStringLiteral("標準"), QStringLiteral("寒冷地")});
-    for (Component* c :
-         std::initializer_list<Component*>{&WizTb01Juu, &WizTb02Jim, &WizTb03Rou, &AdvShape01, &AdvShape02,
-                                           &AdvShape03, &ChkBx_Chin, &RBtn_CH, &RBtn_cold})
+    RBtn_drn.SetItems({QStringLiteral("FDP"), QStringLiteral("SGP")});
+    RBtn_zai.SetItems({QStringLiteral("鋼板"), QStringLiteral("SUS"), QString()});
+    RBtn_OA.SetItems({QStringLiteral("OA用"), QStringLiteral("床面")});
+    RBtn_OA.SetVisible(false);
+    RadioHoho.SetItems({QStringLiteral("基本式"), QStringLiteral("簡易式")});
+    RadioHoho.SetItemIndex(0);
+    RdGrop_watt.SetItems({QStringLiteral("1w"), QStringLiteral("3w")});
+    RdGrop_watt.SetItemIndex(0);
+    SpinEdit_Fu.SetMinValue(5);
+    SpinEdit_Fu.SetMaxValue(150);
+    SpinEdit_Fu.SetIncrement(5);
+    SpinEdit_Fu.SetValue(30);
+    for (Component* c : std::initializer_list<Component*>{
+             &WizTb01Juu, &WizTb02Jim, &WizTb03Rou, &AdvShape01, &AdvShape02, &AdvShape03, &ChkBx_Chin,
+             &RBtn_CH, &RBtn_cold, &RBtn_drn, &RBtn_zai, &RBtn_OA, &RadioHoho, &RdGrop_watt, &SpinEdit_Fu,
+             &Label_Hisen, &Panel40})
         m_registry.Register(*c);
 
     tmsCGrid0.OnGetEditorType = [this](int col, int row, TEditorType& kind) {

@@ -245,7 +245,7 @@ void LayoutEiseiGrids(TFm1& f) {
     case 0: {
         StringGrid& g = f.MOGrid31;
         g.SetDefaultRowHeight(28);
-        g.SetColCount(26);
+        g.SetColCount(kJuukoFixtureColumns);
         g.ClearRows(1, g.RowCount() - 1);
         SetJuukoTypeColumns(f, g, 31, true);
         FillJuukoRowCaptions(f, 31);

@@ -65,6 +65,9 @@ protected:
         SetSampleBuken(fm1(), kind);
         fm1().shBtn2.Click();
         fm1().shBtn3.Click();
+        // A generate pass over the three trades, as a user saves after it.
+        for (Button* generate : {&fm1().ShBtn300, &fm1().ShBtn400, &fm1().ShBtn500})
+            fm1().ShBtn500Click(*generate);
         // Opening a file ends on the outline page: the first save is taken there as well.
         fm1().GoToStep(1);
     }
@@ -107,17 +110,6 @@ TDataList Items(const QByteArray& bytes, qint64* end = nullptr) {
     return list;
 }
 
-// Block A of a file: the items without the catalogue.
-QByteArray ItemBlock(const QByteArray& bytes) {
-    qint64 end = 0;
-    Items(bytes, &end);
-    return bytes.left(int(end));
-}
-
-// The catalogue's room lines follow the column count of the dwelling-fixture grid when the sample
-// is loaded (its design at start, its layout afterwards), so the first file after the start may
-// hold lines of empty room slots that an opened project no longer has; everything else comes back
-// byte for byte, and from the first reopening on the whole file does.
 TEST_F(ProjectFile, EachSampleSavesLoadsAndSavesTheSameBytes) {
     for (int kind : {0, 1, 2}) {
         CommitSample(kind);
@@ -126,12 +118,25 @@ TEST_F(ProjectFile, EachSampleSavesLoadsAndSavesTheSameBytes) {
         ASSERT_TRUE(Open(first)) << LastMessage().toStdString();
         EXPECT_EQ(LastMessage(), kOpened);
         const QString second = Save(QStringLiteral("second%1.vam").arg(kind));
-        EXPECT_EQ(ItemBlock(filebytes::Read(second)), ItemBlock(filebytes::Read(first)))
+        EXPECT_EQ(filebytes::Read(second), filebytes::Read(first))
             << kind << FirstDifference(filebytes::Read(first), filebytes::Read(second)).toStdString();
-        ASSERT_TRUE(Open(second));
-        const QString third = Save(QStringLiteral("third%1.vam").arg(kind));
-        EXPECT_EQ(filebytes::Read(third), filebytes::Read(second))
-            << kind << FirstDifference(filebytes::Read(second), filebytes::Read(third)).toStdString();
+    }
+}
+
+// The water-supply system count is not in the file: it comes back from its choice in tmsC345,
+// and a cell without a usable choice counts as one system rather than none.
+TEST_F(ProjectFile, TheWaterSupplySystemCountIsTakenFromItsGridOnOpening) {
+    CommitSample(1);
+    const struct {
+        const char* cell;
+        int systems;
+    } cases[] = {{"2", 3}, {"0", 1}, {"", 1}, {"-4", 1}, {"x", 1}, {"99999999999", 1}};
+    for (const auto& c : cases) {
+        fm1().tmsC345.SetCells(2, 7, QString::fromLatin1(c.cell));
+        const QString path = Save(QStringLiteral("systems.vam"));
+        fm1().gKyusuiKeito = 0;
+        ASSERT_TRUE(Open(path));
+        EXPECT_EQ(fm1().gKyusuiKeito, c.systems) << c.cell;
     }
 }
 
@@ -155,10 +160,15 @@ TEST_F(ProjectFile, AHandMadeFileLoadsIntoItsControlsValuesCellsAndCatalogue) {
     QList<QByteArray> items = Head();
     items << Item(QStringLiteral("Label2"), Text(QStringLiteral("手作りの物件")), 0)
           << Item(QStringLiteral("RBtn_3"), Bool(true), 0) << Item(QStringLiteral("SpinEdit_kw"), Int(60), 0)
+          << Item(QStringLiteral("RBtn_zai"), Int(1), 0) << Item(QStringLiteral("SpinEdit_Fu"), Int(45), 0)
           << Item(QStringLiteral("Combo300"), Int(1), 300) << Item(QStringLiteral("gEt_HoMen"), Int(1234))
           << Item(QStringLiteral("gSpd3"), Int(7)) << Item(QStringLiteral("gNoki"), kHalf)
           << Item(QStringLiteral("kFlgPi"), Bool(false)) << Item(QStringLiteral("gSpd3"), Int(9))
-          << Item(QStringLiteral("RKaiMen_3"), Int(250))
+          << Item(QStringLiteral("RKaiMen_3"), Int(250)) << Item(QStringLiteral("ggYtArPs_4"), Int(6))
+          << Item(QStringLiteral("gYotoO"), Text(QStringLiteral("旧用途")))
+          << Item(QStringLiteral("gPomp"), Int(3))
+          // 26 two-byte characters: 52 bytes, of which the specification text keeps 50.
+          << Item(QStringLiteral("gSsiyo"), Text(QString(26, QChar(0x4ED5))))
           // The rate grid: 2 columns, 2 rows, the caption row with ";" for its line break.
           << Item(QStringLiteral("MOGrid8282"), Int(0), 0, 2, 2) << Item(QString(), Int(0), 5, 64, 0)
           << Item(QString(), Int(0), 0, 120, 0)
@@ -175,12 +185,19 @@ TEST_F(ProjectFile, AHandMadeFileLoadsIntoItsControlsValuesCellsAndCatalogue) {
     EXPECT_EQ(f.Label2.Caption(), QStringLiteral("手作りの物件"));
     EXPECT_TRUE(f.RBtn_3.Checked());
     EXPECT_EQ(f.SpinEdit_kw.Value(), 60);
+    EXPECT_EQ(f.RBtn_zai.ItemIndex(), 1);
+    EXPECT_EQ(f.SpinEdit_Fu.Value(), 45);
     EXPECT_EQ(f.Combo300.ItemIndex(), 1);
     EXPECT_EQ(f.gEt_HoMen, 1234);
     EXPECT_EQ(f.gSpd3, 7); // the first of a key wins
     EXPECT_EQ(f.gNoki, 0.5);
     EXPECT_FALSE(f.kFlgPi);
     EXPECT_EQ(f.RKaiMen[3], 250);
+    // Values kept for the parts that use them come back as they were stored.
+    EXPECT_EQ(f.ggYtArPs[4], 6);
+    EXPECT_EQ(f.gYotoO, QStringLiteral("旧用途"));
+    EXPECT_EQ(f.gPomp, 3);
+    EXPECT_EQ(f.gSsiyo, QString(25, QChar(0x4ED5)));
     EXPECT_EQ(f.gCmB_SRC, QStringLiteral("0")); // a missing text value reads as the integer 0
     EXPECT_FALSE(f.kFlgMd);                     // a missing Boolean reads as False
     EXPECT_EQ(f.MOGrid82.ColCount(), 2);

@@ -38,17 +38,16 @@ protected:
 TEST_F(DListAccess, BuildsForTheBuildingUseOfThePanel) {
     build();
     EXPECT_EQ(fm1().DListSource.size(), fm1().DList.Count());
-    // The sanitary grid keeps its designed 28 columns until it is laid out: 13 count lines, the last
-    // without a title.
-    EXPECT_EQ(at(0).Code, 101);
-    EXPECT_EQ(at(0).Name, QStringLiteral("個数 5LDK"));
-    EXPECT_EQ(at(11).Name, QStringLiteral("個数 共用"));
-    EXPECT_EQ(at(12).Name, QStringLiteral("個数"));
-    EXPECT_EQ(at(13).Code, 200);
-
-    fm1().MOGrid31.SetColCount(26);
-    build();
-    EXPECT_EQ(at(12).Code, 200);
+    // The apartment house's room lines follow the width the page layout gives the sanitary
+    // grid, whatever width it stands at when the catalogue is built: 12 count lines.
+    for (int designed : {28, 26}) {
+        fm1().MOGrid31.SetColCount(designed);
+        build();
+        EXPECT_EQ(at(0).Code, 101);
+        EXPECT_EQ(at(0).Name, QStringLiteral("個数 5LDK"));
+        EXPECT_EQ(at(11).Name, QStringLiteral("個数 共用"));
+        EXPECT_EQ(at(12).Code, 200);
+    }
 
     build("【事務所】");
     EXPECT_EQ(at(0).Code, 200);
