@@ -444,6 +444,8 @@ public:
     void PrintSummary(StringGrid& grid, int mode);
     void PrintBreakdown(StringGrid& grid, int mode);
     void ExportExcel(StringGrid& grid, int tag);
+    // The workbook of a trade's breakdown once PrintBreakdown has collected it into cdsWork.
+    void ExportTradeWorkbook(int tag);
     // The default file name offered by the next Excel save dialog.
     QString ExcelFileName;
 
