@@ -11,3 +11,7 @@ int CalcStorageTankLitres(int) {
 int CalcHeaterCapacityKw(int) {
     throw NotBuiltError(QStringLiteral("加熱能力の計算は､まだ組み込まれていません｡"));
 }
+
+int GetHeaterPlaceIndex(TFm1&, int) {
+    throw NotBuiltError(QStringLiteral("給湯器設置場所の取得は､まだ組み込まれていません｡"));
+}

@@ -10,3 +10,6 @@ void CalcGasSystem(TFm1& fm1, int extraLoad);
 // Storage tank [L] and heating capacity [kW] of a central plant for a daily hot-water volume [L].
 int CalcStorageTankLitres(int dailyLitres);
 int CalcHeaterCapacityKw(int dailyLitres);
+// The place of the water heater of one row of the heater grid (MOGrid36) as a 1-based position
+// of its list, or -1.
+int GetHeaterPlaceIndex(TFm1& fm1, int row);

@@ -7,9 +7,6 @@
 void MakeUchi321(TFm1&) {
     ModuleNotBuilt(321);
 }
-void MakeUchi322(TFm1&) {
-    ModuleNotBuilt(322);
-}
 void MakeUchi325(TFm1&) {
     ModuleNotBuilt(325);
 }

@@ -27,3 +27,12 @@ int CalcPipeSizeByFlow(TFm1&, double, int& sizeMm, int, bool) {
     sizeMm = 0;
     NotBuilt(QStringLiteral("給水管ｻｲｽﾞの計算"));
 }
+
+bool ReadKaiKiguCounts(TFm1&, int, TMyRecord&, bool) {
+    NotBuilt(QStringLiteral("階別器具数の集計"));
+}
+
+int CalcKaiKyusuiPipeSize(TFm1&, int, int& sizeMm, int, bool) {
+    sizeMm = 0;
+    NotBuilt(QStringLiteral("階別給水管ｻｲｽﾞの計算"));
+}

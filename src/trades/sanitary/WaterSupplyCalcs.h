@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct TMyRecord;
+
 class TFm1;
 
 // The sizing routines of the water supply that the sanitary defaults consult: the method's name for
@@ -16,3 +18,10 @@ int GetKyusuiSizeClass(TFm1& fm1, double peakFlow, double dailyM3);
 int CalcPipeSizeByFixtureUnits(TFm1& fm1, double fixtureUnits, int& sizeMm, int pipeType);
 // byFlow false: the fixture-unit sizing above; true: value is a flow [L/min].
 int CalcPipeSizeByFlow(TFm1& fm1, double value, int& sizeMm, int pipeType, bool byFlow);
+// The fixture counts of a floor row (WC women, WC men, urinals, basins women, basins men, hand
+// dryers, wheelchair WCs, garden taps, toilet groups in I1..I9; D the other fixtures or, weighted,
+// the fixture load); false for a row outside the floors.
+bool ReadKaiKiguCounts(TFm1& fm1, int floorRow, TMyRecord& rec, bool weighted);
+// The supply-pipe size class of a floor's branch (row > 0) or of the building (0); per system
+// divides by the systems; the size [mm] goes out.
+int CalcKaiKyusuiPipeSize(TFm1& fm1, int floorRow, int& sizeMm, int pipeType, bool perSystem);
