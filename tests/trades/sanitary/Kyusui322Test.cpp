@@ -1,0 +1,146 @@
+// The indoor water supply (322): the shared equipment routines, the apartment quantities that do
+// not need the dwelling piping, and the summary texts, on the committed sample properties.
+#include "trades/sanitary/Kyusui322.h"
+
+#include "app/TFm1.h"
+#include "building/BuildingModel.h"
+#include "datamodule/TDM1.h"
+#include "support/ProgramFixture.h"
+
+namespace {
+
+class Kyusui322 : public StartedProgramFixture {
+protected:
+    void Commit(int kind) {
+        SetSampleBuken(fm1(), kind);
+        fm1().shBtn2.Click();
+        fm1().shBtn3.Click();
+        ZeroBlock();
+    }
+    void ZeroBlock() {
+        for (int i = 0; i < fm1().DList.Count(); ++i)
+            if (fm1().DList.GetItem(i).Serial / 1000 == 322) fm1().DList.GetItem(i).Qty = 0;
+    }
+    int Qty(int code, int after = 0) { return fm1().GetDListQty(322, code, after); }
+    void Choice(StringGrid& grid, int row, int index) { dm1().SetCellCode(grid, row, index, 2); }
+    void Number(StringGrid& grid, int row, const QString& value) { grid.SetCells(1, row, value); }
+};
+
+TEST_F(Kyusui322, TanksByMethodTypeAndVolume) {
+    Commit(1);
+    TFm1& f = fm1();
+    // Booster pump of an office with a 30 m3 FRP elevated tank: the tank and its valve set.
+    Choice(f.tmsC345, 1, 1);
+    Choice(f.tmsC346, 10, 1);
+    Number(f.tmsC346, 11, QStringLiteral("30"));
+    AddKyusuiTanks(f);
+    EXPECT_EQ(Qty(18783), 1);
+    EXPECT_EQ(Qty(18802), 1);
+
+    // Pumps from a 20 m3 single-panel FRP receiving tank: band 8 and the 100A valve set; the
+    // elevated tank's valve set is only set for the booster method.
+    ZeroBlock();
+    Choice(f.tmsC345, 1, 2);
+    Choice(f.tmsC346, 8, 1);
+    Number(f.tmsC346, 9, QStringLiteral("20"));
+    Choice(f.tmsC346, 10, 2);
+    Number(f.tmsC346, 11, QStringLiteral("5"));
+    AddKyusuiTanks(f);
+    EXPECT_EQ(Qty(18649), 1);
+    EXPECT_EQ(Qty(18802), 1);
+    EXPECT_EQ(Qty(18705), 1); // stainless elevated tank of 5 m3
+    EXPECT_EQ(Qty(18801), 0);
+}
+
+TEST_F(Kyusui322, PumpFittingsAddTwiceButSetThePvcPipesOnce) {
+    Commit(1);
+    TFm1& f = fm1();
+    // Stainless common pipes with a 40 mm supply: the 80 mm stainless pipe and valves.
+    Choice(f.tmsC345, 9, 1);
+    Choice(f.tmsC345, 8, 4);
+    Number(f.tmsC345, 8, QStringLiteral("40"));
+    AddKyusuiPumpFittings(f);
+    AddKyusuiPumpFittings(f);
+    EXPECT_EQ(Qty(12138), 8);
+    EXPECT_EQ(Qty(14188), 2);
+    EXPECT_EQ(Qty(14186), 4);
+    EXPECT_EQ(Qty(16632), 4);
+    EXPECT_EQ(Qty(12226), 6);
+    EXPECT_EQ(Qty(12228), 10);
+    EXPECT_EQ(Qty(12229), 15);
+    // Joints: class 4 gives 14585, 40 mm gives 14585 too.
+    EXPECT_EQ(Qty(14585), 12);
+}
+
+TEST_F(Kyusui322, InsulationFollowsThePipesBookedSoFar) {
+    Commit(1);
+    TFm1& f = fm1();
+    Choice(f.tmsC345, 9, 0);
+    f.AddDListQty(322, 11502, 10, 0, 0); // 20A lined steel
+    f.AddDListQty(322, 11505, 7, 0, 0);  // 40A
+    AddKyusuiInsulation(f, 322);
+    EXPECT_EQ(Qty(14712), 9);
+    EXPECT_EQ(Qty(14715), 7); // Ceil(6.3)
+    EXPECT_EQ(Qty(14713), 0);
+}
+
+TEST_F(Kyusui322, ApartmentFeesMetersAndRisersWithoutDwellingPiping) {
+    Commit(0);
+    TFm1& f = fm1();
+    // No dwelling types: the piping inside the dwellings is left out.
+    for (int l = 0; l < 6; ++l)
+        f.SetDListQty(100, 101 + l, 0, 0, 0, QString());
+    Choice(f.tmsC345, 1, 0);  // direct
+    Choice(f.tmsC345, 10, 0); // no central meter reading
+    f.Label_ko.SetCaption(QStringLiteral("1,234"));
+    ASSERT_TRUE(CalcKyusuiJuukoQtys(f));
+    EXPECT_EQ(Qty(15480), 36);
+    EXPECT_EQ(Qty(15402), 1234);
+    EXPECT_EQ(Qty(14471), 1234);
+    EXPECT_EQ(Qty(28001), 0);
+    EXPECT_EQ(Qty(10934), 0);
+
+    // Central meter reading for 300 dwellings: the 512 panel.
+    ZeroBlock();
+    Choice(f.tmsC345, 10, 1);
+    f.Label_ko.SetCaption(QStringLiteral("300"));
+    CalcKyusuiJuukoQtys(f);
+    EXPECT_EQ(Qty(28006), 1);
+    EXPECT_EQ(Qty(28001), 300);
+    EXPECT_EQ(Qty(15402), 0);
+}
+
+TEST_F(Kyusui322, SummaryTexts) {
+    Commit(1);
+    TFm1& f = fm1();
+    const int row = 4;
+    Choice(f.tmsC345, 1, 0);
+    Choice(f.tmsC345, 10, 0);
+    Choice(f.tmsC346, 8, 0);
+    Choice(f.tmsC346, 10, 0);
+    WriteKyusuiSummary(f, row);
+    EXPECT_EQ(f.MOGrid30.Cells(8, row), QStringLiteral("直結給水引込方式"));
+    EXPECT_EQ(f.MOGrid30.Cells(9, row), QStringLiteral("高置水槽:無し"));
+
+    Choice(f.tmsC345, 1, 1);
+    f.tmsC346.SetCells(1, 3, QStringLiteral("18052 増圧ﾕﾆｯﾄ"));
+    f.tmsC346.SetCells(1, 5, QStringLiteral("1 系統 × 2台"));
+    WriteKyusuiSummary(f, row);
+    EXPECT_EQ(f.MOGrid30.Cells(8, row), QStringLiteral("直結増圧P/18052 増圧ﾕﾆｯﾄ-1ﾗｲﾝ-2台"));
+
+    // The apartment house with a receiving tank of 20 m3 and no elevated tank; no dwelling
+    // lines are shown, so the dwelling pipe reads 0 m.
+    Commit(0);
+    Choice(f.tmsC345, 1, 2);
+    Choice(f.tmsC345, 11, 0);
+    Choice(f.tmsC345, 12, 0);
+    Choice(f.tmsC345, 10, 0);
+    Choice(f.tmsC346, 8, 1);
+    Number(f.tmsC346, 9, QStringLiteral("20"));
+    Choice(f.tmsC346, 10, 0);
+    WriteKyusuiSummary(f, row);
+    EXPECT_EQ(f.MOGrid30.Cells(9, row),
+              QStringLiteral("住戸/架橋ﾎﾟﾘｴﾁﾚﾝ管×0m/床上配管/分岐式/受水槽FRP単板(20m3)/高置水槽:無し"));
+}
+
+} // namespace
