@@ -80,7 +80,19 @@ void OpenAProject(benchmark::State& state) {
         benchmark::DoNotOptimize(FileCommand(program.fm1, 3, program.Path()));
 }
 
+// "明細 生成" of the sanitary page on a committed sample: the work items built so far write their
+// breakdowns, the others stop with their message.
+void GenerateTheSanitaryTrade(benchmark::State& state) {
+    CommittedSample program(int(state.range(0)));
+    for (auto _ : state)
+        program.fm1.ShBtn500Click(program.fm1.ShBtn300);
+    benchmark::DoNotOptimize(program.fm1.MOGrid30.Cells(7, 4));
+}
+
 } // namespace
+
+// Well under 50 ms each.
+BENCHMARK(GenerateTheSanitaryTrade)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Well under 100 ms each.
 BENCHMARK(SaveAProject)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
