@@ -338,6 +338,19 @@ TEST_F(PrintTrade, TheSummaryAndEachPricedWorkItemStartOnTheirOwnPages) {
     EXPECT_EQ(gas->Filter().Condition(TFrameMu::ColKno), "");
 }
 
+TEST_F(PrintTrade, ThePrintButtonOfTheTradePageOffersBreakdownsAndSummary) {
+    services().messages.QueueAnswer(ModalResult::OK); // "衛生明細印刷"
+    fm1().ShBtn502Click(fm1().ShBtn302);
+    services().messages.QueueAnswer(ModalResult::Yes); // "中項目のみ"
+    fm1().ShBtn502Click(fm1().ShBtn302);
+    const auto& docs = services().printer.Previewed();
+    ASSERT_EQ(docs.size(), 2u);
+    EXPECT_EQ(docs[0].PageCount(), 4);
+    EXPECT_EQ(TextAt(docs[0].Pages()[1], XMei, Bottom(2)), QString::fromUtf8(" # 屋内給水"));
+    EXPECT_EQ(docs[1].PageCount(), 1);
+    EXPECT_EQ(services().messages.Shown().size(), 2u); // the two questions only
+}
+
 TEST_F(PrintTrade, WithoutSwitchedOnItemsOnlyTheSummaryPrints) {
     for (int row = 3; row <= 8; ++row)
         fm1().MOGrid30.SetCells(1, row, "N");
