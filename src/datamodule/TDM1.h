@@ -441,8 +441,22 @@ public:
     bool GetKaiLightRec(TMyRecord& rec, int floorRow, int category);
 
     // --- Printing and workbooks ---
+    // A trade summary with unit costs (mode 0; 11/21 followed by the HVAC summary, 12/22 by the
+    // sanitary one; 21-23 also offer the work grid as CSV; 8 the summary workbook instead).
     void PrintSummary(StringGrid& grid, int mode);
+    // A breakdown grid (mode 2), or a trade summary with the breakdowns of its priced work items
+    // (4), collected into cdsWork and printed; 300, 400 and 500 hand the collection to the trade
+    // workbook instead.
     void PrintBreakdown(StringGrid& grid, int mode);
+    // Any grid as a plain table, 49 rows a page.
+    void PrintGrid(StringGrid& grid);
+    // The listing of a material master: 83 the mechanical one, 84 the electrical one.
+    void PreviewUchiDataSet(int kind);
+    // The master of a listing kind; none for other kinds.
+    ClientDataSet* DatasetOfTag(int kind);
+    // Data rows a page of the last print held (48, or 56 for a summary); 0 before any print. The
+    // master listing takes it.
+    int PrintRowsPerPage = 0;
     void ExportExcel(StringGrid& grid, int tag);
     // The workbook of a trade's breakdown once PrintBreakdown has collected it into cdsWork.
     void ExportTradeWorkbook(int tag);

@@ -52,6 +52,7 @@ public:
         m_font = Font{name, points * 0.35278, bold};
     }
     void SetPenColor(const QColor& color) { m_pen = color; }
+    const Font& CurrentFont() const { return m_font; }
 
     void FillRect(int x1, int y1, int x2, int y2, const QColor& color) {
         Op op;

@@ -1,0 +1,168 @@
+// Printing of plain tables: any grid as it stands (the rate tables of the materials page), and the
+// listing of a material master.
+#include "datamodule/TDM1.h"
+
+#include "app/TFm1.h"
+#include "datamodule/PrintPage.h"
+#include "platform/ClientDataSet.h"
+#include "platform/Format.h"
+#include "platform/Numbers.h"
+#include "platform/PrintDocument.h"
+#include "platform/Services.h"
+#include "platform/StringGrid.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using Align = PrintDocument::Align;
+
+Align AlignOf(Qt::Alignment alignment) {
+    if (alignment & Qt::AlignHCenter) return Align::Center;
+    if (alignment & Qt::AlignRight) return Align::Right;
+    return Align::Left;
+}
+
+// Thin rules around `lines` lines of the given height from the top and around every column.
+void DrawTableRules(PrintDocument& doc, const std::vector<int>& xs, int lines, int lineHeight) {
+    if (xs.empty() || lines <= 0) return;
+    const int bottom = printpage::Top + lines * lineHeight;
+    for (int i = 0; i <= lines; ++i)
+        doc.Line(xs.front(), printpage::Top + i * lineHeight, xs.back(), printpage::Top + i * lineHeight, 1);
+    for (size_t i = 0; i < xs.size(); ++i)
+        if (i == 0 || xs[i] != xs[i - 1]) doc.Line(xs[i], printpage::Top, xs[i], bottom, 1);
+}
+
+// --- Master listing ----------------------------------------------------------------------------
+
+struct ListColumn {
+    const char* field;
+    const char* caption;
+    int width;
+    Align align;
+};
+
+// The listing's columns with their widths in 0.1 mm: the name and the remarks are the widest.
+constexpr ListColumn kListColumns[] = {
+    {"code", "code", 90, Align::Center},    {"cd", "cd", 60, Align::Center},
+    {"pmei", "code名称", 220, Align::Left}, {"mei", "名 称", 380, Align::Left},
+    {"siyo", "仕 様", 380, Align::Left},    {"tai", "単位", 80, Align::Center},
+    {"tan", "単価", 140, Align::Right},     {"bu", "歩掛", 110, Align::Right},
+    {"biko", "備 考", 380, Align::Left},
+};
+constexpr int kListRowsByDesign = 48;
+constexpr int kFooterMargin = 80;
+
+QString ListText(const FieldValue& value, const char* field) {
+    if (value.IsNull()) return {};
+    const QString name = QLatin1String(field);
+    if (name == QLatin1String("tan"))
+        return FormatFloat(QStringLiteral("#,##0"), value.AsCurrency().ToLongDouble());
+    if (name == QLatin1String("bu")) return FormatFloat(QStringLiteral("0.0000"), value.AsFloat());
+    return value.AsString();
+}
+
+} // namespace
+
+void TDM1::PrintGrid(StringGrid& grid) {
+    constexpr int line = printpage::BreakdownLineHeight;
+    const int perPage = printpage::LinesPerPage(line);
+    PrintRowsPerPage = printpage::DataRowsPerPage(line);
+    std::vector<int> xs{70};
+    for (int col = 0; col < grid.ColCount(); ++col)
+        xs.push_back(xs.back() + CheckedInt32(Ceil(grid.ColWidth(col) * 2.3L)));
+
+    PrintDocument doc(QStringLiteral("印刷"));
+    const int rows = grid.RowCount();
+    int first = 0;
+    do {
+        doc.NewPage();
+        doc.SetFont(printpage::MinchoFace(), 3.0);
+        const int count = std::min(perPage, rows - first);
+        for (int i = 0; i < count; ++i) {
+            const int bottom = printpage::Top + (i + 1) * line;
+            for (int col = 0; col < grid.ColCount(); ++col) {
+                const QString text = grid.Cells(col, first + i);
+                if (text == QLatin1String("0")) continue;
+                printpage::CellText(doc, xs[size_t(col)], xs[size_t(col) + 1], bottom, text,
+                                    AlignOf(grid.ColumnAt(col).alignment));
+            }
+        }
+        DrawTableRules(doc, xs, count, line);
+        first += perPage;
+    } while (first < rows);
+    if (m_fm1.Svc().printer) m_fm1.Svc().printer->Preview(doc);
+}
+
+ClientDataSet* TDM1::DatasetOfTag(int kind) {
+    switch (kind) {
+    case 83:
+        return &CDSetNewM;
+    case 84:
+        return &CDSetNewE;
+    default:
+        return nullptr;
+    }
+}
+
+void TDM1::PreviewUchiDataSet(int kind) {
+    ClientDataSet* master = DatasetOfTag(kind);
+    if (!master) return;
+    // The rows a page of the last print held; before any print the listing's own 48.
+    const int rows = PrintRowsPerPage > 0 ? PrintRowsPerPage : kListRowsByDesign;
+    const int line = (printpage::Bottom - printpage::Top) / (rows + 1);
+    const int columns = int(std::size(kListColumns));
+    int width = 0;
+    for (const ListColumn& c : kListColumns)
+        width += c.width;
+    std::vector<int> xs{(PrintDocument::PageWidth - width) / 2};
+    for (const ListColumn& c : kListColumns)
+        xs.push_back(xs.back() + c.width);
+    std::vector<int> fields(size_t(columns), -1);
+    const int count = master->Active() ? master->RecordCount() : 0;
+    if (master->Active())
+        for (int c = 0; c < columns; ++c)
+            if (Field* f = master->FindField(QLatin1String(kListColumns[c].field)))
+                fields[size_t(c)] = f->Index();
+
+    PrintDocument doc(QStringLiteral("プレビュー印刷"));
+    const auto bottomOf = [&](int i) { return printpage::Top + (i + 1) * line; };
+    // The records, then the total line; each page starts with the captions.
+    const int lines = count + 1;
+    int first = 0;
+    int page = 1;
+    do {
+        doc.NewPage();
+        doc.SetFont(printpage::MinchoFace(), 3.0);
+        for (int c = 0; c < columns; ++c)
+            printpage::CellText(doc, xs[size_t(c)], xs[size_t(c) + 1], bottomOf(0),
+                                QString::fromUtf8(kListColumns[c].caption), Align::Center);
+        const int shown = std::min(rows, lines - first);
+        for (int i = 0; i < shown; ++i) {
+            const int rec = first + i + 1;
+            if (rec > count) {
+                printpage::CellText(doc, xs[0], xs[1], bottomOf(i + 1), QStringLiteral("計　"),
+                                    Align::Center);
+                printpage::CellText(doc, xs[2], xs[3], bottomOf(i + 1),
+                                    FormatFloat(QStringLiteral("#,##0"), count) + QStringLiteral(" 件"),
+                                    Align::Right);
+                continue;
+            }
+            for (int c = 0; c < columns; ++c) {
+                if (fields[size_t(c)] < 0) continue;
+                printpage::CellText(
+                    doc, xs[size_t(c)], xs[size_t(c) + 1], bottomOf(i + 1),
+                    ListText(master->ViewValue(rec, fields[size_t(c)]), kListColumns[c].field),
+                    kListColumns[c].align);
+            }
+        }
+        DrawTableRules(doc, xs, shown + 1, line);
+        doc.SetFontPt(printpage::MinchoFace(), 8);
+        printpage::TextFromTop(doc, xs.back(), PrintDocument::PageHeight - kFooterMargin - 30,
+                               QString::number(page), Align::Right);
+        first += rows;
+        ++page;
+    } while (first < lines);
+    if (m_fm1.Svc().printer) m_fm1.Svc().printer->Preview(doc);
+}
