@@ -4,11 +4,10 @@
 #include "building/BuildingQuantities.h"
 #include "building/SanitaryHvacRowSetters.h"
 #include "datamodule/TDM1.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/StringListText.h"
 #include "trades/sanitary/CalcDrainRiserCounts.h"
-#include "trades/sanitary/FireProtectionCalcs.h"
+#include "trades/sanitary/CalcKyusuiSystem.h"
 #include "trades/sanitary/HotWaterGasCalcs.h"
 #include "trades/sanitary/WaterSupplyCalcs.h"
 
@@ -45,15 +44,6 @@ int HoseTapCode(const TFm1& f) {
     return f.gKanrei == 1 ? 20286 : 20285;
 }
 
-// Writes the result of a sizing routine of a later page's work; while that routine is not built
-// the cell keeps what it holds.
-template <typename Sizing, typename Write> void WriteWhenBuilt(Sizing sizing, Write write) {
-    try {
-        write(sizing());
-    } catch (const NotBuiltError&) {
-    }
-}
-
 // A system count n written into a system-count list (index n - 1); a building has at least one.
 void SetSystemCount(TDM1& dm, StringGrid& grid, int row, int systems) {
     dm.SetCellCode(grid, row, std::max(1, systems) - 1, 2);
@@ -72,8 +62,7 @@ void SetServicePipe(TFm1& f, int volumeCol) {
                   1);
     const int flow = dm.GetCellNum(f.tmsC346, 2, 1);
     const int daily = dm.SumGridColumn(f.MOGrid34, volumeCol, -1, -1);
-    WriteWhenBuilt([&] { return GetKyusuiSizeClass(f, flow, daily); },
-                   [&](int sizeClass) { dm.SetCellCode(f.tmsC345, 4, sizeClass, 2); });
+    dm.SetCellCode(f.tmsC345, 4, GetKyusuiSizeClass(f, flow, daily), 2);
 }
 
 // Supply-pipe size class (row 8) from the flow of the pump grid, by fixture units.
@@ -81,8 +70,7 @@ void SetSupplyPipe(TFm1& f, int pipeType) {
     TDM1& dm = *f.DM1;
     const int flow = dm.GetCellNum(f.tmsC346, 2, 1);
     int size = 0;
-    WriteWhenBuilt([&] { return CalcPipeSizeByFlow(f, flow, size, pipeType, false); },
-                   [&](int sizeClass) { dm.SetCellCode(f.tmsC345, 8, sizeClass, 2); });
+    dm.SetCellCode(f.tmsC345, 8, CalcPipeSizeByFlow(f, flow, size, pipeType, false), 2);
 }
 
 // The offered gas parts of the sanitary page: the disposer drainage and gas choices of the
@@ -319,8 +307,8 @@ void SetOfficeWaterSupply(TFm1& f, int S2) {
     CalcKyusuiSystem(f, false);
     const int flow = dm.GetCellNum(f.tmsC346, 2, 1);
     int size = 0;
-    WriteWhenBuilt([&] { return CalcPipeSizeByFixtureUnits(f, flow, size, dm.GetCellInt(f.tmsC345, 9, 2)); },
-                   [&](int sizeClass) { dm.SetCellCode(f.tmsC345, 8, sizeClass, 2); });
+    dm.SetCellCode(f.tmsC345, 8, CalcPipeSizeByFixtureUnits(f, flow, size, dm.GetCellInt(f.tmsC345, 9, 2)),
+                   2);
 
     const int T = dm.GetKaiToiletCount(1, true);
     for (const int row : {2, 3, 4})
@@ -431,10 +419,8 @@ void SetElderlyHotWater(TFm1& f) {
     TDM1& dm = *f.DM1;
     const int H = CheckedInt32(Ceil(f.gEt_HoMen * 4 / 100.0L) * 100); // litres per day
     dm.SetCellInt(f.tmsC361, 2, H, 1);
-    WriteWhenBuilt([&] { return CalcStorageTankLitres(H); },
-                   [&](int litres) { dm.SetCellInt(f.tmsC361, 3, litres, 1); });
-    WriteWhenBuilt([&] { return CalcHeaterCapacityKw(H); },
-                   [&](int kw) { dm.SetCellInt(f.tmsC361, 4, kw, 1); });
+    dm.SetCellInt(f.tmsC361, 3, CalcStorageTankLitres(H), 1);
+    dm.SetCellInt(f.tmsC361, 4, CalcHeaterCapacityKw(H), 1);
     CalcGasSystem(f, 0);
 }
 
@@ -508,8 +494,7 @@ void SetHaisuiPumpDefaults(TFm1& fm1) {
     if (fm1.gEt_Gkai > 0) {
         // Basements drain through pumps, and a pumped water supply gets its receiving tank there.
         if (dm.GetCellInt(fm1.tmsC345, 1, 2) > 1) dm.SetCellCode(fm1.tmsC346, 8, 2, 2);
-        WriteWhenBuilt([&] { return GetKyusuiMethodName(fm1, -1); },
-                       [&](const QString& name) { dm.SetCellText(fm1.MOGrid54, 1, name, 0); });
+        dm.SetCellText(fm1.MOGrid54, 1, GetKyusuiMethodName(fm1, -1), 0);
         misc = G + 1;
         sewage = 1;
         fm1.gMoch = 0;

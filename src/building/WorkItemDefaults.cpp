@@ -12,7 +12,7 @@
 #include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "trades/electrical/common/ElectricalDefaults.h"
-#include "trades/sanitary/FireProtectionCalcs.h"
+#include "trades/sanitary/CalcKyusuiSystem.h"
 
 #include <cmath>
 

@@ -74,8 +74,6 @@ TEST_F(SanitaryHvacDefaultsTest, ApartmentSample) {
     // of 10 m2; Tokyo; site 1000 m2, 36 m × 15 m; no mechanical car park.
     CommitSample(0);
     TFm1& f = fm1();
-    f.tmsC345.SetCells(1, 4, QStringLiteral("30A")); // the service-pipe sizing is not there yet
-    RunDefaults();
 
     // Heights above ground: Ceil(2.9) = 3 on the first floor with the unit, Ceil(8.7) = 9 on the third.
     EXPECT_EQ(Row(f.MOGridBou, 1, 0, 0), Texts({"1 F /3m"}));
@@ -100,10 +98,10 @@ TEST_F(SanitaryHvacDefaultsTest, ApartmentSample) {
     EXPECT_EQ(f.MOGrid34.RowCount(), 4);
     EXPECT_EQ(Row(f.MOGrid34, 1, 0, 3), Texts({"3LDK", "151", "250", "38"}));
     EXPECT_EQ(Row(f.MOGrid34, 2, 0, 3), Texts({"管理室", "1", "250", "1"}));
-    // Service pipe Round(√1000) = 32 m, its size left as it was; 5 water-supply systems; no
-    // freeze protection in Tokyo.
+    // Service pipe Round(√1000) = 32 m, sized by the booster's peak flow in the pump grid, none
+    // before the water-supply calculation; 5 water-supply systems; no freeze protection in Tokyo.
     EXPECT_EQ(f.tmsC345.Cells(1, 3), QStringLiteral("32"));
-    EXPECT_EQ(f.tmsC345.Cells(1, 4), QStringLiteral("30A"));
+    EXPECT_EQ(Choice(f.tmsC345, 4), Choice("15A ", 0));
     EXPECT_EQ(Choice(f.tmsC345, 7), Choice("5 [系統]", 4));
     EXPECT_EQ(Choice(f.tmsC345, 15), Choice("無し", 0));
     // Pumps: G = Ceil(540 / 1000) = 1 rainwater (site ≥ 500 m2) and 1 waste-water set, no sewage.
@@ -225,9 +223,11 @@ TEST_F(SanitaryHvacDefaultsTest, ElderlyCareSample) {
     EXPECT_EQ(Row(f.tmsC352, 5, 1, 1), Texts({"3"}));
     EXPECT_EQ(Row(f.tmsC352, 6, 1, 1), Texts({"328"}));
     EXPECT_EQ(Row(f.tmsC352, 7, 1, 1), Texts({"27"}));
-    // Central hot water Ceil(5200 × 4 / 100) × 100 L a day; its tank and heater wait for their sizing.
+    // Central hot water Ceil(5200 × 4 / 100) × 100 L a day, a fifth of it at 70 % in the tank
+    // (⌈59.4⌉ × 100 L) and heated by 55 K in 7 hours (⌈19.003⌉ × 10 kW).
     EXPECT_EQ(Row(f.tmsC361, 2, 1, 1), Texts({"20800"}));
-    EXPECT_EQ(Row(f.tmsC361, 3, 1, 1), Texts({""}));
+    EXPECT_EQ(Row(f.tmsC361, 3, 1, 1), Texts({"6000"}));
+    EXPECT_EQ(Row(f.tmsC361, 4, 1, 1), Texts({"200"}));
     EXPECT_TRUE(f.tmsC362.Visible());
 }
 
@@ -319,6 +319,8 @@ TEST_F(SanitaryHvacDefaultsTest, DrainagePumps) {
         EXPECT_EQ(f.tmsC346.Cells(1, 8), QString::fromUtf8(c.tank)) << c.method;
         EXPECT_EQ(f.gMoch, c.moch) << c.site << c.park;
     }
+    // With a basement the power-load list names the water-supply method, here the last case's.
+    EXPECT_EQ(f.MOGrid54.Cells(0, 1), QStringLiteral(" 給水Pﾕﾆｯﾄ(並列交互)"));
 }
 
 TEST_F(SanitaryHvacDefaultsTest, TwoFloorsOrFewerTakeWaterFromTheMain) {

@@ -1,4 +1,4 @@
-// The fire-protection and water-supply calculations come with their work items; until then the
+// The fire-protection calculations come with their work items; until then the
 // area commit leaves their grids as they are.
 #include "trades/sanitary/FireProtectionCalcs.h"
 
@@ -9,5 +9,3 @@ void CalcHydrantPump(TFm1&) {}
 void CalcStandpipeBoosterPump(TFm1&, int) {}
 
 void CalcSprinklerPump(TFm1&, int) {}
-
-void CalcKyusuiSystem(TFm1&, bool) {}

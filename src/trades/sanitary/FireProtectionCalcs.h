@@ -8,7 +8,3 @@ void CalcFireBoxCounts(TFm1& fm1);
 void CalcHydrantPump(TFm1& fm1);
 void CalcStandpipeBoosterPump(TFm1& fm1, int mainSize);
 void CalcSprinklerPump(TFm1& fm1, int flag);
-// The main water-supply calculation (demand, peak flow, pump head, tanks, pipe sizes) that writes
-// the water-supply specification grids; pump2 for the second pump of an elevated tank fed by a
-// roof-top pump.
-void CalcKyusuiSystem(TFm1& fm1, bool pump2);

@@ -1,0 +1,214 @@
+// The water-supply pump units: the first-fit search over the ordered models, its stop at a model
+// without performance data, and the choice written into the pump grid for each supply method.
+#include "trades/sanitary/WaterPumpSelection.h"
+
+#include "support/ProgramFixture.h"
+
+#include <vector>
+
+namespace {
+
+// A complete table of a few models, so that the search can be followed beyond the models whose
+// data the program ships: 18194 takes 560..900 L/min at 38..76 m, 18391 up to 950 L/min at
+// 40..80 m; 18331 and 18052 are the shipped ones.
+constexpr WaterPumpModel kFixtureBooster[] = {
+    {18052, true, 3, 25, 3, 45, 3, 25, 45, 78, -0.005084, 0.407172, 16.973},
+    {18194, true, 38, 76, 560, 900, 38, 76, 900, 930, -0.0001209, 0.113736, 56.774},
+};
+constexpr WaterPumpModel kFixtureParallel[] = {
+    {18271, true, 12, 22, 100, 120, 12, 22, 120, 240, 0, -0.0804, 32},
+};
+constexpr WaterPumpModel kFixtureUnitCtrl[] = {
+    {18331, true, 15, 53, 100, 180, 15, 53, 180, 407, -0.0002226, 0.0293632, 54.928},
+    {18391, true, 40, 80, 300, 950, 40, 80, 950, 960, 0, 0, 0},
+};
+constexpr LiftPumpModel kFixtureLift[] = {
+    {17901, true, 7, 19, 0.2, -50.658, 24.763},
+    {17942, true, 40, 111, 1.25, -50.345, 143.65},
+};
+constexpr WaterPumpModelTable kFixture{kFixtureBooster, kFixtureParallel, kFixtureUnitCtrl, kFixtureLift};
+
+// A table whose second booster model has no data yet.
+constexpr WaterPumpModel kGapBooster[] = {kFixtureBooster[0], {18051, false}, kFixtureBooster[1]};
+constexpr WaterPumpModelTable kGap{kGapBooster, kFixtureParallel, kFixtureUnitCtrl, kFixtureLift};
+
+class WaterPumpSelectionTest : public StartedProgramFixture {
+protected:
+    WaterPumpSelectionTest() { fm1().tmsC346.SetRowCount(15); }
+    void Method(int index) { dm1().SetCellCode(fm1().tmsC345, 1, index, 2); }
+    QString Mei(int code) {
+        QString text;
+        dm1().LookupZaiMei(code, true, text);
+        return text;
+    }
+    QString Siyo(int code) {
+        QString text;
+        dm1().LookupZaiSiyo(code, true, text);
+        return text;
+    }
+    // Specification text, name, code, unit-count index and its text of the main pump.
+    QStringList MainPump() {
+        const StringGrid& g = fm1().tmsC346;
+        return {g.Cells(1, 3), g.Cells(1, 4), g.Cells(2, 3), g.Cells(2, 5), g.Cells(1, 5)};
+    }
+    QStringList Chosen(int code, const QString& duty, int unitIndex, const char* units) {
+        return {Siyo(code) + duty, Mei(code), QString::number(code), QString::number(unitIndex),
+                QString::fromUtf8(units)};
+    }
+};
+
+} // namespace
+
+TEST(WaterPumpModelTableTest, ShipsEveryModelInItsOrderWithDataForTheTellingRowsOnly) {
+    const WaterPumpModelTable& t = ShippedWaterPumpModels();
+    EXPECT_EQ(t.booster.size(), 21u);
+    EXPECT_EQ(t.parallel.size(), 17u);
+    EXPECT_EQ(t.unitCtrl.size(), 35u);
+    EXPECT_EQ(t.lift.size(), 42u);
+    EXPECT_EQ(t.booster.front().code, 18052);
+    EXPECT_EQ(t.booster.back().code, 18194);
+    EXPECT_EQ(t.unitCtrl[13].code, 18337);
+    EXPECT_EQ(t.unitCtrl.back().code, 18408);
+    EXPECT_EQ(t.lift[4].code, 17919);
+    std::vector<int> withData;
+    for (const auto list : {t.booster, t.parallel, t.unitCtrl})
+        for (const WaterPumpModel& m : list)
+            if (m.hasData) withData.push_back(m.code);
+    for (const LiftPumpModel& m : t.lift)
+        if (m.hasData) withData.push_back(m.code);
+    EXPECT_EQ(withData, (std::vector<int>{18052, 18051, 18194, 18271, 18331, 17901, 17919, 17942}));
+}
+
+TEST(WaterPumpModelTableTest, CurveHeadOfBoosterAndNumberControlledModelsOnly) {
+    EXPECT_NEAR(PumpCurveHead(18052, 60), 23.1009, 1e-4);
+    EXPECT_NEAR(PumpCurveHead(18331, 300), 43.703, 1e-3);
+    EXPECT_EQ(PumpCurveHead(18271, 150), 0); // parallel units have a straight line of their own
+    EXPECT_EQ(PumpCurveHead(18053, 60), 0);  // no data yet
+    EXPECT_EQ(PumpCurveHead(17901, 60), 0);
+}
+
+TEST(WaterPumpModelTableTest, FirstFitOverTheWindowsAndTheCurveRegion) {
+    const struct {
+        const char* what;
+        PumpPick (*select)(quint16, quint16, const WaterPumpModelTable&);
+        int flow, head;
+        int code;
+    } cases[] = {
+        {"direct window", SelectBoosterPumpModel, 45, 25, 18052},
+        {"curve region below the curve (23.1 m)", SelectBoosterPumpModel, 60, 20, 18052},
+        {"curve region above the curve", SelectBoosterPumpModel, 60, 24, kNoPumpFits},
+        {"a later model's curve region (60.16 m at 910)", SelectBoosterPumpModel, 910, 60, 18194},
+        {"strictly below the curve", SelectBoosterPumpModel, 910, 61, kNoPumpFits},
+        {"parallel line 32 - 0.0804 Q = 19.9 at 150", SelectParallelPumpModel, 150, 19, 18271},
+        {"parallel above the line", SelectParallelPumpModel, 150, 20, kNoPumpFits},
+        {"lift: limit line 14.63 m at 0.2 m3/min", SelectLiftPumpModel, 200, 14, 17901},
+        {"lift above the line", SelectLiftPumpModel, 200, 15, kNoPumpFits},
+        {"lift flow above 0.2 m3/min", SelectLiftPumpModel, 201, 10, kNoPumpFits},
+    };
+    for (const auto& c : cases) {
+        const PumpPick pick = c.select(quint16(c.flow), quint16(c.head), kFixture);
+        EXPECT_EQ(pick.code, c.code) << c.what;
+        EXPECT_FALSE(pick.Unknown()) << c.what;
+    }
+    // At 24 m the shipped list goes on to 18051, whose direct window takes 60 L/min.
+    EXPECT_EQ(SelectBoosterPumpModel(60, 24).code, 18051);
+}
+
+TEST(WaterPumpModelTableTest, AModelWithoutDataReachedBeforeAFitLeavesTheChoiceUnknown) {
+    const PumpPick stopped = SelectBoosterPumpModel(600, 60, kGap);
+    EXPECT_TRUE(stopped.Unknown());
+    EXPECT_EQ(stopped.noDataModel, 18051);
+    // A fit before the gap is still taken.
+    EXPECT_EQ(SelectBoosterPumpModel(60, 20, kGap).code, 18052);
+    // The shipped lists stop at their first model without data.
+    EXPECT_EQ(SelectBoosterPumpModel(900, 76).noDataModel, 18053);
+    EXPECT_EQ(SelectParallelPumpModel(300, 10).noDataModel, 18272);
+    EXPECT_EQ(SelectLiftPumpModel(300, 30).noDataModel, 17902);
+}
+
+TEST_F(WaterPumpSelectionTest, ChoiceOfEachMethodIsWrittenIntoThePumpGrid) {
+    const struct {
+        const char* what;
+        int method, flow, head;
+        int code;
+        QString duty;
+        int unitIndex;
+        const char* units;
+    } cases[] = {
+        {"booster at its limits: one unit", 1, 900, 76, 18194, "×900L/mi×76m", 0, "1基(1ｾｯﾄ)       "},
+        {"booster 100 m: two units of 60 m", 1, 600, 100, 18194, "×600L/mi×100m", 1, "2基(2直列設置)  "},
+        {"booster 130 m: 78 m fails, three of 52 m", 1, 600, 130, 18194, "×600L/mi×130m", 2,
+         "3基(3直列設置)  "},
+        {"parallel", 2, 150, 19, 18271, "×150L/mi×19m", 0, "1基(1ｾｯﾄ)       "},
+        {"number control: 1001, then 501, then 334", 3, 1001, 30, 18331, "×334L/mi×30m", 2,
+         "3基(1ｾｯﾄ×3系統)"},
+        {"lift", 4, 200, 14, 17901, "×200L/mi×14m", 0, "1基(1ｾｯﾄ)       "},
+    };
+    for (const auto& c : cases) {
+        Method(c.method);
+        EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), c.flow, c.head, 0, kFixture), c.code) << c.what;
+        EXPECT_EQ(MainPump(), Chosen(c.code, c.duty, c.unitIndex, c.units)) << c.what;
+    }
+}
+
+TEST_F(WaterPumpSelectionTest, BoosterBeyond900LitresBecomesNumberControlled) {
+    Method(1);
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 901, 76, 0, kFixture), 18391);
+    EXPECT_EQ(dm1().GetCellInt(fm1().tmsC345, 1, 2), 3);
+    EXPECT_EQ(MainPump(), Chosen(18391, QStringLiteral("×901L/mi×76m"), 0, "1基(1ｾｯﾄ)       "));
+}
+
+TEST_F(WaterPumpSelectionTest, NoPumpFitsOrNoPumpAtAll) {
+    Method(1); // a booster that fits nothing has no unit count
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 100, 30, 0, kFixture), kNoPumpFits);
+    EXPECT_EQ(MainPump(), (QStringList{"", Mei(kNoPumpFits), "10980", "-1", ""}));
+    Method(0); // mains pressure: one "unit" of nothing
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 100, 30, 0, kFixture), kNoPumpFits);
+    EXPECT_EQ(MainPump(), (QStringList{"", Mei(kNoPumpFits), "10980", "0", ""}));
+
+    // The second pump is always number-controlled: 2000, 1000 and 667 L/min fit nothing.
+    StringGrid& g = fm1().tmsC346;
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 2000, 30, 1, kFixture), kNoPumpFits);
+    EXPECT_EQ(g.Cells(1, 14), QStringLiteral("選定できませんでした｡!!"));
+    EXPECT_EQ(g.Cells(2, 14), QStringLiteral("10980"));
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 150, 30, 1, kFixture), 18331);
+    EXPECT_EQ(g.Cells(1, 14), Siyo(18331) + QStringLiteral("×150L/mi×30m"));
+    EXPECT_EQ(g.Cells(2, 3), QStringLiteral("10980")); // the main pump's rows stay
+}
+
+TEST_F(WaterPumpSelectionTest, ModelWithoutDataIsNamedInsteadOfAChoice) {
+    Method(1);
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 600, 60, 0, kGap), 0);
+    EXPECT_EQ(MainPump(),
+              (QStringList{"機種 18051 の性能ﾃﾞｰﾀが未登録のため､選定できません｡", "", "", "-1", ""}));
+    // The shipped models: the booster search reaches 18053 before any fit.
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 221, 35, 0), 0);
+    EXPECT_EQ(fm1().tmsC346.Cells(1, 3),
+              QStringLiteral("機種 18053 の性能ﾃﾞｰﾀが未登録のため､選定できません｡"));
+    // For the second pump as well, with no code.
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 600, 60, 1), 0);
+    EXPECT_EQ(fm1().tmsC346.Cells(1, 14),
+              QStringLiteral("機種 18332 の性能ﾃﾞｰﾀが未登録のため､選定できません｡"));
+    EXPECT_EQ(fm1().tmsC346.Cells(2, 14), QString());
+}
+
+TEST_F(WaterPumpSelectionTest, DutyBeyondSixteenBitsFitsNothingAfterThePumpQuantitiesAreCleared) {
+    TFm1& f = fm1();
+    const int first = f.GetDListIndex(322, 17901, 0), unit = f.GetDListIndex(322, 18410, 0),
+              beyond = f.GetDListIndex(322, 18411, 0);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(unit, 0);
+    for (const int i : {first, unit, beyond})
+        if (i >= 0) f.DList.GetItem(i).Qty = 2;
+    for (const auto& [flow, head] : {std::pair{70000, 30}, std::pair{-1, 30}, std::pair{600, 65536}}) {
+        Method(1);
+        EXPECT_EQ(SelectKyusuiPumpUnit(f, flow, head, 0, kFixture), kNoPumpFits) << flow << " " << head;
+        EXPECT_EQ(dm1().GetCellInt(f.tmsC345, 1, 2), 1) << "a flow beyond range changes no method";
+        EXPECT_EQ(MainPump(), (QStringList{"", Mei(kNoPumpFits), "10980", "-1", ""}));
+    }
+    EXPECT_EQ(f.DList.GetItem(first).Qty, 0);
+    EXPECT_EQ(f.DList.GetItem(unit).Qty, 0);
+    if (beyond >= 0) {
+        EXPECT_EQ(f.DList.GetItem(beyond).Qty, 2); // 18411 lies beyond the cleared run
+    }
+}
