@@ -60,6 +60,7 @@ void TDM1::SaveGridXls(StringGrid& grid) {
     // Every cell as the text it is, so that the file reads back exactly.
     Workbook book;
     WorkbookSheet& sheet = book.AddSheet(QStringLiteral("Sheet1"));
+    sheet.SetWritesBlanks(true);
     for (int r = 0; r < grid.RowCount(); ++r)
         for (int c = 0; c < grid.ColCount(); ++c)
             sheet.SetText(r, c, grid.Cells(c, r));

@@ -36,7 +36,9 @@ void WorkbookSheet::SetNumber(int row, int col, double value) {
 bool WorkbookSheet::ReadNumber(const QString& text, double& value) {
     static const QRegularExpression plain(
         QStringLiteral("^-?(0|[1-9][0-9]{0,2}(,[0-9]{3})+|[1-9][0-9]*)(\\.[0-9]+)?$"));
-    if (text.size() > 30 || !plain.match(text).hasMatch()) return false;
+    if (text.isEmpty() || text.size() > 30 || !(text[0].isDigit() || text[0] == u'-') ||
+        !plain.match(text).hasMatch())
+        return false;
     bool ok = false;
     value = QString(text).remove(QLatin1Char(',')).toDouble(&ok);
     return ok;

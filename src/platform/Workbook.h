@@ -72,6 +72,11 @@ public:
     // The number a data text means for SetData; false when it is no plain number.
     static bool ReadNumber(const QString& text, double& value);
 
+    // Whether the empty cells of the used range are written too, so that the file reads back with
+    // the sheet's full size (files of whole grids); otherwise only the cells with content.
+    bool WritesBlanks() const { return m_writeBlanks; }
+    void SetWritesBlanks(bool on) { m_writeBlanks = on; }
+
 private:
     WorkbookCell& At(int row, int col);
 
@@ -80,6 +85,7 @@ private:
     int m_colCount = 0;
     std::vector<Column> m_columns;
     std::vector<Row> m_rowLooks;
+    bool m_writeBlanks = false;
 };
 
 class Workbook {

@@ -89,7 +89,8 @@ void WriteSheet(lxw_workbook* wb, const WorkbookSheet& sheet, const std::vector<
             switch (cell.kind) {
             case WorkbookCell::Kind::Empty:
                 // A blank keeps the sheet's extent as the grid's, so that a file reads back its size.
-                e = worksheet_write_blank(ws, lxw_row_t(r), lxw_col_t(c), f ? f : blank);
+                if (sheet.WritesBlanks())
+                    e = worksheet_write_blank(ws, lxw_row_t(r), lxw_col_t(c), f ? f : blank);
                 break;
             case WorkbookCell::Kind::Text:
                 e = worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), cell.text.toUtf8().constData(), f);

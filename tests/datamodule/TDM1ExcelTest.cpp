@@ -145,6 +145,7 @@ TEST_F(Excel, TheSummaryWorkbookIsTheWorkGridsFourColumns) {
     work.SetCells(2, 3, "1,230");
     work.SetCells(3, 3, "1,234,567");
     work.SetCells(4, 3, "=remarks");
+    work.SetCells(1, 70, "row 70");
     StringGrid summary("MOGrid30", 30);
     const auto sheets = Export(summary, 8);
     ASSERT_EQ(sheets.size(), 1u);
@@ -156,7 +157,7 @@ TEST_F(Excel, TheSummaryWorkbookIsTheWorkGridsFourColumns) {
     EXPECT_EQ((QStringList{s.Value(3, 0), s.Value(3, 1), s.Value(3, 2), s.Value(3, 3)}),
               (QStringList{"給水設備", "1230", "1234567", "=remarks"}));
     EXPECT_EQ(s.Formula(3, 3), "");
-    EXPECT_EQ(s.rows.size(), 90u); // rows beyond the usual 51 are kept
+    EXPECT_EQ(s.Value(70, 0), "row 70"); // rows beyond the usual 51 are kept
 }
 
 } // namespace
