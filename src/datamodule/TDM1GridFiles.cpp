@@ -19,6 +19,16 @@ const QString kWorkbookFilter =
     QStringLiteral("Files (*.xlsx)|*.xlsx;*.xls|CSV (*.csv)|*.csv|All Files (*.*)|*.*");
 const QString kCsvFilter = QStringLiteral("CSV (*.csv)|*.csv|Files (*.xlsx)|*.xlsx|All Files (*.*)|*.*");
 
+FileDialogRequest Request(const QString& filter, const QString& ext, const QString& fileName,
+                          bool overwritePrompt) {
+    FileDialogRequest request;
+    request.filter = filter;
+    request.defaultExt = ext;
+    request.fileName = fileName;
+    request.overwritePrompt = overwritePrompt;
+    return request;
+}
+
 QString Stem(const StringGrid& grid) {
     return QStringLiteral("Grid") + QString::number(grid.Tag()) + QStringLiteral("_");
 }
@@ -45,11 +55,8 @@ WorkbookReadSheet ReadGridWorkbook(const QString& path) {
 void TDM1::SaveGridXls(StringGrid& grid) {
     FileDialogService* files = m_fm1.Svc().files;
     if (!files) return;
-    FileDialogRequest request;
-    request.filter = kWorkbookFilter;
-    request.defaultExt = QStringLiteral("xlsx");
-    request.fileName = Stem(grid) + QStringLiteral(".xlsx");
-    request.overwritePrompt = true;
+    const FileDialogRequest request =
+        Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral(".xlsx"), true);
     if (grid.Cells(0, 0).isEmpty()) grid.SetCells(0, 0, QStringLiteral(" "));
     const QString chosen = files->Save(request);
     auto say = [this](const QString& text, MsgIcon icon) { m_fm1.ShowMessage(text, icon, {MsgButton::OK}); };
@@ -78,10 +85,8 @@ void TDM1::SaveGridXls(StringGrid& grid) {
 bool TDM1::LoadGridXls(StringGrid& grid, int mode) {
     FileDialogService* files = m_fm1.Svc().files;
     if (!files) return false;
-    FileDialogRequest request;
-    request.filter = kWorkbookFilter;
-    request.defaultExt = QStringLiteral("xlsx");
-    request.fileName = Stem(grid) + QStringLiteral("*.xlsx");
+    const FileDialogRequest request =
+        Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral("*.xlsx"), false);
     const QString path = files->Open(request);
     auto say = [this](const QString& text, MsgIcon icon) { m_fm1.ShowMessage(text, icon, {MsgButton::OK}); };
     if (path.isEmpty()) {
@@ -118,11 +123,8 @@ bool TDM1::LoadGridXls(StringGrid& grid, int mode) {
 void TDM1::SaveGridCsv(StringGrid& grid) {
     FileDialogService* files = m_fm1.Svc().files;
     if (!files) return;
-    FileDialogRequest request;
-    request.filter = kCsvFilter;
-    request.defaultExt = QStringLiteral("csv");
-    request.fileName = Stem(grid) + QStringLiteral("*.csv");
-    request.overwritePrompt = true;
+    const FileDialogRequest request =
+        Request(kCsvFilter, QStringLiteral("csv"), Stem(grid) + QStringLiteral("*.csv"), true);
     const QString chosen = files->Save(request);
     if (chosen.isEmpty()) return;
     try {
@@ -138,10 +140,8 @@ bool TDM1::LoadGridCsv(int tag, int) {
     StringGrid* target = GridByTag(tag);
     FileDialogService* files = m_fm1.Svc().files;
     if (!target || !files) return false;
-    FileDialogRequest request;
-    request.filter = kCsvFilter;
-    request.defaultExt = QStringLiteral("csv");
-    request.fileName = Stem(*target) + QStringLiteral("*.csv");
+    const FileDialogRequest request =
+        Request(kCsvFilter, QStringLiteral("csv"), Stem(*target) + QStringLiteral("*.csv"), false);
     StringGrid& work = m_fm1.tmsCGridWork;
     ResetGridCells(work, false);
     const QString path = files->Open(request);

@@ -11,6 +11,7 @@
 #include "platform/StringGrid.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxFile.h"
+#include "support/SectionRun.h"
 
 #include <QDir>
 #include <QProcess>
@@ -87,22 +88,8 @@ protected:
             }
         }
         ASSERT_GE(title, 0);
-        StringGrid& grid = *dm1().BreakdownGridOfModule(module);
-        grid.SetFilterActive(false);
-        grid.SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(module, true));
-        grid.SetFilterActive(true);
-        TDataWriteRec rec;
-        TFm1::ClearWriteRec(rec);
-        rec.Started = 1;
-        rec.Count = module * 1000;
-        dm1().WriteMeiLine(grid, 0, module, list.GetItem(title).Code, module * 10, 0, 0, rec, {});
-        dm1().WriteMeiLine(grid, 0, module, 0, module * 10 + 1, 0, 0, rec, {});
-        for (int i = title + 1; i < list.Count(); ++i) {
-            const TDataRec& e = list.GetItem(i);
-            if (!dlist::IsBreakdownLine(module, e.Code, e.Qty)) continue;
-            dm1().WriteMeiLine(grid, e.Qty, module, e.Code, module * 10 + 2, 0, e.Serial, rec, {});
-            if (e.Code == dlist::SectionEndCode(module)) break;
-        }
+        const TDataWriteRec rec =
+            WriteSectionLines(fm1(), dm1(), *dm1().BreakdownGridOfModule(module), module, title);
         ASSERT_GT(rec.Total, 0) << module;
         fm1().MOGrid30.SetCells(7, TDM1::GetModuleSummaryRow(module), QString::number(rec.Total));
     }
