@@ -204,3 +204,69 @@ TEST_F(WorkbookRecalc, CalcComesToTheProgramsAmountsAndFollowsAChangedQuantity) 
 }
 
 } // namespace
+
+namespace {
+
+// The trade workbook as written, before any spreadsheet program opens it.
+TEST_F(WorkbookRecalc, TheTradeWorkbookLooksUpTheMasterAndLinksTheSummary) {
+    SetSampleBuken(fm1(), 0);
+    fm1().shBtn2.Click();
+    fm1().shBtn3.Click();
+    WriteWorkItem(322);
+    CollectTradeIntoWork(dm1(), fm1().MOGrid30);
+    dm1().ExcelFileName = "Pip3_";
+    services().files.QueuePath(folder().filePath("Pip3_.xlsx"));
+    dm1().ExportTradeWorkbook(300);
+    EXPECT_EQ(services().files.Requests().back().request.fileName, "Pip3_.xlsx");
+    const auto sheets = xlsxfile::Read(folder().filePath("Pip3_.xlsx"));
+    ASSERT_EQ(sheets.size(), 2u);
+    const WorkbookReadSheet& zai = sheets[0];
+    const WorkbookReadSheet& s = sheets[1];
+    EXPECT_EQ(zai.name, "材料 2");
+    EXPECT_EQ(s.name, "明細 1");
+    const int last = 3 + dm1().CDSetNewM.RecordCount();
+    EXPECT_EQ(zai.Value(1, 1), "||||||| 以下材料 ﾃﾞｰﾀ |||||||");
+    EXPECT_EQ(zai.Value(1, 9), QString("||set:4 /end:%1||||").arg(last));
+    dm1().CDSetNewM.First();
+    EXPECT_EQ(zai.Value(3, 0), dm1().CDSetNewM.FieldByName("code").AsString()); // the first record
+    const QString range = QString("'材料 2'!$A$4:$H$%1").arg(last);
+
+    auto rowOf = [&](const QString& col0, const QString& name, int from) {
+        for (int r = from; r < int(s.rows.size()); ++r)
+            if ((col0.isEmpty() || s.Value(r, 0) == col0) && s.Value(r, 1).contains(name)) return r;
+        return -1;
+    };
+    // A priced line: name, specification, unit, factor and price from the master, at its rate.
+    const int tank = rowOf("18611", "", 31);
+    ASSERT_GT(tank, 0);
+    const QString e = QString::number(tank + 1);
+    EXPECT_EQ(s.Formula(tank, 1), "IF(ISERROR(VLOOKUP(A" + e + "," + range + ",2,FALSE)),\"\",VLOOKUP(A" + e +
+                                      "," + range + ",2,FALSE))");
+    EXPECT_TRUE(s.Value(tank, 1).startsWith("受水槽")); // the cached name is the program's
+    EXPECT_TRUE(s.Formula(tank, 7).contains(",8,FALSE)"));
+    EXPECT_TRUE(
+        s.Formula(tank, 5).startsWith("ROUNDDOWN(IF(ISERROR(VLOOKUP(A" + e + "," + range + ",6,FALSE))"));
+    EXPECT_TRUE(s.Formula(tank, 5).endsWith("*K" + e + "+0.5, 0)"));
+    EXPECT_EQ(s.Value(tank, 10), "0.65");
+    // A lump-sum line keeps its own name and price.
+    const int joints = rowOf("", "同上継手", tank);
+    ASSERT_GT(joints, 0);
+    EXPECT_EQ(s.Formula(joints, 1), "");
+    EXPECT_EQ(s.Value(joints, 1), "同上継手・接合材");
+    EXPECT_NE(s.Value(joints, 5), "");
+    // The subtotal adds its block; the summary row of 322 and the grand total follow it.
+    const int subtotal = rowOf("", " 計", tank);
+    ASSERT_GT(subtotal, 0);
+    EXPECT_EQ(s.Formula(subtotal, 6), QString("SUM(G%1:G%2)").arg(tank + 1).arg(subtotal));
+    for (int col = 2; col <= 5; ++col)
+        EXPECT_EQ(s.Value(subtotal, col), "") << col;
+    const int item = rowOf("3227", "", 1);
+    ASSERT_GT(item, 0);
+    EXPECT_EQ(s.Formula(item, 6), QString("G%1").arg(subtotal + 1));
+    const int grand = rowOf("", "合計", 1);
+    ASSERT_GT(grand, 0);
+    EXPECT_EQ(s.Formula(grand, 6), QString("SUM(G3:G%1)").arg(grand + 1 - 2));
+    EXPECT_EQ(s.Value(grand, 6), s.Value(subtotal, 6));
+}
+
+} // namespace
