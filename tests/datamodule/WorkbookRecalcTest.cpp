@@ -38,9 +38,10 @@ void WriteRecalcProfile(const QString& profile) {
                      "</oor:items>\n");
 }
 
-// Every input converted, recalculated, to a workbook of the same name in outDir.
+// Every input converted, recalculated, to a workbook of the same name in outDir, of the format
+// that the extension names.
 bool Recalculate(const QString& soffice, const QString& folder, const QStringList& inputs,
-                 const QString& outDir, QString& log) {
+                 const QString& outDir, QString& log, const QString& format = "xlsx") {
     const QString profile = folder + "/lo-profile";
     WriteRecalcProfile(profile);
     QProcess process;
@@ -49,7 +50,7 @@ bool Recalculate(const QString& soffice, const QString& folder, const QStringLis
                      "--headless",
                      "--norestore",
                      "--convert-to",
-                     "xlsx",
+                     format,
                      "--outdir",
                      outDir};
     process.start(soffice, args + inputs);
@@ -267,6 +268,40 @@ TEST_F(WorkbookRecalc, TheTradeWorkbookLooksUpTheMasterAndLinksTheSummary) {
     ASSERT_GT(grand, 0);
     EXPECT_EQ(s.Formula(grand, 6), QString("SUM(G3:G%1)").arg(grand + 1 - 2));
     EXPECT_EQ(s.Value(grand, 6), s.Value(subtotal, 6));
+}
+
+} // namespace
+
+namespace {
+
+// Grids saved by earlier versions of the program are workbooks of the older binary format.
+TEST_F(WorkbookRecalc, AGridLoadsFromAnOlderXlsWorkbook) {
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) GTEST_SKIP() << "soffice (LibreOffice Calc) is not installed on this machine";
+    StringGrid& grid = *dm1().GridByTag(51);
+    grid.SetColCount(3);
+    grid.SetRowCount(4);
+    const char* cells[4][3] = {
+        {" ", "名称", "数"}, {"1", "say \"yes\", ok", "12.5"}, {"2", "", ""}, {"3", "①～", "end"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.SetCells(c, r, cells[r][c]);
+    const QString xlsx = folder().filePath("Grid51_.xlsx"), out = folder().filePath("old");
+    QDir().mkpath(out);
+    services().files.QueuePath(xlsx);
+    dm1().SaveGridXls(grid);
+    QString log;
+    ASSERT_TRUE(Recalculate(soffice, folder().path(), {xlsx}, out, log, "xls")) << log.toStdString();
+    for (int r = 1; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            grid.SetCells(c, r, "x");
+    services().files.QueuePath(out + "/Grid51_.xls");
+    ASSERT_TRUE(dm1().LoadGridXls(grid, 51));
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(grid.Cells(c, r), cells[r][c]) << r << " " << c;
+    EXPECT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.ColCount(), 3);
 }
 
 } // namespace
