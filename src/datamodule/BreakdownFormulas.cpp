@@ -170,7 +170,10 @@ void BreakdownFormulas::Run() {
             lastMark = own;
             markState |= own == 'A' ? 1 : 2;
         }
-        if (!summaryPart && m_opt.trade && amount > 0 && code > 0 && m_opt.rateOfCode)
+        const bool total =
+            m_opt.trade ? name.contains(QStringLiteral(" 計")) : Text(r, A).contains(QStringLiteral("計"));
+        // The rate of a priced line, by which its price follows the master's list price.
+        if (!summaryPart && !total && m_opt.trade && amount > 0 && code > 0 && m_opt.rateOfCode)
             Value(r, K, m_opt.rateOfCode(code));
         // Labour lines stand outside both sums, whatever mark the lines above them carried.
         const bool inList = inBlock && !IsRateOrLabourCode(code) && !IsLabourLine(code);
@@ -184,8 +187,6 @@ void BreakdownFormulas::Run() {
             AddToList(bList, bOpen, e, nextMark == 'A' || IsRateOrLabourCode(nextCode));
         }
 
-        const bool total =
-            m_opt.trade ? name.contains(QStringLiteral(" 計")) : Text(r, A).contains(QStringLiteral("計"));
         if (summaryPart) continue;
 
         // A work item's heading opens its block.
