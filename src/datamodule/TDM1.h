@@ -462,6 +462,12 @@ public:
     void ExportTradeWorkbook(int tag);
     // The default file name offered by the next Excel save dialog.
     QString ExcelFileName;
+    // Grid files named after the grid's Tag ("Grid" + Tag + "_"): a workbook of one sheet, or
+    // comma-separated text of rows 1 .. RowCount - 1. The loads return whether the grid took a file.
+    void SaveGridXls(StringGrid& grid);
+    bool LoadGridXls(StringGrid& grid, int mode);
+    void SaveGridCsv(StringGrid& grid);
+    bool LoadGridCsv(int tag, int mode);
 
     // --- Cell values ---
     // The number a cell text means: units and decorations stripped in a fixed order, then the

@@ -3,6 +3,7 @@
 #include "platform/Errors.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace filebytes {
@@ -21,6 +22,13 @@ void Write(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw FileError(QStringLiteral("ファイルに書き込めません｡\r\n( %1 )").arg(path));
+}
+
+QString WithExtension(const QString& path, const QString& ext) {
+    const QString suffix = QFileInfo(path).suffix();
+    QString result = path;
+    if (!suffix.isEmpty()) result.chop(suffix.size() + 1);
+    return result + QLatin1Char('.') + ext;
 }
 
 } // namespace filebytes

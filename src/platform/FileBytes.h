@@ -12,4 +12,8 @@ QByteArray Read(const QString& path);
 // FileError when the file cannot be written; the previous file is then left as it was.
 void Write(const QString& path, const QByteArray& bytes);
 
+// The path with its extension replaced by ext (given without the dot); a name without an
+// extension gets it added.
+QString WithExtension(const QString& path, const QString& ext);
+
 } // namespace filebytes

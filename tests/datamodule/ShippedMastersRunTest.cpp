@@ -4,6 +4,7 @@
 #include "app/TFrameMu.h"
 #include "catalogue/DListAccess.h"
 #include "catalogue/TDataRec.h"
+#include "support/SectionRun.h"
 
 namespace {
 
@@ -32,22 +33,10 @@ TEST_F(ShippedMastersRun, PipesWithTheirJointsAndCostLinesAddUpToTheTotal) {
     ASSERT_EQ(pipes, 3);
     ASSERT_GE(title, 0);
     StringGrid& grid = fm1().FrameMu304.tmsCGridMu;
-    grid.SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(module, true));
-    grid.SetFilterActive(true);
-    TDataWriteRec rec;
-    TFm1::ClearWriteRec(rec);
-    rec.Started = 1;
-    rec.Count = module * 1000;
-    dm1().WriteMeiLine(grid, 0, module, list.GetItem(title).Code, module * 10, 0, 0, rec, {});
-    dm1().WriteMeiLine(grid, 0, module, 0, module * 10 + 1, 0, 0, rec, {});
+    const TDataWriteRec rec = WriteSectionLines(fm1(), dm1(), grid, module, title);
     int joints = 0;
-    for (int i = title + 1; i < list.Count(); ++i) {
-        const TDataRec& e = list.GetItem(i);
-        if (!dlist::IsBreakdownLine(module, e.Code, e.Qty)) continue;
-        dm1().WriteMeiLine(grid, e.Qty, module, e.Code, module * 10 + 2, 0, e.Serial, rec, {});
-        if (e.Name.startsWith(QString::fromUtf8("同上継手"))) ++joints;
-        if (e.Code == dlist::SectionEndCode(module)) break;
-    }
+    for (int r = 1; r <= grid.LastDataRow(); ++r)
+        if (grid.Cells(TFrameMu::ColMei, r).startsWith(QString::fromUtf8("同上継手"))) ++joints;
     // The joint and support lines of the runs carry their share of the pipes.
     int pricedShares = 0;
     for (int r = 1; r <= grid.LastDataRow(); ++r)

@@ -1,6 +1,7 @@
 #include "app/view/FloorTableView.h"
 
 #include "app/TFm1.h"
+#include "datamodule/TDM1.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/MenuItemBinding.h"
 
@@ -30,6 +31,19 @@ FloorTableView::FloorTableView(TFm1& fm1, QWidget* parent) : QWidget(parent) {
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("PopupMenu1"));
+    // The grid-file commands of the floor table; the other grids' popup menu comes with the grid
+    // commands of every input grid.
+    auto* saveXls = m_menu->addAction(QStringLiteral("XLS形式 簡易出力"));
+    saveXls->setObjectName(QStringLiteral("pp01save_XLS"));
+    connect(saveXls, &QAction::triggered, this, [&fm1] {
+        if (fm1.DM1) fm1.DM1->SaveGridXls(fm1.MOGrid1);
+    });
+    auto* saveCsv = m_menu->addAction(QStringLiteral("CSV形式 出力"));
+    saveCsv->setObjectName(QStringLiteral("pp02save_CSV"));
+    connect(saveCsv, &QAction::triggered, this, [&fm1] {
+        if (fm1.DM1) fm1.DM1->SaveGridCsv(fm1.MOGrid1);
+    });
+    m_menu->addSeparator();
     for (MenuItem* item : {&fm1.menSaveO, &fm1.menLoadO}) {
         auto* action = new QAction(m_menu);
         action->setObjectName(item->Name());

@@ -26,7 +26,8 @@ TEST_F(FloorTableViewTest, ARightPressOnTheTableOpensTheAreaFileMenu) {
     for (QAction* action : menu->actions())
         captions << action->text();
     EXPECT_EQ(captions,
-              (QStringList{QStringLiteral("面積概要Gridの保存"), QStringLiteral("面積概要Gridの読込")}));
+              (QStringList{QStringLiteral("XLS形式 簡易出力"), QStringLiteral("CSV形式 出力"), QString(),
+                           QStringLiteral("面積概要Gridの保存"), QStringLiteral("面積概要Gridの読込")}));
 
     QWidget* viewport = view.table()->table()->viewport();
     struct Case {
@@ -47,9 +48,12 @@ TEST_F(FloorTableViewTest, ARightPressOnTheTableOpensTheAreaFileMenu) {
         menu->hide();
     }
     // Its items are the model's commands: a cancelled save dialog writes nothing.
-    menu->actions()[0]->trigger();
+    menu->findChild<QAction*>("menSaveO")->trigger();
     ASSERT_EQ(services().files.Requests().size(), 1u);
     EXPECT_EQ(services().files.Requests()[0].request.fileName, QStringLiteral("Name.men"));
+    menu->findChild<QAction*>("pp01save_XLS")->trigger();
+    ASSERT_EQ(services().files.Requests().size(), 2u);
+    EXPECT_EQ(services().files.Requests()[1].request.fileName, QStringLiteral("Grid20_.xlsx"));
 }
 
 } // namespace

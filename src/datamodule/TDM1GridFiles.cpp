@@ -1,0 +1,178 @@
+// Grid files: any grid of the main window saved to a workbook or a CSV file named after its Tag,
+// and loaded back.
+#include "datamodule/TDM1.h"
+
+#include "app/TFm1.h"
+#include "platform/Errors.h"
+#include "platform/FileBytes.h"
+#include "platform/Services.h"
+#include "platform/StringGrid.h"
+#include "platform/Workbook.h"
+#include "platform/XlsFile.h"
+#include "platform/XlsxFile.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kWorkbookFilter =
+    QStringLiteral("Files (*.xlsx)|*.xlsx;*.xls|CSV (*.csv)|*.csv|All Files (*.*)|*.*");
+const QString kCsvFilter = QStringLiteral("CSV (*.csv)|*.csv|Files (*.xlsx)|*.xlsx|All Files (*.*)|*.*");
+
+FileDialogRequest Request(const QString& filter, const QString& ext, const QString& fileName,
+                          bool overwritePrompt) {
+    FileDialogRequest request;
+    request.filter = filter;
+    request.defaultExt = ext;
+    request.fileName = fileName;
+    request.overwritePrompt = overwritePrompt;
+    return request;
+}
+
+QString Stem(const StringGrid& grid) {
+    return QStringLiteral("Grid") + QString::number(grid.Tag()) + QStringLiteral("_");
+}
+
+// The first sheet of a workbook file, of either format (told by its first bytes, not its name).
+WorkbookReadSheet ReadGridWorkbook(const QString& path) {
+    QByteArray head;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw FileError(QStringLiteral("ファイルを開けません｡\r\n( %1 )").arg(path));
+        head = file.read(4);
+    }
+    if (head.startsWith("PK")) {
+        std::vector<WorkbookReadSheet> sheets = xlsxfile::Read(path);
+        if (sheets.empty()) throw ConvertError(QStringLiteral("ｼｰﾄがありません｡\r\n( %1 )").arg(path));
+        return std::move(sheets.front());
+    }
+    return xlsfile::ReadFirstSheet(path);
+}
+
+} // namespace
+
+void TDM1::SaveGridXls(StringGrid& grid) {
+    FileDialogService* files = m_fm1.Svc().files;
+    if (!files) return;
+    const FileDialogRequest request =
+        Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral(".xlsx"), true);
+    if (grid.Cells(0, 0).isEmpty()) grid.SetCells(0, 0, QStringLiteral(" "));
+    const QString chosen = files->Save(request);
+    auto say = [this](const QString& text, MsgIcon icon) { m_fm1.ShowMessage(text, icon, {MsgButton::OK}); };
+    if (chosen.isEmpty()) {
+        say(QStringLiteral("書き込めませんでした｡"), MsgIcon::Confirmation);
+        return;
+    }
+    // Every cell as the text it is, so that the file reads back exactly.
+    Workbook book;
+    WorkbookSheet& sheet = book.AddSheet(QStringLiteral("Sheet1"));
+    sheet.SetWritesBlanks(true);
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            sheet.SetText(r, c, grid.Cells(c, r));
+    for (int c = 0; c < grid.ColCount(); ++c)
+        sheet.SetColumn(c, grid.ColWidth(c));
+    try {
+        xlsxfile::Write(book, filebytes::WithExtension(chosen, QStringLiteral("xlsx")));
+    } catch (const VamError& e) {
+        say(QStringLiteral("書き込めませんでした｡\r\n") + e.Message(), MsgIcon::Warning);
+        return;
+    }
+    say(QStringLiteral("書き込みました｡"), MsgIcon::Confirmation);
+}
+
+bool TDM1::LoadGridXls(StringGrid& grid, int mode) {
+    FileDialogService* files = m_fm1.Svc().files;
+    if (!files) return false;
+    const FileDialogRequest request =
+        Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral("*.xlsx"), false);
+    const QString path = files->Open(request);
+    auto say = [this](const QString& text, MsgIcon icon) { m_fm1.ShowMessage(text, icon, {MsgButton::OK}); };
+    if (path.isEmpty()) {
+        say(QStringLiteral("失敗しました｡"), MsgIcon::Confirmation);
+        return false;
+    }
+    if (!path.contains(Stem(grid))) {
+        say(QStringLiteral("読込みファイルが違うようなので中止します｡"), MsgIcon::Confirmation);
+        return false;
+    }
+    // The whole file is read before the grid changes.
+    WorkbookReadSheet sheet;
+    try {
+        sheet = ReadGridWorkbook(path);
+        if (static_cast<long long>(sheet.colCount) * static_cast<long long>(sheet.rows.size()) >
+            StringGrid::MaxLoadCells)
+            throw ConvertError(QStringLiteral("グリッドが大き過ぎて読み込めません｡\r\n( %1 )").arg(path));
+    } catch (const VamError& e) {
+        say(QStringLiteral("読み込めませんでした｡\r\n") + e.Message(), MsgIcon::Warning);
+        return false;
+    }
+    grid.BeginUpdate();
+    grid.SetFilterActive(false);
+    grid.SetColCount(std::max(1, sheet.colCount));
+    grid.SetRowCount(std::max(1, int(sheet.rows.size())));
+    for (int r = 0; r < grid.RowCount(); ++r)
+        for (int c = 0; c < grid.ColCount(); ++c)
+            grid.SetCells(c, r, sheet.Value(r, c));
+    grid.EndUpdate();
+    if (mode != 10) say(QStringLiteral("読み込みました｡"), MsgIcon::Confirmation);
+    return true;
+}
+
+void TDM1::SaveGridCsv(StringGrid& grid) {
+    FileDialogService* files = m_fm1.Svc().files;
+    if (!files) return;
+    const FileDialogRequest request =
+        Request(kCsvFilter, QStringLiteral("csv"), Stem(grid) + QStringLiteral("*.csv"), true);
+    const QString chosen = files->Save(request);
+    if (chosen.isEmpty()) return;
+    try {
+        grid.SaveToCSV(filebytes::WithExtension(chosen, QStringLiteral("csv")), 1);
+    } catch (const VamError& e) {
+        // A text without a code page 932 form, or a file that cannot be written: the old file stays.
+        m_fm1.ShowMessage(QStringLiteral("書き込めませんでした｡\r\n") + e.Message(), MsgIcon::Warning,
+                          {MsgButton::OK});
+    }
+}
+
+bool TDM1::LoadGridCsv(int tag, int) {
+    StringGrid* target = GridByTag(tag);
+    FileDialogService* files = m_fm1.Svc().files;
+    if (!target || !files) return false;
+    const FileDialogRequest request =
+        Request(kCsvFilter, QStringLiteral("csv"), Stem(*target) + QStringLiteral("*.csv"), false);
+    StringGrid& work = m_fm1.tmsCGridWork;
+    ResetGridCells(work, false);
+    const QString path = files->Open(request);
+    if (path.isEmpty() || !path.contains(QStringLiteral("Grid"))) return false;
+    try {
+        work.LoadFromCSV(path, 0);
+    } catch (const VamError& e) {
+        m_fm1.ShowMessage(QStringLiteral("読み込めませんでした｡\r\n") + e.Message(), MsgIcon::Warning,
+                          {MsgButton::OK});
+        return false;
+    }
+    // Line i of the file is row i + 1 of the grid: the grid has one row more than the file lines.
+    const int rows = work.RowCount() + 1;
+    if (rows != target->RowCount()) {
+        qsizetype at = path.indexOf(QStringLiteral("/Grid"));
+        if (at < 0) at = path.indexOf(QStringLiteral("\\Grid"));
+        if (at < 0) at = path.indexOf(QStringLiteral("Grid")) - 1;
+        const QString piece = path.mid(std::max<qsizetype>(0, at - 4), 20);
+        const int answer =
+            m_fm1.AskYesNo(QStringLiteral("《 ") + piece + QStringLiteral(" 》を") + QStringLiteral("\r\n") +
+                               QStringLiteral("読み込みます｡ よろしいですか？"),
+                           QStringLiteral("はい"), QStringLiteral("いいえ"), 1);
+        if (answer != 6) return false;
+    }
+    target->BeginUpdate();
+    target->SetFilterActive(false);
+    target->SetRowCount(rows);
+    target->SetColCount(std::max(1, work.ColCount()));
+    for (int r = 1; r < target->RowCount(); ++r)
+        for (int c = 0; c < target->ColCount(); ++c)
+            target->SetCells(c, r, work.Cells(c, r - 1));
+    target->EndUpdate();
+    return true;
+}

@@ -1,0 +1,131 @@
+#include "platform/Workbook.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const WorkbookCell kEmptyCell;
+
+} // namespace
+
+WorkbookCell& WorkbookSheet::At(int row, int col) {
+    if (row >= int(m_rows.size())) m_rows.resize(size_t(row) + 1);
+    std::vector<WorkbookCell>& cells = m_rows[size_t(row)];
+    if (col >= int(cells.size())) cells.resize(size_t(col) + 1);
+    if (col >= m_colCount) m_colCount = col + 1;
+    return cells[size_t(col)];
+}
+
+void WorkbookSheet::SetText(int row, int col, const QString& text) {
+    if (row < 0 || col < 0) return;
+    WorkbookCell& c = At(row, col);
+    c.kind = text.isEmpty() ? WorkbookCell::Kind::Empty : WorkbookCell::Kind::Text;
+    c.text = text;
+}
+
+void WorkbookSheet::SetNumber(int row, int col, double value) {
+    if (row < 0 || col < 0) return;
+    WorkbookCell& c = At(row, col);
+    c.kind = WorkbookCell::Kind::Number;
+    c.text.clear();
+    c.number = value;
+}
+
+bool WorkbookSheet::ReadNumber(const QString& text, double& value) {
+    static const QRegularExpression plain(
+        QStringLiteral("^-?(0|[1-9][0-9]{0,2}(,[0-9]{3})+|[1-9][0-9]*)(\\.[0-9]+)?$"));
+    if (text.isEmpty() || text.size() > 30 || !(text[0].isDigit() || text[0] == u'-') ||
+        !plain.match(text).hasMatch())
+        return false;
+    bool ok = false;
+    value = QString(text).remove(QLatin1Char(',')).toDouble(&ok);
+    return ok;
+}
+
+void WorkbookSheet::SetData(int row, int col, const QString& text) {
+    double value = 0;
+    if (ReadNumber(text, value))
+        SetNumber(row, col, value);
+    else
+        SetText(row, col, text);
+}
+
+void WorkbookSheet::SetFormula(int row, int col, const QString& formula, double cached) {
+    if (row < 0 || col < 0) return;
+    WorkbookCell& c = At(row, col);
+    c.kind = WorkbookCell::Kind::Formula;
+    c.text = formula;
+    c.number = cached;
+    c.cachedIsText = false;
+    c.cachedText.clear();
+}
+
+void WorkbookSheet::SetFormulaText(int row, int col, const QString& formula, const QString& cached) {
+    if (row < 0 || col < 0) return;
+    WorkbookCell& c = At(row, col);
+    c.kind = WorkbookCell::Kind::Formula;
+    c.text = formula;
+    c.number = 0;
+    c.cachedIsText = true;
+    c.cachedText = cached;
+}
+
+void WorkbookSheet::ClearCell(int row, int col) {
+    if (row < 0 || col < 0 || row >= int(m_rows.size()) || col >= int(m_rows[size_t(row)].size())) return;
+    WorkbookCell& c = m_rows[size_t(row)][size_t(col)];
+    const int style = c.style;
+    c = WorkbookCell();
+    c.style = style;
+}
+
+void WorkbookSheet::SetCellStyle(int row, int col, int style) {
+    if (row < 0 || col < 0) return;
+    At(row, col).style = style;
+}
+
+const WorkbookCell& WorkbookSheet::Cell(int row, int col) const {
+    if (row < 0 || col < 0 || row >= int(m_rows.size()) || col >= int(m_rows[size_t(row)].size()))
+        return kEmptyCell;
+    return m_rows[size_t(row)][size_t(col)];
+}
+
+void WorkbookSheet::SetColumn(int col, int widthPx, int style) {
+    if (col < 0) return;
+    if (col >= int(m_columns.size())) m_columns.resize(size_t(col) + 1);
+    m_columns[size_t(col)] = Column{widthPx, style};
+}
+
+void WorkbookSheet::SetRowHeight(int row, int heightPx, int style) {
+    if (row < 0) return;
+    if (row >= int(m_rowLooks.size())) m_rowLooks.resize(size_t(row) + 1);
+    m_rowLooks[size_t(row)] = Row{heightPx, style};
+}
+
+WorkbookSheet& Workbook::AddSheet(const QString& name) {
+    m_sheets.emplace_back(name);
+    return m_sheets.back();
+}
+
+int Workbook::AddStyle(const WorkbookStyle& style) {
+    for (size_t i = 0; i < m_styles.size(); ++i)
+        if (m_styles[i] == style) return int(i);
+    m_styles.push_back(style);
+    return int(m_styles.size()) - 1;
+}
+
+QString WorkbookReadSheet::Value(int row, int col) const {
+    if (row < 0 || col < 0 || row >= int(rows.size()) || col >= int(rows[size_t(row)].size())) return {};
+    return rows[size_t(row)][size_t(col)].value;
+}
+
+QString WorkbookReadSheet::Formula(int row, int col) const {
+    if (row < 0 || col < 0 || row >= int(rows.size()) || col >= int(rows[size_t(row)].size())) return {};
+    return rows[size_t(row)][size_t(col)].formula;
+}
+
+QString WorkbookReadSheet::NumberText(double v) {
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
+    return QString::number(v, 'g', 15);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/Workbook.h"
+
+#include <QString>
+
+#include <vector>
+
+// Office Open XML workbooks (.xlsx).
+namespace xlsxfile {
+
+// The letters of a column from 0: 0 → "A", 26 → "AA".
+QString ColumnName(int col);
+
+// Writes the workbook: every formula with its cached result, so that a viewer that does not
+// recalculate shows the program's numbers. The file is written beside the path under a temporary
+// name and renamed into place when complete; FileError, with the previous file left as it was, when
+// it cannot be written.
+void Write(const Workbook& book, const QString& path);
+
+// Every sheet of a workbook, in the workbook's order. FileError when the file cannot be opened,
+// ConvertError when it is no workbook or a part of it is damaged.
+std::vector<WorkbookReadSheet> Read(const QString& path);
+
+} // namespace xlsxfile

@@ -1,0 +1,163 @@
+#include "support/ProgramFixture.h"
+
+#include "platform/FileBytes.h"
+#include "platform/StringGrid.h"
+#include "platform/XlsxFile.h"
+
+#include <QStringList>
+
+namespace {
+
+// A sanitary block as the line writer leaves it in a frame: heading, a pipe with its fittings and
+// supports, a fixture, the consumables, the labour, site expenses and overheads, the total row.
+// Columns 1..12: code, name, specification, unit, quantity, price, amount, factor, man-days,
+// remarks, line number, key.
+const std::vector<QStringList> kFrameLines = {
+    {"10020", " # 給水設備工事", "", "", "", "", "", "", "", "【26.12.16 10:00】", "1", "3210"},
+    {"", "", "", "", "", "", "", "", "", " (cd)､掛率､他", "2", "3211"},
+    {"11001", "硬質塩ビ管", "20A", "ｍ", "10", "500", "5,000", "0.0500", "0.500", " (11) 0.85 b", "3",
+     "3212"},
+    {"11002", "同上継手・接合材", "", "式", "1", "1,000", "1,000", "", "", " (21)  0.20 b", "4", "3212"},
+    {"11003", "同上支持材", "", "式", "1", "500", "500", "", "", " (22)  0.10 b", "5", "3212"},
+    {"14001", "=HYPERLINK(\"x\")", "", "組", "2", "20,000", "40,000", "1.2000", "2.400", " (41) 0.90 A", "6",
+     "3212"},
+    {"10761", "雑材料消耗品", "", "式", "1", "3,000", "3,000", "40000.0000", "6500.000", " A:0.050,B:0.100",
+     "7", "3213"},
+    {"10761", "", "", "", "", "", "", "", "", "", "8", "3212"},
+    {"10790", "配管工", "", "人", "1", "75,000", "75,000", "2.9000", "2.900", " @ 25,000", "9", "3213"},
+    {"10845", "現場経費", "", "式", "1", "10,000", "10,000", "", "", " (  ) 0.080", "10", "3212"},
+    {"10850", "一般管理費", "", "式", "1", "9,000", "9,000", "", "", " (  ) 0.070", "11", "3212"},
+    {"10850", "", "", "", "", "", "", "", "", "", "12", "3216"},
+};
+
+class Excel : public ProgramFixture {
+protected:
+    // The frame grid: header, the lines, the total row.
+    void FillFrame(StringGrid& grid) {
+        grid.SetColCount(13);
+        grid.SetRowCount(int(kFrameLines.size()) + 2);
+        for (size_t i = 0; i < kFrameLines.size(); ++i)
+            for (int c = 0; c < 12; ++c)
+                grid.SetCells(c + 1, int(i) + 1, kFrameLines[i][c]);
+        grid.SetCells(1, grid.RowCount() - 1, ".計");
+        grid.SetCells(7, grid.RowCount() - 1, "146,000");
+    }
+    // Exports through the save dialog and reads the file back.
+    std::vector<WorkbookReadSheet> Export(StringGrid& grid, int tag, const QString& name = "book.xlsx") {
+        const QString path = folder().filePath(name);
+        services().files.QueuePath(path);
+        dm1().ExportExcel(grid, tag);
+        return xlsxfile::Read(path);
+    }
+};
+
+TEST_F(Excel, AFrameWorkbookCarriesTheFormulasOfItsLines) {
+    StringGrid grid("tmsCGridMu", 301);
+    FillFrame(grid);
+    dm1().ExcelFileName = "Pip3_";
+    const auto sheets = Export(grid, 301);
+    EXPECT_EQ(services().files.Requests().back().request.fileName, "Pip3_.xlsx");
+    EXPECT_EQ(services().messages.Texts(), QStringList{"書き込みました｡"});
+    ASSERT_EQ(sheets.size(), 1u);
+    const WorkbookReadSheet& s = sheets[0];
+    EXPECT_EQ(s.name, "明細 1");
+    auto f = [&](const char* cell) {
+        int col = cell[0] - 'A';
+        int row = QString(cell + 1).toInt() - 1;
+        return s.Formula(row, col);
+    };
+    EXPECT_EQ(s.Value(0, 1), "名 称");
+    EXPECT_EQ(s.Value(0, 11), "kno");
+    struct Case {
+        const char* cell;
+        const char* formula;
+    };
+    const Case cases[] = {
+        {"I4", "ROUND(E4*H4, 3)"},
+        {"G4", "E4*F4"},
+        {"F5", "ROUNDUP(SUM(G4:G4)*K5,-1)"},
+        {"F6", "ROUNDUP(SUM(G4:G4)*K6,-1)"},
+        {"G7", "E7*F7"},
+        {"F8",
+         "ROUND(SUM(G7)*0.05+SUM(G4:G6)*0.1,-3)+IF(MOD(SUM(G4:G7),1000)<>0,1000-MOD(SUM(G4:G7),1000), 0)"},
+        {"I8", ""}, // the consumables' man-days column holds money, not a formula
+        {"I10", "SUM(I4:I9)-I8"},
+        {"F10", "ROUND(I10*K10,-3)"},
+        {"G10", "ROUND(F10*E10,-3)"},
+        {"F11", "ROUND(SUM(G4:G10)*K11, -3)"},
+        {"F12", "ROUND(SUM(G4:G10)*K12, -3)"},
+        {"G14", "SUM(G4:G13)"},
+        {"B7", ""}, // a name that looks like a formula is a text
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f(c.cell), c.formula) << c.cell;
+    // Rates in K, the mark state in L; cached results are the program's numbers.
+    EXPECT_EQ(s.Value(3, 10), "0.85");
+    EXPECT_EQ(s.Value(4, 10), "0.2");
+    EXPECT_EQ(s.Value(6, 10), "0.9");
+    EXPECT_EQ(s.Value(7, 10), "0.06451613"); // 3,000 / 46,500
+    EXPECT_EQ(s.Value(7, 11), "3");
+    EXPECT_EQ(s.Value(9, 10), "25000");
+    EXPECT_EQ(s.Value(10, 10), "0.08");
+    EXPECT_EQ(s.Value(6, 1), "=HYPERLINK(\"x\")");
+    EXPECT_EQ(s.Value(13, 6), "146000");
+    EXPECT_EQ(s.Value(7, 5), "3000");
+}
+
+TEST_F(Excel, InRowOnlyKeepsTheValuesOfTheCrossRowCells) {
+    StringGrid grid("tmsCGridMu", 301);
+    FillFrame(grid);
+    dm1().SecondPumpFlag = 1;
+    const auto sheets = Export(grid, 301);
+    ASSERT_EQ(sheets.size(), 1u);
+    const WorkbookReadSheet& s = sheets[0];
+    for (int row : {4, 5, 7, 10, 11}) {
+        EXPECT_EQ(s.Formula(row, 5), "") << row;
+        EXPECT_NE(s.Value(row, 5), "") << row;
+    }
+    EXPECT_EQ(s.Formula(3, 6), "E4*F4");
+    EXPECT_EQ(s.Formula(3, 8), "ROUND(E4*H4, 3)");
+    EXPECT_EQ(s.Formula(9, 8), "SUM(I4:I9)-I8");
+}
+
+TEST_F(Excel, CancelAndWriteFailureAreReported) {
+    StringGrid grid("tmsCGridMu", 301);
+    FillFrame(grid);
+    services().files.QueuePath("");
+    dm1().ExportExcel(grid, 301);
+    services().files.QueuePath(folder().filePath("missing/book"));
+    dm1().ExportExcel(grid, 301);
+    const QStringList texts = services().messages.Texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], "書き込めませんでした｡");
+    EXPECT_TRUE(texts[1].startsWith("書き込めませんでした｡\r\n")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].contains("missing/book.xlsx")) << texts[1].toStdString();
+}
+
+TEST_F(Excel, TheSummaryWorkbookIsTheWorkGridsFourColumns) {
+    StringGrid& work = fm1().tmsCGridWork;
+    work.SetColCount(5);
+    work.SetRowCount(90);
+    work.SetCells(2, 0, "単価[円/m2]");
+    work.SetCells(1, 1, "給排水衛生設備");
+    work.SetCells(0, 3, " 1");
+    work.SetCells(1, 3, "給水設備");
+    work.SetCells(2, 3, "1,230");
+    work.SetCells(3, 3, "1,234,567");
+    work.SetCells(4, 3, "=remarks");
+    work.SetCells(1, 70, "row 70");
+    StringGrid summary("MOGrid30", 30);
+    const auto sheets = Export(summary, 8);
+    ASSERT_EQ(sheets.size(), 1u);
+    const WorkbookReadSheet& s = sheets[0];
+    EXPECT_EQ(s.name, "中項目");
+    EXPECT_EQ((QStringList{s.Value(0, 0), s.Value(0, 1), s.Value(0, 2), s.Value(0, 3)}),
+              (QStringList{"名 称", "単価[円/m2]", "金額[円]", "概 要"}));
+    EXPECT_EQ(s.Value(1, 0), "給排水衛生設備");
+    EXPECT_EQ((QStringList{s.Value(3, 0), s.Value(3, 1), s.Value(3, 2), s.Value(3, 3)}),
+              (QStringList{"給水設備", "1230", "1234567", "=remarks"}));
+    EXPECT_EQ(s.Formula(3, 3), "");
+    EXPECT_EQ(s.Value(70, 0), "row 70"); // rows beyond the usual 51 are kept
+}
+
+} // namespace
