@@ -161,14 +161,12 @@ TEST_F(PrintSummary, ALongSummaryGoesOnAfterThePageAndItsTotalFollowsTheLastRow)
 }
 
 TEST_F(PrintSummary, TheWorkbookChoiceHandsTheWorkGridToTheExport) {
-    try {
-        dm1().PrintSummary(fm1().MOGrid50, 8);
-    } catch (const NotBuiltError&) {
-        // The summary workbook itself is written by the export.
-    }
+    dm1().PrintSummary(fm1().MOGrid50, 8);
     EXPECT_EQ(Row(0).section('|', 3, 3), QString::fromUtf8("金 額[円]"));
+    // Nothing is printed: the export asks where to write the workbook.
     EXPECT_TRUE(services().printer.Previewed().empty());
-    EXPECT_TRUE(services().files.Requests().empty());
+    ASSERT_EQ(services().files.Requests().size(), 1u);
+    EXPECT_EQ(services().files.Requests()[0].kind, FakeFileDialogs::Kind::Save);
 }
 
 TEST_F(PrintSummary, ShiftedPrintsOfferTheWorkGridAsCsv) {
