@@ -226,6 +226,9 @@ class PowerWiring : public ElectricalModules {
 protected:
     void SetUp() override {
         Commit(1);
+        // The power-load list as its page lays it out: rows 1 to 15 and the total row.
+        fm1().MOGrid54.SetRowCount(17);
+        fm1().MOGrid54.SetColCount(4);
         for (int r = 1; r <= 15; ++r)
             for (int c = 0; c <= 3; ++c)
                 fm1().MOGrid54.SetCells(c, r, QString());
@@ -247,6 +250,8 @@ protected:
 TEST_F(PowerWiring, ThreeIndoorDrainPumps) {
     TFm1& f = fm1();
     Load(2, QStringLiteral(" 雑排･雨水ﾎﾟﾝﾌﾟ  "), QStringLiteral("3"), QStringLiteral("2.3"));
+    Load(3, QStringLiteral(" 汚物ﾎﾟﾝﾌﾟ       "), QStringLiteral("0"),
+         QStringLiteral("1.5")); // no unit: nothing
     ASSERT_TRUE(CalcDoryokuQuantities(f));
     const int s = f.GetDListSerial(532, 37900, 0);
     EXPECT_EQ(Qty(532, 37900), 1);

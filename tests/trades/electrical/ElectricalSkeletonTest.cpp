@@ -48,12 +48,11 @@ TEST_F(ElectricalSkeleton, HeadingLinesOnlyForTheElderlyCareHome) {
     EXPECT_EQ(written.at(0), QStringLiteral("30205x"));
     EXPECT_EQ(written.at(1), QStringLiteral("x"));
     EXPECT_EQ(grid().Cells(10, 2), QStringLiteral(" (cd)､掛率､他"));
-    // Only cost lines up to the overheads, then two blank lines and the total line.
+    // Only cost lines up to the overheads, then the two blank lines that close the work item.
     for (const QString& line : written.mid(2))
         EXPECT_LE(line.section(u'x', 0, 0).toInt(), 30890) << line.toStdString();
-    EXPECT_EQ(written.mid(written.size() - 4, 3), (QStringList{"30890x1", "30890x", "30890x"}));
-    EXPECT_TRUE(Lines(true).last().startsWith(QStringLiteral("5217:")));
-    // Shown: the work item's lines without the total; its amount in the summary row.
+    EXPECT_EQ(written.mid(written.size() - 3), (QStringList{"30890x1", "30890x", "30890x"}));
+    // Shown: the work item's lines; their amount in the summary row.
     grid().SetFilterActive(true);
     EXPECT_EQ(grid().Filter().Condition(TFrameMu::ColKno), TDM1::KnoFilterText(521, false));
     EXPECT_EQ(fm1().MOGrid50.Cells(7, 3), QString::number(Amount(521)));
@@ -103,7 +102,7 @@ TEST_F(ElectricalSkeleton, AMissingTitleWritesNoEntryOfTheCatalogue) {
     EXPECT_EQ(Lines().size(), 2);
 }
 
-TEST_F(ElectricalSkeleton, EachWorkItemsLinesAddUpToItsTotalLineAndSummaryAmount) {
+TEST_F(ElectricalSkeleton, EachWorkItemsLinesAddUpToItsSummaryAmount) {
     for (int kind : {0, 1}) {
         Commit(kind);
         TFm1& f = fm1();
@@ -111,6 +110,8 @@ TEST_F(ElectricalSkeleton, EachWorkItemsLinesAddUpToItsTotalLineAndSummaryAmount
         Choice(f.tmsC512, 9, 6);
         f.tmsC512.SetCells(5, 9, QStringLiteral("2"));
         Choice(f.tmsC521, 1, 5);
+        f.MOGrid54.SetRowCount(17);
+        f.MOGrid54.SetColCount(4);
         f.MOGrid54.SetCells(2, 2, QStringLiteral("3"));
         f.MOGrid54.SetCells(3, 2, QStringLiteral("2.3"));
         const struct {
@@ -125,15 +126,13 @@ TEST_F(ElectricalSkeleton, EachWorkItemsLinesAddUpToItsTotalLineAndSummaryAmount
             dm1().RunModule(item.module);
             StringGrid& g = *item.grid;
             g.SetFilterActive(false);
-            long long own = 0, total = -1;
+            long long own = 0;
             for (int r = 1; r < g.RowCount() - 1; ++r) {
                 const int key = g.Cells(12, r).trimmed().toInt();
                 const long long amount = TFm1::NumTextToInt(g.Cells(7, r));
                 if (key >= item.module * 10 && key <= item.module * 10 + 6) own += amount;
-                if (key == item.module * 10 + 7) total = amount;
             }
             EXPECT_GT(own, 0) << kind << ' ' << item.module;
-            EXPECT_EQ(total, own) << kind << ' ' << item.module;
             EXPECT_EQ(f.MOGrid50.Cells(7, item.row), QString::number(own)) << kind << ' ' << item.module;
         }
     }
