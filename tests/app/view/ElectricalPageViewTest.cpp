@@ -31,7 +31,8 @@ TEST_F(ElectricalWalk, OfficeSampleGeneratesItsFirstElectricalWorkItems) {
         QApplication::processEvents();
     }
     TFm1& f = fm1();
-    // A cubicle with one 3φ 300 kVA transformer, a 50 kVA generator, three drain pumps.
+    // A cubicle with one 3φ 300 kVA transformer (the automatic power-factor control of the
+    // defaults), a 50 kVA generator, three drain pumps.
     dm1().SetCellCode(f.tmsC511, 9, 1, 2);
     dm1().SetCellCode(f.tmsC512, 9, 6, 2);
     f.tmsC512.SetCells(5, 9, QStringLiteral("1"));
@@ -58,7 +59,7 @@ TEST_F(ElectricalWalk, OfficeSampleGeneratesItsFirstElectricalWorkItems) {
         EXPECT_GT(TFm1::NumTextToInt(summary.Cells(7, row)), 0) << row;
     EXPECT_TRUE(summary.Cells(8, 5).contains(QStringLiteral("非常発電機")))
         << summary.Cells(8, 5).toStdString();
-    EXPECT_EQ(summary.Cells(8, 4), QStringLiteral("屋外ｷｭｰﾋﾞｸﾙ 2面型(300kvA) /自動力率調整:無し"));
+    EXPECT_EQ(summary.Cells(8, 4), QStringLiteral("屋外ｷｭｰﾋﾞｸﾙ 2面型(300kvA) /自動力率調整:有り"));
     EXPECT_EQ(summary.Cells(9, 4), QStringLiteral("3φ(油)300kvA×1"));
     EXPECT_EQ(summary.Cells(8, 7), QStringLiteral("動力盤1：6kw×3"));
     // The breakdowns stand in their frames, each with its heading.

@@ -1,10 +1,7 @@
 // The quantities of the service entrance (521), the receiving equipment (522), the emergency
 // generator (523) and the power wiring (532), worked out by hand from the page inputs.
-#include "app/TFm1.h"
-#include "building/BuildingModel.h"
-#include "datamodule/TDM1.h"
 #include "platform/Numbers.h"
-#include "support/ProgramFixture.h"
+#include "trades/electrical/ElectricalFixture.h"
 #include "trades/electrical/modules/Doryoku532.h"
 #include "trades/electrical/modules/Generator523.h"
 #include "trades/electrical/modules/Henden522.h"
@@ -14,20 +11,8 @@
 
 namespace {
 
-class ElectricalModules : public StartedProgramFixture {
+class ElectricalModules : public ElectricalFixture {
 protected:
-    void Commit(int kind) {
-        SetSampleBuken(fm1(), kind);
-        fm1().shBtn2.Click();
-        fm1().shBtn3.Click();
-    }
-    void Zero(int module) {
-        for (int i = 0; i < fm1().DList.Count(); ++i)
-            if (fm1().DList.GetItem(i).Serial / 1000 == module) fm1().DList.GetItem(i).Qty = 0;
-    }
-    int Qty(int module, int code, int after = 0) { return fm1().GetDListQty(module, code, after); }
-    void Choice(StringGrid& g, int row, int index) { dm1().SetCellCode(g, row, index, 2); }
-    void Number(StringGrid& g, int row, const QString& value) { g.SetCells(1, row, value); }
     // MOGrid55 without the feeders of the service entrance.
     void NoFeeders() { fm1().MOGrid55.SetColumnTag(0, 0); }
 };
@@ -220,6 +205,36 @@ TEST_F(ElectricalModules, EmergencyGenerator) {
     EXPECT_EQ(GeneratorCode(14, false, 0), 0);
     EXPECT_EQ(GeneratorCode(7, true, 1), 37586);
     EXPECT_EQ(GeneratorCode(7, false, 3), 0);
+}
+
+TEST_F(ElectricalModules, SummaryTextsOfTheServiceEntranceAndTheGenerator) {
+    Commit(1);
+    TFm1& f = fm1();
+    Choice(f.tmsC511, 9, 1);
+    Choice(f.tmsC511, 5, 1);
+    Number(f.tmsC511, 6, QStringLiteral("20"));
+    Choice(f.tmsC521, 1, 13);
+    Choice(f.tmsC521, 2, 1);
+    Choice(f.tmsC521, 3, 2);
+    dm1().RunModule(521);
+    dm1().RunModule(523);
+    EXPECT_EQ(f.MOGrid50.Cells(8, 3), QStringLiteral("高圧引込み(地中受) /埋設部:20[m]"));
+    EXPECT_EQ(f.MOGrid50.Cells(8, 5), QStringLiteral("非常発電機 400kvA 75dB 長時間ﾃﾞｨｰｾﾞﾙ 低騒音形"));
+    EXPECT_EQ(f.MOGrid50.Cells(9, 5), QString());
+
+    // Without a generator the row keeps what it holds.
+    Choice(f.tmsC521, 1, 0);
+    f.MOGrid50.SetCells(8, 5, QStringLiteral("kept"));
+    dm1().RunModule(523);
+    EXPECT_EQ(f.MOGrid50.Cells(8, 5), QStringLiteral("kept"));
+
+    QString caption;
+    HikiSwitchCaption(37406, caption);
+    EXPECT_EQ(caption, QStringLiteral("PAS 300A"));
+    HikiPoleCaption(35433, caption);
+    EXPECT_EQ(caption, QStringLiteral("CP13m"));
+    HikiPoleCaption(35430, caption);
+    EXPECT_EQ(caption, QString());
 }
 
 class PowerWiring : public ElectricalModules {

@@ -1,23 +1,14 @@
 // The generate routine of the electrical work items on the shared skeleton: what a run writes,
 // what it leaves of the sibling work item in the same frame, and what it posts in MOGrid50.
-#include "app/TFm1.h"
 #include "app/TFrameMu.h"
-#include "building/BuildingModel.h"
 #include "catalogue/TDataRecList.h"
-#include "datamodule/TDM1.h"
-#include "support/ProgramFixture.h"
+#include "trades/electrical/ElectricalFixture.h"
 
 namespace {
 
-class ElectricalSkeleton : public StartedProgramFixture {
+class ElectricalSkeleton : public ElectricalFixture {
 protected:
-    void Commit(int kind) {
-        SetSampleBuken(fm1(), kind);
-        fm1().shBtn2.Click();
-        fm1().shBtn3.Click();
-    }
     StringGrid& grid() { return fm1().FrameMu506.tmsCGridMu; }
-    void Choice(StringGrid& g, int row, int index) { dm1().SetCellCode(g, row, index, 2); }
     // The code and quantity of every line of the grid, filter off, e.g. "30890x1"; with its key.
     QStringList Lines(bool withKey = false) {
         grid().SetFilterActive(false);
