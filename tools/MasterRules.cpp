@@ -64,6 +64,7 @@ enum Cat {
     WiringDevice,
     Lighting,
     Panel,
+    Starter,
     Transformer,
     Generator,
     Solar,
@@ -131,6 +132,7 @@ const Category kCategories[] = {
     /* WiringDevice */ {u"個", 21, 1800, 0, 0.06, 0, u"埋込形 ﾌﾟﾚｰﾄ共"},
     /* Lighting */ {u"台", 31, 12000, 300, 0.3, 0.002, u"LED ｺﾝﾊﾟｸﾄ形"},
     /* Panel */ {u"面", 41, 280000, 800, 2.5, 0.005, u"鋼板製 屋内形"},
+    /* Starter */ {u"面", 41, 280000, 800, 2.5, 0.005, u"鋼板製 屋内形 KW計付"},
     /* Transformer */ {u"台", 41, 450000, 3000, 3.0, 0.01, u"高効率形 屋内用"},
     /* Generator */ {u"台", 45, 4000000, 30000, 8.0, 0.02, u"ﾃﾞｨｰｾﾞﾙ 低騒音形"},
     /* Solar */ {u"台", 61, 300000, 0, 2.0, 0, u"系統連系形"},
@@ -347,6 +349,8 @@ const Category& CategoryOf(int code, const QString& name) {
     }
     // The catalogue keeps its lighting fixtures in 36001..36999 and its cables in 32001..34439.
     if (code >= 36001 && code <= 36999) return kCategories[Lighting];
+    // The power panels and starters carry a kW meter, which the power wiring's summary looks for.
+    if (code >= 37901 && code <= 37949) return kCategories[Starter];
     if (const Category* c = Find(kElectrical, n)) return *c;
     if (code >= 32001 && code <= 34439) return kCategories[Cable];
     return kCategories[code >= 37000 ? SystemDevice : ElectricalOther];

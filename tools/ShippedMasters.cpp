@@ -6,6 +6,7 @@
 #include "platform/DataPacket.h"
 #include "platform/Numbers.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cmath>
@@ -191,6 +192,12 @@ std::vector<Record> BuildRecords() {
             r.cd = c.cd;
             r.tai = Text(c.unit);
             r.siyo = Text(c.spec);
+            // A transformer's specification begins with its capacity, which the receiving
+            // equipment's summary adds up.
+            static const QRegularExpression kKva(QStringLiteral("([0-9]+)k\\s*$"));
+            const QRegularExpressionMatch kva = kKva.match(line.name);
+            if (code >= 37101 && code <= 37190 && kva.hasMatch())
+                r.siyo = kva.captured(1) + QStringLiteral("kvA ") + r.siyo;
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
         }

@@ -7,15 +7,32 @@
 
 namespace {
 
-// Every block ends its written part with the overheads entry.
-constexpr int kOverheadsCode = 10850;
-// Sub-headings that are always handed to the writer, which prints them only with a quantity.
-constexpr int kFirstPassedHeading = 10927;
-constexpr int kLastPassedHeading = 10969;
 constexpr int kCommentCode = 10988;
 
+// The codes that close a block and the sub-headings always handed to the writer (which prints
+// them only with a quantity) differ between the mechanical and the electrical catalogue.
+struct TradeCodes {
+    int overheads;
+    int firstPassedHeading;
+    int lastPassedHeading;
+};
+
+constexpr TradeCodes kMechanicalCodes{10850, 10927, 10969};
+constexpr TradeCodes kElectricalCodes{30890, 30927, 30939};
+
+const TradeCodes& CodesOf(int module) {
+    return module / 100 == 5 ? kElectricalCodes : kMechanicalCodes;
+}
+
 StringGrid& SummaryGridOf(TFm1& fm1, int module) {
-    return module / 100 == 4 ? fm1.MOGrid40 : fm1.MOGrid30;
+    switch (module / 100) {
+    case 4:
+        return fm1.MOGrid40;
+    case 5:
+        return fm1.MOGrid50;
+    default:
+        return fm1.MOGrid30;
+    }
 }
 
 struct BlockRange {
@@ -24,7 +41,7 @@ struct BlockRange {
 };
 
 BlockRange FindBlock(const TFm1& fm1, int module, int titleCode) {
-    return {fm1.GetDListIndex(module, titleCode, 0), fm1.GetDListIndex(module, kOverheadsCode, 0)};
+    return {fm1.GetDListIndex(module, titleCode, 0), fm1.GetDListIndex(module, CodesOf(module).overheads, 0)};
 }
 
 void ZeroBlock(TFm1& fm1, const BlockRange& block, bool namesCarryCount) {
@@ -41,10 +58,10 @@ void ZeroBlock(TFm1& fm1, const BlockRange& block, bool namesCarryCount) {
     }
 }
 
-bool IsWritten(const TDataRec& rec, bool writeNonZero) {
+bool IsWritten(const TDataRec& rec, bool writeNonZero, const TradeCodes& codes) {
     const bool hasQty = writeNonZero ? rec.Qty != 0 : rec.Qty > 0;
-    return hasQty || rec.Code <= kOverheadsCode ||
-           (rec.Code >= kFirstPassedHeading && rec.Code <= kLastPassedHeading);
+    return hasQty || rec.Code <= codes.overheads ||
+           (rec.Code >= codes.firstPassedHeading && rec.Code <= codes.lastPassedHeading);
 }
 
 } // namespace
@@ -86,10 +103,11 @@ void GenerateModule(TFm1& fm1, StringGrid& grid, const TradeModule& item) {
     dm.WriteMeiLine(grid, 0, N, item.titleCode, N * 10, 0, 0, write, QString());
     dm.WriteMeiLine(grid, 0, N, 0, N * 10 + 1, 0, 0, write, QString());
     size_t comment = 0;
-    for (int i = block.first + 1; block.first >= 0 && i <= block.last; ++i) {
+    // A missing title leaves nothing to walk: the entries before it are the building variables.
+    for (int i = block.first + 1; block.first > 1 && i <= block.last; ++i) {
         const TDataRec& rec = fm1.DList.GetItem(i);
         if (item.skipEntry && item.skipEntry(rec)) continue;
-        if (!IsWritten(rec, item.writeNonZero)) continue;
+        if (!IsWritten(rec, item.writeNonZero, CodesOf(N))) continue;
         if (rec.Code == kCommentCode && item.commentTexts)
             write.Comment =
                 comment < item.commentTexts->size() ? item.commentTexts->at(comment++) : QString();

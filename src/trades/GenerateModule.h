@@ -9,8 +9,8 @@ class StringGrid;
 class TFm1;
 struct TDataRec;
 
-// What one sanitary or HVAC work item (3xx, 4xx) brings to the generate routine that every such
-// work item shares: its number, the first entry of its catalogue block, its quantity routine and
+// What one sanitary, HVAC or electrical work item (3xx, 4xx, 5xx) brings to the generate routine that
+// every such work item shares: its number, the first entry of its catalogue block, its quantity routine and
 // its summary texts, and the few ways some work items depart from the common run. A work item's
 // generate routine (MakeUchi322, ...) fills one of these and hands it to GenerateModule with the
 // breakdown grid to write.
@@ -50,11 +50,12 @@ struct TradeModule {
 // and summary texts posted into the trade's summary grid.
 void GenerateModule(TFm1& fm1, StringGrid& grid, const TradeModule& item);
 
-// The breakdown grid of a frame by its tag (301 .. 308, 401 .. 407).
+// The breakdown grid of a frame by its tag (301 .. 308, 401 .. 407, 501 .. 514).
 StringGrid& BreakdownGrid(TFm1& fm1, int frameTag);
 
 // Sets the quantities of a work item's block to 0, from its title entry to its overheads entry
-// (10850); with namesCarryCount the names are cut back at "$". Nothing when the block is missing.
+// (10850, for the electrical work items 30890); with namesCarryCount the names are cut back at "$". Nothing
+// when the block is missing.
 void ZeroBlockQuantities(TFm1& fm1, int module, int titleCode, bool namesCarryCount);
 
 // The quantity routine of a kind whose work item writes only its fixed lines: the heading, the

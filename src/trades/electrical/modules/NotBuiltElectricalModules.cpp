@@ -4,20 +4,8 @@
 
 #include "trades/ModuleNotBuilt.h"
 
-void MakeUchi521(TFm1&) {
-    ModuleNotBuilt(521);
-}
-void MakeUchi522(TFm1&) {
-    ModuleNotBuilt(522);
-}
-void MakeUchi523(TFm1&) {
-    ModuleNotBuilt(523);
-}
 void MakeUchi531(TFm1&) {
     ModuleNotBuilt(531);
-}
-void MakeUchi532(TFm1&) {
-    ModuleNotBuilt(532);
 }
 void MakeUchi541(TFm1&) {
     ModuleNotBuilt(541);

@@ -1,0 +1,61 @@
+// "明細 生成" of the first electrical work items on the office sample: the service entrance, the
+// receiving equipment, the emergency generator and the power wiring, each run as the dispatcher
+// runs it, with the shipped masters.
+#include "app/ProgramStart.h"
+#include "app/TFm1.h"
+#include "building/BuildingModel.h"
+#include "datamodule/TDM1.h"
+#include "support/ServiceDoubles.h"
+#include "support/TestFolder.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The office sample with its outline and areas committed, a cubicle of two transformers, a
+// generator and a few power loads.
+struct ElectricalSample {
+    TestFolder folder;
+    FakeServices services;
+    TFm1 fm1{folder.path(), services.services()};
+    TDM1 dm1{fm1};
+    ElectricalSample() {
+        const QString data = folder.filePath(QStringLiteral("Vam_Data"));
+        QDir().mkpath(data);
+        for (const QString& name : {QStringLiteral("ZaiDatM.xml"), QStringLiteral("ZaiDatE.xml")})
+            QFile::copy(TestFolder::sourcePath(QStringLiteral("data/Vam_Data/") + name), data + u'/' + name);
+        StartProgram(
+            fm1, {}, [this]() -> TDM1& { return dm1; }, QString());
+        SetSampleBuken(fm1, 1);
+        fm1.shBtn2.Click();
+        fm1.shBtn3.Click();
+        dm1.SetCellCode(fm1.tmsC511, 9, 1, 2);
+        dm1.SetCellCode(fm1.tmsC512, 5, 4, 2);
+        fm1.tmsC512.SetCells(5, 5, QStringLiteral("1"));
+        dm1.SetCellCode(fm1.tmsC512, 9, 6, 2);
+        fm1.tmsC512.SetCells(5, 9, QStringLiteral("2"));
+        dm1.SetCellCode(fm1.tmsC521, 1, 5, 2);
+        // The power-load list as its page lays it out.
+        fm1.MOGrid54.SetRowCount(17);
+        fm1.MOGrid54.SetColCount(4);
+        fm1.MOGrid54.SetCells(2, 2, QStringLiteral("3"));
+        fm1.MOGrid54.SetCells(3, 2, QStringLiteral("2.3"));
+        fm1.MOGrid54.SetCells(2, 5, QStringLiteral("4"));
+        fm1.MOGrid54.SetCells(3, 5, QStringLiteral("6"));
+    }
+    ~ElectricalSample() { dm1.DataModuleDestroy(); }
+};
+
+void GenerateElectricalWorkItem(benchmark::State& state) {
+    ElectricalSample sample;
+    const int module = int(state.range(0));
+    for (auto _ : state)
+        sample.dm1.RunModule(module);
+    benchmark::DoNotOptimize(sample.fm1.MOGrid50.Cells(7, TDM1::GetModuleSummaryRow(module)));
+}
+BENCHMARK(GenerateElectricalWorkItem)->Arg(521)->Arg(522)->Arg(523)->Arg(532)->Unit(benchmark::kMillisecond);
+
+} // namespace
