@@ -269,6 +269,8 @@ void SetApartmentWaterSupply(TFm1& f) {
                       {MsgButton::OK});
         u = 1;
     }
+    // The system count the water-supply routines read goes with its choice in the grid.
+    f.gKyusuiKeito = std::max(1, u);
     SetSystemCount(dm, f.tmsC345, 7, u);
     SetSupplyPipe(f, 0);
 
