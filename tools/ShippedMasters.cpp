@@ -198,6 +198,12 @@ std::vector<Record> BuildRecords() {
             const QRegularExpressionMatch kva = kKva.match(line.name);
             if (code >= 37101 && code <= 37190 && kva.hasMatch())
                 r.siyo = kva.captured(1) + QStringLiteral("kvA ") + r.siyo;
+            // The water-supply summary finds the dwelling pipes by the material word in their
+            // names; the catalogue's short names carry it only as a mark.
+            static const std::pair<const char16_t*, const char16_t*> kPipeWords[] = {
+                {u"XPE ", u"架橋"}, {u"PB ", u"ﾎﾟﾘﾌﾞ"}, {u"SGP-VB ", u"塩ﾋﾞ"}, {u"SUS ", u"ｽﾃﾝ"}};
+            for (const auto& [mark, word] : kPipeWords)
+                if (line.name.startsWith(Text(mark))) r.mei = Text(word) + r.mei;
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
         }

@@ -70,7 +70,7 @@ TEST_F(Frame, AddedAndPastedLinesStayInTheWorkItem) {
 TEST_F(Frame, ACodeTypedIntoALineTakesTheMaterialAndTheProjectPrice) {
     grid.SetCells(TFrameMu::ColBiko, 2, " (13) 0.70 b");
     ASSERT_TRUE(grid.UserEditCell(TFrameMu::ColCode, 2, "11501"));
-    EXPECT_EQ(cell(TFrameMu::ColMei, 2), "SGP-VB 15");
+    EXPECT_EQ(cell(TFrameMu::ColMei, 2), QString::fromUtf8("塩ﾋﾞSGP-VB 15"));
     EXPECT_EQ(cell(TFrameMu::ColTai, 2), QString::fromUtf8("ｍ"));
     EXPECT_EQ(cell(TFrameMu::ColBu, 2), "0.093");
     EXPECT_EQ(cell(TFrameMu::ColTan, 2), "1694"); // 2,420 × the steel-pipe rate 0.7

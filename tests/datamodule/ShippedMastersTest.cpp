@@ -44,7 +44,13 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
         EXPECT_TRUE(found[0].AsString().startsWith(QString::number(code) + u' ')) << code;
         const bool reserved = (code >= 10000 && code < 11000) || (code >= 30000 && code < 31000);
         if (!reserved) {
-            EXPECT_TRUE(lineNames.count(found[1].AsString())) << code;
+            // The name of the catalogue, or, for the pipes the water-supply summary counts, the
+            // name with the pipe's material word in front.
+            QString name = found[1].AsString();
+            for (const char* word : {"架橋", "ﾎﾟﾘﾌﾞ", "塩ﾋﾞ", "ｽﾃﾝ"})
+                if (!lineNames.count(name) && name.startsWith(QString::fromUtf8(word)))
+                    name = name.mid(QString::fromUtf8(word).size());
+            EXPECT_TRUE(lineNames.count(name)) << code;
         }
     }
     // A joint or accessory line gets its quantity from a pipe or conduit of its run, which the
