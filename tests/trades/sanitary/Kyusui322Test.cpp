@@ -7,6 +7,8 @@
 #include "datamodule/TDM1.h"
 #include "support/ProgramFixture.h"
 
+#include <cmath>
+
 namespace {
 
 class Kyusui322 : public StartedProgramFixture {
@@ -141,6 +143,79 @@ TEST_F(Kyusui322, SummaryTexts) {
     WriteKyusuiSummary(f, row);
     EXPECT_EQ(f.MOGrid30.Cells(9, row),
               QStringLiteral("住戸/架橋ﾎﾟﾘｴﾁﾚﾝ管×0m/床上配管/分岐式/受水槽FRP単板(20m3)/高置水槽:無し"));
+}
+
+} // namespace
+
+namespace {
+
+// "明細 生成" of 322 on a committed sample: the booked quantities, and the lines of the frame
+// adding up to the amount in the summary row.
+class Kyusui322Sample : public Kyusui322 {
+protected:
+    void Generate(int kind) {
+        SetSampleBuken(fm1(), kind);
+        fm1().shBtn2.Click();
+        fm1().shBtn3.Click();
+        dm1().RunModule(322);
+    }
+    void ExpectLinesAddUp() {
+        const StringGrid& grid = fm1().FrameMu304.tmsCGridMu;
+        qint64 sum = 0;
+        for (int r = 1; r < grid.RowCount() - 1; ++r)
+            sum += QString(grid.Cells(7, r)).remove(u',').toLongLong();
+        EXPECT_GT(sum, 0);
+        EXPECT_EQ(fm1().MOGrid30.Cells(7, 4), QString::number(sum));
+    }
+};
+
+TEST_F(Kyusui322Sample, ApartmentQuantitiesWorkedOutByHand) {
+    Generate(0);
+    // The sample: 9 storeys of 2.9 m, 43 dwellings of one type (3LDK, 3,180 m² in all), 5 on
+    // every floor but the first (3); booster pump (m 1, no unit chosen: the pump search meets a
+    // model without data), supply class 6 (65A), lined steel common pipes, 5 systems, no central
+    // meter reading, XPE dwelling pipes laid on the floor with sheath pipes and headers (pm 1).
+    // Risers: L = Ceil(2.9 × 1.1) = 4, F = 5 risers down every floor: 9 × 5 × 4 = 180 m of 65A;
+    // pump-side main Ceil(Max(15, Ceil(15 × 1.7)) / 2) = 13 m of 65A; pump header 8 m of 65A and
+    // 2 valves of 65A. Dwellings: Ceil(3.5 × 43) = 151 m of 20A, 43 + 5 valves of 20A.
+    // Dwelling piping: a = 3180 / 43, K = √(2.7a)/2 + 4, D = √(0.7a); x = K + 1.8, y = 0.7D + 5
+    // (the heater is not by the entrance), z = 1.65D + 6: 13A Round(43z) = 768, 16A Round(43x) +
+    // Round(43y) = 553 + 432; sheaths Ceil(0.96·43z) = 738 (22φ), 532 + 415 (28φ).
+    // Insulation Ceil(0.9 × pipe): 136 (20A), 181 (65A). Fee Ceil(√43) = 7.
+    const std::pair<int, int> expected[] = {
+        {10933, 1},   {11502, 151}, {11507, 201}, {10934, 1},   {11002, 768}, {11003, 985},
+        {11181, 738}, {11183, 947}, {11256, 43},  {11261, 129}, {11267, 43},  {14152, 48},
+        {14157, 2},   {15402, 43},  {14471, 43},  {14712, 136}, {14717, 181}, {15480, 7}};
+    for (const auto& [code, qty] : expected)
+        EXPECT_EQ(Qty(code), qty) << code;
+    EXPECT_EQ(Qty(28001), 0); // no central meter reading
+    ExpectLinesAddUp();
+    EXPECT_EQ(fm1().MOGrid30.Cells(9, 4),
+              QString::fromUtf8("住戸/架橋ﾎﾟﾘｴﾁﾚﾝ管×1929m/床上配管/ｻﾔ管ﾍｯﾀﾞ式/受水槽FRP複合板(20m3)/"
+                                "高置水槽FRP複合板(4m3)"));
+}
+
+TEST_F(Kyusui322Sample, OfficeBranchesValvesAndInsulation) {
+    Generate(1);
+    // The sample: 7 storeys, booster pump (m 1) without tanks, one system, lined steel pipes.
+    ASSERT_EQ(fm1().gKyusuiKeito, 1);
+    // Every floor gets a gate valve and a pressure-reducing valve at its branch's size.
+    int valves = 0, reducers = 0;
+    for (int k = 0; k <= 10; ++k) {
+        valves += std::max(0, Qty(14151 + k));
+        reducers += std::max(0, Qty(14251 + k));
+    }
+    EXPECT_EQ(reducers, fm1().gEt_kaiSo);
+    // One more gate valve of 25A with the air vent of the system; no unit count at the pump.
+    EXPECT_EQ(valves, fm1().gEt_kaiSo + 1);
+    EXPECT_EQ(Qty(14495), 1);
+    // Insulation: Ceil(0.9 × the pipe of its size), 20A to 150A.
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(Qty(14711 + k), Qty(11501 + k) > 0 ? int(std::ceil(0.9 * Qty(11501 + k) - 1e-9)) : 0) << k;
+    // No tanks, no fittings.
+    EXPECT_EQ(Qty(16632), 0);
+    ExpectLinesAddUp();
+    EXPECT_EQ(fm1().MOGrid30.Cells(9, 4), QString::fromUtf8("高置水槽:無し"));
 }
 
 } // namespace

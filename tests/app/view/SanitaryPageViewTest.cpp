@@ -1,0 +1,53 @@
+// The real window, offscreen: the apartment sample walked from the outline to the sanitary page,
+// where "明細 生成" writes the indoor water supply into its frame and its summary row.
+#include "app/view/MainWindow.h"
+#include "building/BuildingModel.h"
+#include "support/ProgramFixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SanitaryWalk : public StartedProgramFixture {
+protected:
+    SanitaryWalk() : StartedProgramFixture(false) {}
+};
+
+TEST_F(SanitaryWalk, ApartmentSampleGeneratesTheIndoorWaterSupply) {
+    MainWindow::PrepareApplication();
+    MainWindow window(fm1());
+    startProgram({}, [&window] { window.show(); });
+    SetSampleBuken(fm1(), 0);
+    QApplication::processEvents();
+    for (const char* step : {"shBtn2", "shBtn3"}) {
+        QPushButton* button = window.button(QString::fromUtf8(step));
+        ASSERT_NE(button, nullptr) << step;
+        ASSERT_TRUE(button->isEnabled()) << step;
+        button->click();
+        QApplication::processEvents();
+    }
+    TFm1& f = fm1();
+    ASSERT_EQ(f.MOGrid30.Cells(1, 4), QStringLiteral("Y")); // 322 is on by default
+
+    auto* generate = window.findChild<QPushButton*>(QStringLiteral("ShBtn300"));
+    ASSERT_NE(generate, nullptr);
+    generate->click();
+    QApplication::processEvents();
+
+    EXPECT_GT(TFm1::NumTextToInt(f.MOGrid30.Cells(7, 4)), 0);
+    EXPECT_TRUE(f.MOGrid30.Cells(9, 4).startsWith(QString::fromUtf8("住戸/架橋ﾎﾟﾘｴﾁﾚﾝ管×")))
+        << f.MOGrid30.Cells(9, 4).toStdString();
+    // The breakdown stands in the water-supply frame: heading, dwelling pipes, overheads.
+    StringGrid& frame = f.FrameMu304.tmsCGridMu;
+    QStringList codes;
+    for (int r = 1; r < frame.RowCount() - 1; ++r)
+        codes << frame.Cells(1, r).trimmed();
+    EXPECT_EQ(codes.value(0), QStringLiteral("10110"));
+    for (const char* code : {"10934", "11002", "15402", "10850"})
+        EXPECT_TRUE(codes.contains(QString::fromLatin1(code))) << code;
+}
+
+} // namespace
