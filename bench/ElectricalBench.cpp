@@ -7,6 +7,7 @@
 #include "datamodule/TDM1.h"
 #include "support/ServiceDoubles.h"
 #include "support/TestFolder.h"
+#include "trades/electrical/common/ElectricalDefaults.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,5 +58,14 @@ void GenerateElectricalWorkItem(benchmark::State& state) {
     benchmark::DoNotOptimize(sample.fm1.MOGrid50.Cells(7, TDM1::GetModuleSummaryRow(module)));
 }
 BENCHMARK(GenerateElectricalWorkItem)->Arg(521)->Arg(522)->Arg(523)->Arg(532)->Unit(benchmark::kMillisecond);
+
+// The room and common-area lighting grids of the office, as committing the areas rebuilds them.
+void BuildOfficeLightingGrids(benchmark::State& state) {
+    ElectricalSample sample;
+    for (auto _ : state)
+        BuildLightingGrids(sample.fm1);
+    benchmark::DoNotOptimize(sample.fm1.MOGrid52.Cells(8, 1));
+}
+BENCHMARK(BuildOfficeLightingGrids)->Unit(benchmark::kMillisecond);
 
 } // namespace

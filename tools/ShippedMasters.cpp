@@ -5,6 +5,7 @@
 #include "platform/ByteText.h"
 #include "platform/DataPacket.h"
 #include "platform/Numbers.h"
+#include "trades/electrical/common/FixtureTable.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -206,6 +207,8 @@ std::vector<Record> BuildRecords() {
                 if (line.name.startsWith(Text(mark))) r.mei = Text(word) + r.mei;
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
+            // The lighting defaults count fixtures with the lamp flux in the remarks.
+            if (const FixtureData* fixture = FindFixtureData(code)) r.biko = QString::number(fixture->flux);
         }
         records[code] = r;
     }

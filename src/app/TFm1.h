@@ -11,6 +11,7 @@
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/MenuItem.h"
@@ -255,6 +256,13 @@ public:
         Combo500{QStringLiteral("Combo500"), 500};
     // The lumen calculator of the lighting tab; the electrical page fills it.
     Panel Panel_LCalc{QStringLiteral("Panel_LCalc")};
+    // Its texts: floor (Tag = floor row), room use, the room-index caption, and the six values
+    // (Tag 1..6: count per room, lux, area, lamp flux, utilisation, maintenance).
+    Label Label50aFL{QStringLiteral("Label50aFL")}, Label50bMei{QStringLiteral("Label50bMei")},
+        Label53{QStringLiteral("Label53")};
+    Edit SaNum1_Dai{QStringLiteral("SaNum1_Dai"), 1}, SaNum2_Lx{QStringLiteral("SaNum2_Lx"), 2},
+        SaNum3_men{QStringLiteral("SaNum3_men"), 3}, SaNum4_Lm{QStringLiteral("SaNum4_Lm"), 4},
+        SaNum5_U{QStringLiteral("SaNum5_U"), 5}, SaNum6_M{QStringLiteral("SaNum6_M"), 6};
     // The outlet form of the lighting block panel: OA-floor taps or up-outlets of an ordinary floor.
     RadioButtonGroup OutletTypeGroup;
     RadioButton Con1{QStringLiteral("Con1"), 95}, Con2{QStringLiteral("Con2"), 95};

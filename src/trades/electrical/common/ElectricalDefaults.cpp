@@ -2,8 +2,6 @@
 // leaves its grids as they are.
 #include "trades/electrical/common/ElectricalDefaults.h"
 
-void BuildLightingGrids(TFm1&) {}
-
 void CalcKahoQuantities(TFm1&, int) {}
 
 void FillPowerLoadList(TFm1&) {}
