@@ -2,7 +2,6 @@
 // formula on load, must come to the program's amounts, man-days and totals.
 #include "support/ProgramFixture.h"
 
-#include "WorkCollection.h"
 #include "app/TFrameMu.h"
 #include "catalogue/DListAccess.h"
 #include "catalogue/TDataRec.h"
@@ -105,15 +104,14 @@ TEST_F(WorkbookRecalc, CalcComesToTheProgramsAmountsAndFollowsAChangedQuantity) 
     fm1().shBtn3.Click();
     for (int module : {322, 331, 332})
         WriteWorkItem(module);
-    CollectTradeIntoWork(dm1(), fm1().MOGrid30);
-    ClientDataSet& work = dm1().cdsWork;
-    ASSERT_GT(work.RecordCount(), 100);
-
     const QString in = folder().filePath("in"), out = folder().filePath("out");
     QDir().mkpath(in);
     QDir().mkpath(out);
+    // The trade's workbook choice: the breakdowns collected as for printing, then exported.
     services().files.QueuePath(in + "/trade.xlsx");
-    dm1().ExportTradeWorkbook(300);
+    dm1().PrintBreakdown(fm1().MOGrid30, 300);
+    ClientDataSet& work = dm1().cdsWork;
+    ASSERT_GT(work.RecordCount(), 100);
 
     // A quantity changed in the workbook only: its cached amount and the totals stay the program's.
     auto field = [&](int rec, const QString& name) {
@@ -214,10 +212,9 @@ TEST_F(WorkbookRecalc, TheTradeWorkbookLooksUpTheMasterAndLinksTheSummary) {
     fm1().shBtn2.Click();
     fm1().shBtn3.Click();
     WriteWorkItem(322);
-    CollectTradeIntoWork(dm1(), fm1().MOGrid30);
     dm1().ExcelFileName = "Pip3_";
     services().files.QueuePath(folder().filePath("Pip3_.xlsx"));
-    dm1().ExportTradeWorkbook(300);
+    dm1().PrintBreakdown(fm1().MOGrid30, 300);
     EXPECT_EQ(services().files.Requests().back().request.fileName, "Pip3_.xlsx");
     const auto sheets = xlsxfile::Read(folder().filePath("Pip3_.xlsx"));
     ASSERT_EQ(sheets.size(), 2u);

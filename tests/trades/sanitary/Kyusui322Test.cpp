@@ -218,4 +218,21 @@ TEST_F(Kyusui322Sample, OfficeBranchesValvesAndInsulation) {
     EXPECT_EQ(fm1().MOGrid30.Cells(9, 4), QString::fromUtf8("高置水槽:無し"));
 }
 
+// Building uses without a routine of their own (kinds 3 to 6) write nothing; the elderly-care
+// home writes its fixed lines with zero quantities.
+TEST_F(Kyusui322Sample, OtherBuildingUsesWriteNothingOrTheirFixedLines) {
+    Generate(0);
+    const StringGrid& grid = fm1().FrameMu304.tmsCGridMu;
+    for (const char* use : {"【ビジネスホテル】", "【店舗】", "【クリニック】", "【その他】"}) {
+        fm1().Panel_yoto.SetCaption(QString::fromUtf8(use));
+        dm1().RunModule(322);
+        EXPECT_EQ(grid.RowCount(), 2) << use; // the caption row and the total row only
+    }
+    fm1().Panel_yoto.SetCaption(QStringLiteral("【老人介護施設】"));
+    dm1().RunModule(322);
+    ASSERT_GT(grid.RowCount(), 4);
+    for (int r = 3; r < grid.RowCount() - 1; ++r)
+        EXPECT_LE(grid.Cells(1, r).toInt(), 10850) << r; // only cost lines, no material
+}
+
 } // namespace
