@@ -111,6 +111,7 @@ void TFm1::RegisterComponents() {
     SetUpTradePages();
     SetUpWizard();
     SetUpOutlinePage();
+    SetUpGridMenu();
 }
 
 void TFm1::ReadVersionBlock() {

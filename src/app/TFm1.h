@@ -416,6 +416,21 @@ public:
     // The popup menu of the page data files (PopupMenu3), opened by a right press with Shift on a
     // summary grid; its commands save and load the input grids of the page of gGrdTag.
     std::function<void(int x, int y)> OnPopupMenu3;
+    // The grid-file menu of the input grids (PopupMenu1): a right press on a cell of a grid that
+    // shares MOGrid1MouseDown opens it for the grid of gGrdTag; the window shows it.
+    MenuItem pp01save_XLS{QStringLiteral("pp01save_XLS")}, pp02save_CSV{QStringLiteral("pp02save_CSV")},
+        pp04Print{QStringLiteral("pp04Print")}, pp06load_XLS{QStringLiteral("pp06load_XLS")},
+        CSV_Load{QStringLiteral("CSV_Load")};
+    std::function<void(int x, int y)> OnPopupMenu1;
+    void SetUpGridMenu();
+    void MOGrid1MouseDown(StringGrid& grid, StringGrid::MouseButton button, StringGrid::ShiftState shift,
+                          int x, int y);
+    void PopupMenu1Popup();
+    void pp01save_XLSClick();
+    void pp02save_CSVClick();
+    // The XLS item (xls) or the CSV item of the load commands.
+    void pp06load_XLSClick(bool xls);
+    void pp04PrintClick();
     MenuItem Grid2{QStringLiteral("Grid2")};
     MenuItem Grid3{QStringLiteral("Grid3")};
     void Grid2Click();

@@ -80,6 +80,21 @@ MainWindow::MainWindow(TFm1& fm1, QWidget* parent) : QMainWindow(parent), m_fm1(
     pageDataMenu->addAction(addCommand(QStringLiteral("Grid2")));
     pageDataMenu->addAction(addCommand(QStringLiteral("Grid3")));
     fm1.OnPopupMenu3 = [pageDataMenu](int, int) { pageDataMenu->popup(QCursor::pos()); };
+    // The grid-file menu of the input grids, its items shown and hidden by the model.
+    auto* gridMenu = new QMenu(this);
+    gridMenu->setObjectName(QStringLiteral("PopupMenu1"));
+    for (MenuItem* item : {&fm1.pp01save_XLS, &fm1.pp02save_CSV, static_cast<MenuItem*>(nullptr),
+                           &fm1.pp04Print, &fm1.pp06load_XLS, &fm1.CSV_Load, &fm1.menSaveO, &fm1.menLoadO}) {
+        if (!item) {
+            gridMenu->addSeparator();
+            continue;
+        }
+        auto* action = new QAction(gridMenu);
+        action->setObjectName(item->Name());
+        new MenuItemBinding(*item, *action);
+        gridMenu->addAction(action);
+    }
+    fm1.OnPopupMenu1 = [gridMenu](int, int) { gridMenu->popup(QCursor::pos()); };
     // The hint of the control under the pointer shows in the status bar.
     qApp->installEventFilter(this);
 
@@ -92,6 +107,7 @@ MainWindow::~MainWindow() {
     m_fm1.OnShowAbout = nullptr;
     m_fm1.OnCloseWindow = nullptr;
     m_fm1.OnPopupMenu3 = nullptr;
+    m_fm1.OnPopupMenu1 = nullptr;
 }
 
 void MainWindow::applyModelPlacement() {
