@@ -2,7 +2,7 @@
 
 #include "app/ProgramVersion.h"
 #include "building/SpecGridDesign.h"
-#include "building/ZaiPriceGrids.h"
+#include "datamodule/ZaiPriceGrids.h"
 
 #include <QDir>
 

@@ -44,7 +44,9 @@ void TFm1::ClearWriteRec(TDataWriteRec& rec) {
     rec.Comment = comment;
 }
 
-QPoint TFm1::DialogPosition() const { return QPoint(Left + DlgOffsetX, Top + DlgOffsetY); }
+QPoint TFm1::DialogPosition() const {
+    return QPoint(Left + DlgOffsetX, Top + DlgOffsetY);
+}
 
 int TFm1::ModalResultCode(ModalResult result) {
     switch (result) {
@@ -94,27 +96,28 @@ MessageRequest RequestOf(const QString& text, const QString& title, MsgIcon icon
 int TFm1::ShowMessage(const QString& text, MsgIcon icon, QList<MsgButton> buttons, int defaultButton) {
     if (!m_services.messages) return 0;
     const QPoint at = DialogPosition();
-    return ModalResultCode(m_services.messages->Show(RequestOf(text, {}, icon, std::move(buttons), defaultButton, &at)));
+    return ModalResultCode(
+        m_services.messages->Show(RequestOf(text, {}, icon, std::move(buttons), defaultButton, &at)));
 }
 
-int TFm1::AskYesNo(const QString& msg, const QString& yesCaption, const QString& noCaption, int defaultButton) {
+int TFm1::AskYesNo(const QString& msg, const QString& yesCaption, const QString& noCaption,
+                   int defaultButton) {
     if (!m_services.messages) return 0;
     const QPoint at = DialogPosition();
-    MessageRequest request = RequestOf(msg, QStringLiteral("確認"), MsgIcon::Information, {MsgButton::Yes, MsgButton::No},
-                                       defaultButton == 1 ? 1 : 0, &at);
+    MessageRequest request = RequestOf(msg, QStringLiteral("確認"), MsgIcon::Information,
+                                       {MsgButton::Yes, MsgButton::No}, defaultButton == 1 ? 1 : 0, &at);
     request.captions = {yesCaption, noCaption};
     return ModalResultCode(m_services.messages->Show(request));
 }
 
-int TFm1::AskChoice(const QString& msg, const QString& caption1, const QString& caption2, const QString& caption3,
-                    int, int defaultButton) {
+int TFm1::AskChoice(const QString& msg, const QString& caption1, const QString& caption2,
+                    const QString& caption3, int, int defaultButton) {
     if (!m_services.messages) return 0;
     const QPoint at = DialogPosition();
     // 1 No, 2 OK, 3 Cancel; any other the dialog's own default (its first button).
-    MessageRequest request =
-        RequestOf(msg, QStringLiteral("確認"), MsgIcon::Information,
-                  {MsgButton::Yes, MsgButton::No, MsgButton::OK, MsgButton::Cancel},
-                  defaultButton >= 1 && defaultButton <= 3 ? defaultButton : 0, &at);
+    MessageRequest request = RequestOf(msg, QStringLiteral("確認"), MsgIcon::Information,
+                                       {MsgButton::Yes, MsgButton::No, MsgButton::OK, MsgButton::Cancel},
+                                       defaultButton >= 1 && defaultButton <= 3 ? defaultButton : 0, &at);
     request.captions = {caption1, caption2, caption3, QString()};
     return ModalResultCode(m_services.messages->Show(request));
 }
@@ -129,6 +132,7 @@ int TFm1::AskConfirm(const QString& msg, int kind, const QString& caption1, cons
         RequestOf(msg, QStringLiteral("確認"), MsgIcon::Confirmation, all.mid(0, count), count - 1, nullptr);
     const QString captions[] = {caption1, caption2, caption3,
                                 cancelFlag.isEmpty() ? QString() : QStringLiteral("ｷｬﾝｾﾙ")};
-    for (int i = 0; i < count; ++i) request.captions << captions[i];
+    for (int i = 0; i < count; ++i)
+        request.captions << captions[i];
     return ModalResultCode(m_services.messages->Show(request));
 }

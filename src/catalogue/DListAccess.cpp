@@ -1,8 +1,8 @@
 #include "catalogue/DListAccess.h"
 
-#include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
 #include "platform/Errors.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 
 #include <QLoggingCategory>
@@ -152,7 +152,7 @@ int SetDListRecord(TDataRecList& list, int serial, int code, int qty, const QStr
 }
 
 int SplitNameCount(const QString& name, QString& head) {
-    return TDM1::SplitTextNum(name, QStringLiteral("$"), head);
+    return numbertext::SplitTextNum(name, QStringLiteral("$"), head);
 }
 
 int SectionEndCode(int itemId) {

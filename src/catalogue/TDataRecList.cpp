@@ -8,7 +8,9 @@ int TDataRecList::Add(std::unique_ptr<TDataRec> record) {
     return Count() - 1;
 }
 
-int TDataRecList::Add(const TDataRec& record) { return Add(std::make_unique<TDataRec>(record)); }
+int TDataRecList::Add(const TDataRec& record) {
+    return Add(std::make_unique<TDataRec>(record));
+}
 
 TDataRec& TDataRecList::GetItem(int index) {
     if (index < 0 || index >= Count())
@@ -16,7 +18,9 @@ TDataRec& TDataRecList::GetItem(int index) {
     return *m_items[size_t(index)];
 }
 
-const TDataRec& TDataRecList::GetItem(int index) const { return const_cast<TDataRecList*>(this)->GetItem(index); }
+const TDataRec& TDataRecList::GetItem(int index) const {
+    return const_cast<TDataRecList*>(this)->GetItem(index);
+}
 
 int TDataRecList::IndexOfSerial(int serial) const {
     for (int i = 0; i < Count(); ++i)
@@ -39,5 +43,6 @@ void TDataRecList::LoadFromStream(QIODevice& device) {
 void TDataRecList::SaveToStream(QIODevice& device) const {
     ValueWriter writer(device);
     writer.WriteInteger(Count());
-    for (const auto& record : m_items) record->WriteData(writer);
+    for (const auto& record : m_items)
+        record->WriteData(writer);
 }

@@ -31,7 +31,8 @@ enum Tag : quint8 {
 
 QByteArray littleEndian(qint64 value, int bytes) {
     QByteArray out(bytes, '\0');
-    for (int i = 0; i < bytes; ++i) out[i] = char((quint64(value) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < bytes; ++i)
+        out[i] = char((quint64(value) >> (8 * i)) & 0xFF);
     return out;
 }
 
@@ -61,7 +62,9 @@ void ValueWriter::put(const QByteArray& bytes) {
     if (m_device.write(bytes) != bytes.size()) throw StreamError(QStringLiteral("書き込みエラー"));
 }
 
-void ValueWriter::putTag(quint8 tag) { put(QByteArray(1, char(tag))); }
+void ValueWriter::putTag(quint8 tag) {
+    put(QByteArray(1, char(tag)));
+}
 
 void ValueWriter::WriteInteger(qint64 value) {
     if (value >= -128 && value <= 127) {
@@ -174,17 +177,22 @@ QByteArray ValueReader::take(qint64 count) {
     return bytes;
 }
 
-quint8 ValueReader::tag() { return quint8(take(1).at(0)); }
+quint8 ValueReader::tag() {
+    return quint8(take(1).at(0));
+}
 
 qint64 ValueReader::takeSigned(int bytes) {
     const QByteArray b = take(bytes);
     quint64 v = 0;
-    for (int i = 0; i < bytes; ++i) v |= quint64(quint8(b[i])) << (8 * i);
+    for (int i = 0; i < bytes; ++i)
+        v |= quint64(quint8(b[i])) << (8 * i);
     if (bytes < 8 && (v >> (8 * bytes - 1)) & 1) v |= ~quint64(0) << (8 * bytes);
     return qint64(v);
 }
 
-quint32 ValueReader::takeLength() { return quint32(takeSigned(4)); }
+quint32 ValueReader::takeLength() {
+    return quint32(takeSigned(4));
+}
 
 qint32 ValueReader::ReadInteger() {
     switch (tag()) {

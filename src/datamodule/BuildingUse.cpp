@@ -6,19 +6,20 @@ namespace {
 
 const char* const kUseWords[] = {"集合", "事務", "老人", "ビジ", "店舗", "クリ", "その"};
 
-const char* const kApartmentRooms[] = {"　    ", "5LDK", "4LDK", "3LDK", "2LDK", "1LDK", "1R1K",
-                                       "管理室", "集会･他", "事務所", "店舗", "機械･倉庫類"};
-const char* const kOfficeRooms[] = {"　    ",   "事務所 A",  "事務所 B", "事務所 C", "事務所 D",
-                                    "管理室",   "小部屋類",  "更衣室他", "会議･研修", "応接室･他",
-                                    "店舗",     "食堂･休憩", "書庫･倉庫", "機械室類"};
-const char* const kCareRooms[] = {"　         ", "1床室",        "2床室",        "3床室",
-                                  "4床室",       "6床室",        "ﾅｰｽ･ｽﾀｯﾌ室",   "多目的･食堂",
-                                  "打合室･事務", "休憩室･社食", "面会室･診察", "ﾘﾈﾝ更衣倉庫", "その他"};
+const char* const kApartmentRooms[] = {"　    ", "5LDK",   "4LDK",    "3LDK",   "2LDK", "1LDK",
+                                       "1R1K",   "管理室", "集会･他", "事務所", "店舗", "機械･倉庫類"};
+const char* const kOfficeRooms[] = {"　    ", "事務所 A",  "事務所 B",  "事務所 C",  "事務所 D",
+                                    "管理室", "小部屋類",  "更衣室他",  "会議･研修", "応接室･他",
+                                    "店舗",   "食堂･休憩", "書庫･倉庫", "機械室類"};
+const char* const kCareRooms[] = {"　         ", "1床室",       "2床室",       "3床室",       "4床室",
+                                  "6床室",       "ﾅｰｽ･ｽﾀｯﾌ室",  "多目的･食堂", "打合室･事務", "休憩室･社食",
+                                  "面会室･診察", "ﾘﾈﾝ更衣倉庫", "その他"};
 
 template <size_t N> QStringList toList(const char* const (&names)[N]) {
     QStringList list;
     list.reserve(int(N));
-    for (const char* n : names) list << QString::fromUtf8(n);
+    for (const char* n : names)
+        list << QString::fromUtf8(n);
     return list;
 }
 
@@ -68,12 +69,15 @@ OfficeLoads OfficeRoomLoads(int index) {
     }
 }
 
-int DailyUseHours(int kind) { return kind == 1 ? 9 : 10; }
+int DailyUseHours(int kind) {
+    return kind == 1 ? 9 : 10;
+}
 
 QStringList KansenHeaders() {
-    return {QStringLiteral("幹線名"), QStringLiteral("負荷kw"), QStringLiteral("盤数"),   QStringLiteral("電流A"),
-            QStringLiteral("需要率"), QStringLiteral("開閉器"), QStringLiteral("幹線sq"), QStringLiteral("水平m"),
-            QStringLiteral("鉛直m"),  QStringLiteral("降下%"),  QStringLiteral(" □")};
+    return {QStringLiteral("幹線名"), QStringLiteral("負荷kw"), QStringLiteral("盤数"),
+            QStringLiteral("電流A"),  QStringLiteral("需要率"), QStringLiteral("開閉器"),
+            QStringLiteral("幹線sq"), QStringLiteral("水平m"),  QStringLiteral("鉛直m"),
+            QStringLiteral("降下%"),  QStringLiteral(" □")};
 }
 
 } // namespace BuildingUse

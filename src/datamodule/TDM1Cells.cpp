@@ -9,6 +9,7 @@
 #include "platform/Currency.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/NumberText.h"
 #include "platform/Numbers.h"
 #include "platform/StringGrid.h"
 
@@ -290,16 +291,12 @@ int TDM1::NthNumberInText(const QString& text, int n) {
     return digits.isEmpty() ? 0 : RoundInt(TextToValue(digits));
 }
 
+double TDM1::TextToValue(const QString& text) {
+    return numbertext::TextToValue(text);
+}
+
 int TDM1::SplitTextNum(const QString& text, const QString& separator, QString& head) {
-    if (text.isEmpty() || separator.isEmpty()) return 0;
-    const QString t = TrimText(text);
-    head = t;
-    // Positions are bytes of code page 932, as the catalogue names were cut.
-    const int pos = bytetext::Pos(separator, t);
-    if (pos == 0) return 0;
-    const QString number = bytetext::Mid(t, pos + bytetext::Length(separator), 50);
-    head = TrimText(bytetext::Left(t, pos - 1));
-    return RoundInt(TextToValue(number));
+    return numbertext::SplitTextNum(text, separator, head);
 }
 
 int TDM1::GetCodeOfText(const QString& text) {

@@ -362,7 +362,8 @@ void TDM1::SetCommonAreaHeaders(StringGrid& grid) {
     auto sum = [&](int col) { return col > 0 ? SumGridColumnF(floors, col, -1, -1) : 0.0; };
     const int storeys = above + below;
     grid.SetHeader(3, QString::number(e1));
-    grid.SetHeader(5, QString::number(storeys >= 2 ? Ceil((sum(entrance) - e1) / (long double)(storeys - 1)) : 0));
+    grid.SetHeader(
+        5, QString::number(storeys >= 2 ? Ceil((sum(entrance) - e1) / (long double)(storeys - 1)) : 0));
     grid.SetHeader(7, QString::number(storeys >= 1 ? Ceil(sum(m_fm1.ggRok) / (long double)storeys) : 0));
     grid.SetHeader(9, QString::number(Ceil(sum(m_fm1.ggGom))));
     grid.SetHeader(11, QString::number(Ceil(sum(m_fm1.ggJtn))));

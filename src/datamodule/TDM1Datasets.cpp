@@ -4,7 +4,7 @@
 
 #include "app/ProjectFile.h"
 #include "app/TFm1.h"
-#include "building/ZaiPriceGrids.h"
+#include "datamodule/ZaiPriceGrids.h"
 #include "platform/Errors.h"
 
 #include <QDir>

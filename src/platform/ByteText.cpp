@@ -27,19 +27,21 @@ int CharBytes(QChar c) {
     const char16_t u = c.unicode();
     if (u < 0x80) return 1;
     if (u >= 0xFF61 && u <= 0xFF9F) return 1; // half-width katakana
-    if (QChar::isLowSurrogate(u)) return 0;    // counted with its high surrogate
+    if (QChar::isLowSurrogate(u)) return 0;   // counted with its high surrogate
     return 2;
 }
 
 int Length(const QString& text) {
     int n = 0;
-    for (QChar c : text) n += CharBytes(c);
+    for (QChar c : text)
+        n += CharBytes(c);
     return n;
 }
 
 int BytesBefore(const QString& text, int charIndex) {
     int n = 0;
-    for (int i = 0; i < charIndex && i < text.size(); ++i) n += CharBytes(text.at(i));
+    for (int i = 0; i < charIndex && i < text.size(); ++i)
+        n += CharBytes(text.at(i));
     return n;
 }
 
@@ -50,7 +52,7 @@ QString Mid(const QString& text, int start, int count) {
         start = 1;
         if (count <= 0) return {};
     }
-    const int first = start - 1; // bytes to skip
+    const int first = start - 1;    // bytes to skip
     const int last = first + count; // end, exclusive
     int pos = 0;
     int from = -1, to = text.size();
@@ -69,7 +71,9 @@ QString Mid(const QString& text, int start, int count) {
     return text.mid(from, to - from);
 }
 
-QString Left(const QString& text, int count) { return Mid(text, 1, count); }
+QString Left(const QString& text, int count) {
+    return Mid(text, 1, count);
+}
 
 int Pos(const QString& sub, const QString& text) {
     if (sub.isEmpty()) return 0;
@@ -80,18 +84,24 @@ int Pos(const QString& sub, const QString& text) {
 
 } // namespace bytetext
 
-static bool IsTrimmed(QChar c) { return c.unicode() <= 32; }
+static bool IsTrimmed(QChar c) {
+    return c.unicode() <= 32;
+}
 
-QString TrimText(const QString& text) { return TrimLeftText(TrimRightText(text)); }
+QString TrimText(const QString& text) {
+    return TrimLeftText(TrimRightText(text));
+}
 
 QString TrimLeftText(const QString& text) {
     int i = 0;
-    while (i < text.size() && IsTrimmed(text.at(i))) ++i;
+    while (i < text.size() && IsTrimmed(text.at(i)))
+        ++i;
     return text.mid(i);
 }
 
 QString TrimRightText(const QString& text) {
     int n = text.size();
-    while (n > 0 && IsTrimmed(text.at(n - 1))) --n;
+    while (n > 0 && IsTrimmed(text.at(n - 1)))
+        --n;
     return text.left(n);
 }

@@ -36,9 +36,13 @@ int Component::AddListener(Listener listener) {
     return id;
 }
 
-void Component::RemoveListener(int id) { m_listeners.erase(id); }
+void Component::RemoveListener(int id) {
+    m_listeners.erase(id);
+}
 
-void Component::BeginUpdate() { ++m_updateDepth; }
+void Component::BeginUpdate() {
+    ++m_updateDepth;
+}
 
 void Component::EndUpdate() {
     if (m_updateDepth == 0) return;
@@ -55,7 +59,8 @@ void Component::Changed() {
     // A listener may remove itself or others while being told.
     std::vector<Listener> current;
     current.reserve(m_listeners.size());
-    for (const auto& [id, l] : m_listeners) current.push_back(l);
+    for (const auto& [id, l] : m_listeners)
+        current.push_back(l);
     for (const auto& l : current)
         if (l) l();
 }

@@ -11,7 +11,9 @@ Handler& current() {
 }
 } // namespace
 
-void SetHandler(Handler handler) { current() = std::move(handler); }
+void SetHandler(Handler handler) {
+    current() = std::move(handler);
+}
 
 void Describe(std::exception_ptr error, QString& message, QString& className) {
     try {

@@ -26,12 +26,13 @@ public:
 
     struct Op {
         OpKind kind = OpKind::Text;
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // FillRect/Line: the corners or ends; Text: x1..x2 the cell, y1 the base line
-        QColor color;                       // FillRect: the fill; Line and Text: the pen
-        int penWidth = 1;                   // Line
-        Font font;                          // Text
-        Align align = Align::Left;          // Text
-        QString text;                       // Text
+        int x1 = 0, y1 = 0, x2 = 0,
+            y2 = 0;       // FillRect/Line: the corners or ends; Text: x1..x2 the cell, y1 the base line
+        QColor color;     // FillRect: the fill; Line and Text: the pen
+        int penWidth = 1; // Line
+        Font font;        // Text
+        Align align = Align::Left; // Text
+        QString text;              // Text
     };
 
     struct Page {
@@ -46,7 +47,9 @@ public:
     // Starts a new page; drawing before the first NewPage starts the first page.
     void NewPage() { m_pages.emplace_back(); }
 
-    void SetFont(const QString& name, double heightMm, bool bold = false) { m_font = Font{name, heightMm, bold}; }
+    void SetFont(const QString& name, double heightMm, bool bold = false) {
+        m_font = Font{name, heightMm, bold};
+    }
     // Point sizes as the program gives them for headers and page numbers (1 pt = 0.3528 mm).
     void SetFontPt(const QString& name, double points, bool bold = false) {
         m_font = Font{name, points * 0.35278, bold};

@@ -22,12 +22,12 @@ ModalResult ResultOfButton(MsgButton button);
 
 struct MessageRequest {
     QString text;
-    QString title;              // empty: the application title
+    QString title; // empty: the application title
     MsgIcon icon = MsgIcon::Information;
     QList<MsgButton> buttons{MsgButton::OK};
-    QStringList captions;       // own captions of the buttons, in button order; empty: the standard ones
-    int defaultButton = 0;      // index into buttons
-    bool positioned = false;    // shown with its top-left corner at position
+    QStringList captions;    // own captions of the buttons, in button order; empty: the standard ones
+    int defaultButton = 0;   // index into buttons
+    bool positioned = false; // shown with its top-left corner at position
     QPoint position;
 };
 
@@ -39,10 +39,10 @@ public:
 
 struct FileDialogRequest {
     QString title;
-    QString filter;         // "QX_vam Files (*.vam)|*.vam|All Files (*.*)|*.*"
-    QString defaultExt;     // without the dot
+    QString filter;     // "QX_vam Files (*.vam)|*.vam|All Files (*.*)|*.*"
+    QString defaultExt; // without the dot
     QString initialDir;
-    QString fileName;       // proposed name
+    QString fileName;             // proposed name
     bool overwritePrompt = false; // save dialogs: ask before replacing an existing file
 };
 

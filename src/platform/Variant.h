@@ -10,7 +10,7 @@
 class Variant {
 public:
     enum class Kind {
-        Empty,    // unassigned
+        Empty, // unassigned
         Null,
         Int8,
         Int16,
@@ -47,7 +47,7 @@ public:
     qint64 IntValue() const;    // integer kinds and Currency (its count)
     double DoubleValue() const; // Double, Single, Date
     bool BoolValue() const;
-    QString TextValue() const;  // text kinds
+    QString TextValue() const; // text kinds
 
     bool operator==(const Variant& other) const = default;
 

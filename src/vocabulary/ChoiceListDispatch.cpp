@@ -106,7 +106,6 @@ std::optional<ChoiceListKey> ChoiceListOfRow(int tag, int row, int extra, int yo
     return std::nullopt;
 }
 
-
 bool SearchesBothHeaterLists(int tag, int row, int extra) {
     return tag == 51 && row == 3 && IsHeaterColumn(extra);
 }

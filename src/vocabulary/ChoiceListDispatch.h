@@ -52,7 +52,6 @@ inline constexpr ChoiceListKey KahoColumn2List{59, 0, 2};
 // without a list.
 std::optional<ChoiceListKey> ChoiceListOfRow(int tag, int row, int extra, int yotoKind);
 
-
 // Device row kind 3 (night-rate supply and other) offers the eco-cute heaters in the dwelling
 // columns and in the management and meeting rooms (extra 0, or the column 2, 4, ..., 16), and
 // three-phase power in the office, shop and machine-room columns (18, 20, 22) and for any other

@@ -9,7 +9,9 @@
 
 namespace {
 
-QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
 
 template <class Write> QByteArray bytesOf(Write write) {
     QByteArray bytes;
@@ -25,9 +27,9 @@ TEST(ValueStream, WritesIntegersInTheSmallestTag) {
         qint64 value;
         const char* bytes;
     } cases[] = {
-        {0, "0200"},         {127, "027f"},         {128, "038000"},     {-128, "0280"},
-        {-129, "037fff"},    {32767, "03ff7f"},     {32768, "0400800000"}, {-32769, "04ff7fffff"},
-        {2147483647, "04ffffff7f"},
+        {0, "0200"},           {127, "027f"},          {128, "038000"},
+        {-128, "0280"},        {-129, "037fff"},       {32767, "03ff7f"},
+        {32768, "0400800000"}, {-32769, "04ff7fffff"}, {2147483647, "04ffffff7f"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(bytesOf([&](ValueWriter& w) { w.WriteInteger(c.value); }).toHex(), QByteArray(c.bytes))
@@ -48,7 +50,8 @@ TEST(ValueStream, ChoosesTheTextTagByContentAndLength) {
     EXPECT_EQ(t255.size(), 257);
     EXPECT_EQ(t256.left(5).toHex(), "0c00010000");
     // One non-ASCII character makes the whole text UTF-8, even a short one.
-    EXPECT_EQ(bytesOf([](ValueWriter& w) { w.WriteText(QStringLiteral("a㎡")); }).toHex(), "140400000061e38ea1");
+    EXPECT_EQ(bytesOf([](ValueWriter& w) { w.WriteText(QStringLiteral("a㎡")); }).toHex(),
+              "140400000061e38ea1");
 
     // A code page 932 name written as UTF-8 reads back as the same text.
     const QString name = QStringLiteral("硬質塩ビ管 ｴｺｷｭｰﾄ ～①");
@@ -78,12 +81,14 @@ TEST(ValueStream, KeepsDoublesAsExtendedAndEveryVariantKind) {
         Variant::FromWideText(QStringLiteral("全角テキスト")),
     };
     QByteArray b = bytesOf([&](ValueWriter& w) {
-        for (const Variant& v : values) w.WriteVariant(v);
+        for (const Variant& v : values)
+            w.WriteVariant(v);
     });
     QBuffer in(&b);
     in.open(QIODevice::ReadOnly);
     ValueReader r(in);
-    for (const Variant& v : values) EXPECT_EQ(r.ReadVariant(), v);
+    for (const Variant& v : values)
+        EXPECT_EQ(r.ReadVariant(), v);
     EXPECT_TRUE(in.atEnd());
 }
 
@@ -146,10 +151,24 @@ TEST(RecordLists, DamagedStreamsAreRefusedAndKeepWhatWasRead) {
         const char* bytes;
         int keptRecords;
     } cases[] = {
-        {"stream ends inside the second record", "0202" "020102020203060161" "0201", 1},
-        {"text where an integer belongs", "0201" "060161", 0},
-        {"unknown tag as a name", "0201" "0201020202030701", 0},
-        {"length beyond the remaining bytes", "0201" "020102020203" "0cffffff7f6162", 0},
+        {"stream ends inside the second record",
+         "0202"
+         "020102020203060161"
+         "0201",
+         1},
+        {"text where an integer belongs",
+         "0201"
+         "060161",
+         0},
+        {"unknown tag as a name",
+         "0201"
+         "0201020202030701",
+         0},
+        {"length beyond the remaining bytes",
+         "0201"
+         "020102020203"
+         "0cffffff7f6162",
+         0},
         {"negative count", "02ff", 0},
     };
     for (const auto& c : cases) {
@@ -165,7 +184,8 @@ TEST(RecordLists, DamagedStreamsAreRefusedAndKeepWhatWasRead) {
 
 TEST(TDataList, IndexOfNameSearchesFromStartWithoutWrapping) {
     TDataList list;
-    for (const char* n : {"a", "b", "c", "d", "e"}) list.Add({QString::fromLatin1(n), Variant(), 0, 0, 0});
+    for (const char* n : {"a", "b", "c", "d", "e"})
+        list.Add({QString::fromLatin1(n), Variant(), 0, 0, 0});
     EXPECT_EQ(list.IndexOfName(QStringLiteral("b"), 0), 1);
     EXPECT_EQ(list.IndexOfName(QStringLiteral("b"), 3), -1);
     EXPECT_EQ(list.IndexOfName(QStringLiteral("b"), 5), 1); // start at the count searches from 0

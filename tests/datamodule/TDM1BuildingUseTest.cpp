@@ -43,14 +43,33 @@ TEST(TextToValue, StripsUnitsInItsOrderAndReadsTheNumber) {
         const char* text;
         double value;
     } cases[] = {
-        {"20A", 20},          {"100AF", 100},       {"2.2kw", 2.2},         {"2.2kW", 2.2},
-        {"10kvA 3φ", 10},     {"3φ", 0},            {"ｴｺｷｭｰﾄ2kw(300L～)", 2}, {"2基(2直列設置)", 2},
-        {"1.5m", 1.5},        {"5E3", 5000},        {"5E3R2T", 5},          {"なし", 0},
-        {"", 0},              {"-5", 0},            {"1,200", 1200},        {"1 2", 12},
-        {"abc", 0},           {"3LDK", 3},          {"　12　", 12},         {"[台]3", 3},
-        {"1E999", 0},         {"12.", 12},          {"+7", 7},              {"0.5K", 0.5},
+        {"20A", 20},
+        {"100AF", 100},
+        {"2.2kw", 2.2},
+        {"2.2kW", 2.2},
+        {"10kvA 3φ", 10},
+        {"3φ", 0},
+        {"ｴｺｷｭｰﾄ2kw(300L～)", 2},
+        {"2基(2直列設置)", 2},
+        {"1.5m", 1.5},
+        {"5E3", 5000},
+        {"5E3R2T", 5},
+        {"なし", 0},
+        {"", 0},
+        {"-5", 0},
+        {"1,200", 1200},
+        {"1 2", 12},
+        {"abc", 0},
+        {"3LDK", 3},
+        {"　12　", 12},
+        {"[台]3", 3},
+        {"1E999", 0},
+        {"12.", 12},
+        {"+7", 7},
+        {"0.5K", 0.5},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(TDM1::TextToValue(QString::fromUtf8(c.text)), c.value) << c.text;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(TDM1::TextToValue(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 } // namespace

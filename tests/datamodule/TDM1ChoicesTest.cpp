@@ -355,9 +355,11 @@ TEST_F(CommonAreaHeaders, PerFloorAreasComeFromTheFloorTable) {
     f.MOGrid1.SetColCount(10);
     f.MOGrid1.SetRowCount(6); // four floors and the footer
     f.MOGrid1.SetFixedFooters(1);
-    const char* rows[][4] = {
-        // entrance, corridor, refuse, bicycle (rows 1..4: basement, 1F, 2F, 3F)
-        {"20", "30", "", ""}, {"45", "31", "12.5", "40"}, {"10", "30", "", ""}, {"10", "30", "", ""}};
+    const char* rows[][4] = {// entrance, corridor, refuse, bicycle (rows 1..4: basement, 1F, 2F, 3F)
+                             {"20", "30", "", ""},
+                             {"45", "31", "12.5", "40"},
+                             {"10", "30", "", ""},
+                             {"10", "30", "", ""}};
     for (int r = 0; r < 4; ++r) {
         f.MOGrid1.SetCells(8, r + 1, QString::fromLatin1(rows[r][0]));
         f.MOGrid1.SetCells(7, r + 1, QString::fromLatin1(rows[r][1]));
@@ -368,10 +370,10 @@ TEST_F(CommonAreaHeaders, PerFloorAreasComeFromTheFloorTable) {
     f.MOGrid41b.SetRowCount(3);
     f.MOGrid41b.SetHeader(13, QStringLiteral("old"));
     dm1().SetChoiceColumnHeaders(412, 0);
-    EXPECT_EQ(f.MOGrid41b.Header(3), QStringLiteral("45"));  // larger of row 1 and row B + 1
-    EXPECT_EQ(f.MOGrid41b.Header(5), QStringLiteral("14"));  // Ceil((85 - 45) / 3)
-    EXPECT_EQ(f.MOGrid41b.Header(7), QStringLiteral("31"));  // Ceil(121 / 4)
-    EXPECT_EQ(f.MOGrid41b.Header(9), QStringLiteral("13"));  // Ceil(12.5)
+    EXPECT_EQ(f.MOGrid41b.Header(3), QStringLiteral("45")); // larger of row 1 and row B + 1
+    EXPECT_EQ(f.MOGrid41b.Header(5), QStringLiteral("14")); // Ceil((85 - 45) / 3)
+    EXPECT_EQ(f.MOGrid41b.Header(7), QStringLiteral("31")); // Ceil(121 / 4)
+    EXPECT_EQ(f.MOGrid41b.Header(9), QStringLiteral("13")); // Ceil(12.5)
     EXPECT_EQ(f.MOGrid41b.Header(11), QStringLiteral("40"));
     EXPECT_EQ(f.MOGrid41b.Header(13), QString());
 

@@ -2,8 +2,6 @@
 
 #include "support/FixtureMaster.h"
 
-
-
 WriterFixture::WriterFixture() {
     fixturemaster::Define(dm1().CDSetNewM);
     fixturemaster::Define(dm1().CDSetNewE);
@@ -17,7 +15,8 @@ WriterFixture::WriterFixture() {
 void WriterFixture::Zai(int code, int cd, const char* mei, const char* tai, double tan, double bu,
                         const char* siyo) {
     ClientDataSet& ds = code >= 30000 ? dm1().CDSetNewE : dm1().CDSetNewM;
-    fixturemaster::Add(ds, code, cd, QString::fromUtf8(mei), QString::fromUtf8(tai), tan, bu, QString::fromUtf8(siyo));
+    fixturemaster::Add(ds, code, cd, QString::fromUtf8(mei), QString::fromUtf8(tai), tan, bu,
+                       QString::fromUtf8(siyo));
 }
 
 void WriterFixture::Rate(int code, double rate) {

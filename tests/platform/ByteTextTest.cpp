@@ -4,7 +4,9 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
 TEST(Cp932, RoundTripsTheProgramsSpecialCharacters) {
     struct Case {

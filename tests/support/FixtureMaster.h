@@ -11,7 +11,7 @@ namespace fixturemaster {
 constexpr int kNoCd = -1; // leaves the class null
 
 void Define(ClientDataSet& master);
-void Add(ClientDataSet& master, int code, int cd, const QString& mei, const QString& tai, double tan, double bu,
-         const QString& siyo = QStringLiteral("20A"));
+void Add(ClientDataSet& master, int code, int cd, const QString& mei, const QString& tai, double tan,
+         double bu, const QString& siyo = QStringLiteral("20A"));
 
 } // namespace fixturemaster

@@ -17,7 +17,9 @@ namespace {
 
 const char* const kKindProperty = "vamEditorKind";
 
-QRect buttonRect(const QStyleOptionViewItem& option) { return option.rect.adjusted(1, 1, -1, -1); }
+QRect buttonRect(const QStyleOptionViewItem& option) {
+    return option.rect.adjusted(1, 1, -1, -1);
+}
 
 } // namespace
 
@@ -28,7 +30,8 @@ QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
                                         const QModelIndex& index) const {
     StringGrid& grid = m_model.grid();
     StringGrid::EditorRequest request;
-    if (!exceptionsink::Guarded([&] { request = grid.RequestEditor(index.column(), m_model.GridRow(index.row())); }))
+    if (!exceptionsink::Guarded(
+            [&] { request = grid.RequestEditor(index.column(), m_model.GridRow(index.row())); }))
         return nullptr;
     if (!request.editable) return nullptr;
     QWidget* editor = nullptr;
@@ -55,7 +58,8 @@ QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     default: {
         auto* line = new QLineEdit(parent);
         if (request.kind == edPositiveNumeric)
-            line->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), line));
+            line->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), line));
         else if (request.kind == edFloat)
             line->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d*\\.?\\d*")), line));
@@ -83,7 +87,8 @@ void GridItemDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
     }
 }
 
-void GridItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void GridItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
     if (auto* combo = qobject_cast<QComboBox*>(editor)) {
         const int i = combo->currentIndex();
         const bool picked = i >= 0 && (!combo->isEditable() || combo->currentText() == combo->itemText(i));
@@ -98,7 +103,8 @@ void GridItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
     }
 }
 
-void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
     const QVariant caption = index.data(GridTableModel::ButtonRole);
     if (!caption.isValid()) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -111,8 +117,8 @@ void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
 }
 
-bool GridItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
-                                   const QModelIndex& index) {
+bool GridItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                   const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (index.data(GridTableModel::ButtonRole).isValid() && event->type() == QEvent::MouseButtonRelease) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && buttonRect(option).contains(mouse->position().toPoint())) {

@@ -7,9 +7,12 @@
 #include <QFont>
 #include <QPalette>
 
-GridTableModel::GridTableModel(StringGrid& grid, QObject* parent) : QAbstractTableModel(parent), m_grid(grid) {}
+GridTableModel::GridTableModel(StringGrid& grid, QObject* parent)
+    : QAbstractTableModel(parent), m_grid(grid) {}
 
-int GridTableModel::TopOffset() const { return m_grid.FixedRows() >= 1 && m_grid.RowCount() >= 1 ? 1 : 0; }
+int GridTableModel::TopOffset() const {
+    return m_grid.FixedRows() >= 1 && m_grid.RowCount() >= 1 ? 1 : 0;
+}
 
 int GridTableModel::BottomCut() const {
     if (!m_grid.FloatingFooterVisible()) return 0;
@@ -64,7 +67,8 @@ QVariant GridTableModel::CellData(int col, int gridRow, int role) const {
     case Qt::ToolTipRole:
         return m_grid.Hint().isEmpty() ? QVariant() : QVariant(m_grid.Hint());
     case ButtonRole:
-        return m_grid.HasButton(col, gridRow) ? QVariant(m_grid.CellAt(col, gridRow).buttonCaption) : QVariant();
+        return m_grid.HasButton(col, gridRow) ? QVariant(m_grid.CellAt(col, gridRow).buttonCaption)
+                                              : QVariant();
     default:
         return {};
     }
@@ -103,7 +107,8 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || TopOffset() == 0) return {};
     if (role == Qt::DisplayRole) return m_grid.Cells(section, 0);
-    if (role == Qt::TextAlignmentRole) return int(m_grid.ColumnAt(section).headerAlignment | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole)
+        return int(m_grid.ColumnAt(section).headerAlignment | Qt::AlignVCenter);
     if (role == Qt::ForegroundRole) return CellData(section, 0, role);
     return {};
 }

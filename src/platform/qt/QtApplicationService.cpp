@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 
-QString QtApplicationService::ExecutablePath() const { return QCoreApplication::applicationFilePath(); }
+QString QtApplicationService::ExecutablePath() const {
+    return QCoreApplication::applicationFilePath();
+}
 
 void QtApplicationService::Terminate(int exitCode) {
     // The process ends here: nothing is asked and no window handler runs any more.

@@ -41,7 +41,8 @@ TEST_F(MainWindowView, ShowsTheWizardWithItsMenusPanelsAndPages) {
     QApplication::processEvents();
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("QX_vam 建築設備 試算ソフト     /v3.1.0 "));
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Panel_yoto"))->text(), QStringLiteral("【集合住宅】"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Panel_yoto"))->text(),
+              QStringLiteral("【集合住宅】"));
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("Label_ver"))->text(), QStringLiteral("3.1.0"));
     EXPECT_EQ(QApplication::applicationName(), QStringLiteral("QX_vam 建築設備 試算ソフト"));
     EXPECT_NE(window.statusBar(), nullptr);

@@ -1,4 +1,4 @@
-#include "building/ZaiPriceGrids.h"
+#include "datamodule/ZaiPriceGrids.h"
 
 #include "app/TFm1.h"
 #include "datamodule/TDM1.h"

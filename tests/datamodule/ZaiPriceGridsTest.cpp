@@ -1,5 +1,5 @@
 // The project rate grids filled from the priced rows of the masters.
-#include "building/ZaiPriceGrids.h"
+#include "datamodule/ZaiPriceGrids.h"
 #include "platform/Errors.h"
 #include "support/MasterPackets.h"
 #include "support/ProgramFixture.h"
