@@ -235,4 +235,30 @@ TEST_F(Kyusui322Sample, OtherBuildingUsesWriteNothingOrTheirFixedLines) {
         EXPECT_LE(grid.Cells(1, r).toInt(), 10850) << r; // only cost lines, no material
 }
 
+// The dwelling header's ports: 7 with the heater by the entrance and a slop sink, 6 with one of
+// them, 5 with neither; the staircase type classes the direct method's risers by its dwellings.
+TEST_F(Kyusui322, DwellingHeadersAndStaircaseRisers) {
+    Commit(0);
+    TFm1& f = fm1();
+    const struct {
+        int hp, slop, header;
+    } cases[] = {{1, 1, 11257}, {1, 0, 11256}, {2, 1, 11256}, {2, 0, 11255}};
+    for (const auto& c : cases) {
+        ZeroBlock();
+        AddJuukoKyusuiPiping(f, 1, 10, c.hp, c.slop, 12, 7, 3, 2, 11002, 11003);
+        EXPECT_EQ(Qty(c.header), 10) << c.hp << ' ' << c.slop;
+    }
+
+    // Direct supply, staircase type, 9 storeys: Band(18) = class 4, the 40A pipe (11505).
+    ZeroBlock();
+    for (int l = 0; l < 6; ++l)
+        f.SetDListQty(100, 101 + l, 0, 0, 0, QString());
+    Choice(f.tmsC345, 1, 0);
+    f.RBtn_2.SetChecked(true);
+    ASSERT_EQ(f.gEt_Ukai, 9);
+    CalcKyusuiJuukoQtys(f);
+    EXPECT_GT(Qty(11505), 0);
+    EXPECT_EQ(Qty(11507), 0);
+}
+
 } // namespace
