@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format lld
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
   libxlsxwriter-dev libminizip-dev zlib1g-dev libfreexl-dev
   libreoffice-calc-nogui
