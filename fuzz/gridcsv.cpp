@@ -1,0 +1,35 @@
+// Grid CSV files: any bytes load into a grid or are refused, with the grid kept as it was.
+#include "FuzzProgram.h"
+
+#include "platform/Errors.h"
+#include "platform/StringGrid.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static QTemporaryDir folder;
+    static const QString path = folder.filePath(QStringLiteral("Grid30_.csv"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return 0;
+        file.write(InputBytes(data, size));
+    }
+    StringGrid grid(QStringLiteral("MOGrid30"), 30);
+    grid.SetColCount(3);
+    grid.SetRowCount(4);
+    grid.SetCells(1, 1, QStringLiteral("kept"));
+    try {
+        grid.LoadFromCSV(path, size % 3);
+    } catch (const VamError&) {
+        FuzzRequire(grid.ColCount() == 3 && grid.RowCount() == 4 &&
+                        grid.Cells(1, 1) == QStringLiteral("kept"),
+                    "a refused file leaves the grid as it was");
+        return 0;
+    }
+    try {
+        grid.SaveToCSV(folder.filePath(QStringLiteral("Grid30_saved.csv")), 1);
+    } catch (const VamError&) {
+    }
+    return 0;
+}
