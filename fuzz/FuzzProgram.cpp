@@ -71,5 +71,6 @@ void FuzzRequire(bool holds, const char* what) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // A core application, so that Qt's text codecs and files work as in the program.
     static QCoreApplication application(*argc, *argv);
+    if (FuzzTargetSetUp) FuzzTargetSetUp();
     return 0;
 }

@@ -47,5 +47,8 @@ QByteArray InputBytes(const uint8_t* data, size_t size);
 // A property every input must keep: when it fails the run stops here, as at a crash, naming it.
 void FuzzRequire(bool holds, const char* what);
 
-// Called once before the first input (by libFuzzer, and by the replay's main).
+// Called once before the first input (by libFuzzer, and by the replay's main): makes the core
+// application, then runs the target's own FuzzTargetSetUp when it has one, so that a slow start
+// of the program is not taken for a slow input.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" void FuzzTargetSetUp() __attribute__((weak));

@@ -3,21 +3,26 @@
 // is opened again, so that every input meets the same table.
 #include "FuzzProgram.h"
 
+namespace {
+QString g_sample;
+}
+
+extern "C" void FuzzTargetSetUp() {
+    FuzzProgram& program = FuzzProgram::Instance();
+    g_sample = program.WriteFile(QStringLiteral("Sample.men"), {});
+    program.AnswerFileDialog(g_sample);
+    program.fm1().menSaveClick();
+    FuzzRequire(program.services().messages.Shown().empty(), "the sample area file saves");
+    program.ResetServices();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzProgram& program = FuzzProgram::Instance();
     TFm1& fm1 = program.fm1();
-    static const QString sample = [&] {
-        const QString path = program.WriteFile(QStringLiteral("Sample.men"), {});
-        program.AnswerFileDialog(path);
-        fm1.menSaveClick();
-        FuzzRequire(program.services().messages.Shown().empty(), "the sample area file saves");
-        return path;
-    }();
-    program.ResetServices();
     program.AnswerFileDialog(program.WriteFile(QStringLiteral("Input.men"), InputBytes(data, size)));
     fm1.menLoadClick();
     if (program.services().messages.Shown().empty()) {
-        program.AnswerFileDialog(sample);
+        program.AnswerFileDialog(g_sample);
         fm1.menLoadClick();
         FuzzRequire(program.services().messages.Shown().empty(), "the sample area file opens again");
     }

@@ -5,20 +5,25 @@
 
 #include <array>
 
+namespace {
+const std::array<int, 3> pages{30, 40, 50};
+std::array<QString, 3> samples;
+} // namespace
+
+extern "C" void FuzzTargetSetUp() {
+    FuzzProgram& program = FuzzProgram::Instance();
+    for (size_t i = 0; i < pages.size(); ++i) {
+        samples[i] = program.WriteFile(QStringLiteral("Sample%1.dat").arg(pages[i]), {});
+        program.fm1().gGrdTag = pages[i];
+        program.AnswerFileDialog(samples[i]);
+        program.fm1().Grid2Click();
+    }
+    program.ResetServices();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzProgram& program = FuzzProgram::Instance();
     TFm1& fm1 = program.fm1();
-    static const std::array<int, 3> pages{30, 40, 50};
-    static const std::array<QString, 3> samples = [&] {
-        std::array<QString, 3> paths;
-        for (size_t i = 0; i < pages.size(); ++i) {
-            paths[i] = program.WriteFile(QStringLiteral("Sample%1.dat").arg(pages[i]), {});
-            fm1.gGrdTag = pages[i];
-            program.AnswerFileDialog(paths[i]);
-            fm1.Grid2Click();
-        }
-        return paths;
-    }();
     const QString path = program.WriteFile(QStringLiteral("Input.dat"), InputBytes(data, size));
     for (size_t i = 0; i < pages.size(); ++i) {
         program.ResetServices();

@@ -5,17 +5,23 @@
 
 #include "app/ProjectFile.h"
 
+namespace {
+QString g_sample;
+}
+
+extern "C" void FuzzTargetSetUp() {
+    FuzzProgram& program = FuzzProgram::Instance();
+    g_sample = program.WriteFile(QStringLiteral("Sample.vam"), {});
+    program.AnswerFileDialog(g_sample);
+    FuzzRequire(FileCommand(program.fm1(), 1), "the sample project saves");
+    program.ResetServices();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzProgram& program = FuzzProgram::Instance();
-    static const QString sample = [&program] {
-        const QString path = program.WriteFile(QStringLiteral("Sample.vam"), {});
-        program.AnswerFileDialog(path);
-        FuzzRequire(FileCommand(program.fm1(), 1), "the sample project saves");
-        return path;
-    }();
     const QString path = program.WriteFile(QStringLiteral("Input.vam"), InputBytes(data, size));
     if (FileCommand(program.fm1(), 3, path))
-        FuzzRequire(FileCommand(program.fm1(), 3, sample), "the sample project opens again");
+        FuzzRequire(FileCommand(program.fm1(), 3, g_sample), "the sample project opens again");
     program.ResetServices();
     return 0;
 }

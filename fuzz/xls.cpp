@@ -4,6 +4,10 @@
 
 #include "WorkbookGridLoad.h"
 
+extern "C" void FuzzTargetSetUp() {
+    FuzzProgram::Instance();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadGridWorkbook(QStringLiteral("Grid30_.xls"), InputBytes(data, size));
     return 0;

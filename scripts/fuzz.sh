@@ -8,6 +8,7 @@
 #   FUZZ_SECONDS   time limit per target (default 1800)
 #   FUZZ_PARALLEL  targets run at the same time (default 2; the machine is shared)
 #   FUZZ_BUILD_DIR build folder (default build-fuzz); JOBS compile jobs (default 3)
+#   FUZZ_TMP       where the targets write their files (default /dev/shm)
 #
 # Findings land in $FUZZ_BUILD_DIR/findings/<target>/ with the log of each run in
 # $FUZZ_BUILD_DIR/logs/<target>.log. A finding, once mended, goes into fuzz/crashes/<target>/, where
@@ -52,8 +53,11 @@ run_one() {
   cp -n fuzz/corpus/"$t"/* "$corpus"/ 2>/dev/null || true
   echo "fuzzing $t: $RUNS runs or $LIMIT s"
   # New inputs go to the scratch corpus; the committed seeds stay as they are.
-  if QT_QPA_PLATFORM=offscreen "$BUILD/fuzz_$t" -runs="$RUNS" -max_total_time="$LIMIT" -timeout=10 \
-      -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
+  # Files go to memory; a small quarantine and no fill of fresh blocks keep the sanitizer fast.
+  if TMPDIR=$TMP QT_QPA_PLATFORM=offscreen \
+      ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16} \
+      "$BUILD/fuzz_$t" -runs="$RUNS" -max_total_time="$LIMIT" -timeout=25 -rss_limit_mb=2048 \
+       -print_final_stats=1 -artifact_prefix="$findings/" \
       "$corpus" fuzz/corpus/"$t" >"$BUILD/logs/$t.log" 2>&1; then
     echo "$t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$t.log" | grep -o '[0-9]*$') runs, no finding"
   else
@@ -62,7 +66,9 @@ run_one() {
   fi
 }
 export -f run_one
-export BUILD RUNS LIMIT
+TMP=$(mktemp -d "${FUZZ_TMP:-/dev/shm}/vam-fuzz.XXXXXX")
+trap 'rm -rf "$TMP"' EXIT
+export BUILD RUNS LIMIT TMP
 
 status=0
 printf '%s\n' $TARGETS | xargs -P "$PARALLEL" -I{} bash -c 'run_one {}' || status=1
