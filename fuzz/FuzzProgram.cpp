@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,14 @@ void FuzzProgram::ResetServices() {
 
 QByteArray InputBytes(const uint8_t* data, size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+QString WriteInputFile(const QString& name, const uint8_t* data, size_t size) {
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(InputBytes(data, size)) != qint64(size)) return {};
+    return path;
 }
 
 void FuzzRequire(bool holds, const char* what) {

@@ -43,6 +43,9 @@ private:
 
 // The fuzzer's input as bytes.
 QByteArray InputBytes(const uint8_t* data, size_t size);
+// Writes the input into a file of that name in a folder of the process (no program needed) and
+// returns its path; empty when it cannot be written.
+QString WriteInputFile(const QString& name, const uint8_t* data, size_t size);
 
 // A property every input must keep: when it fails the run stops here, as at a crash, naming it.
 void FuzzRequire(bool holds, const char* what);

@@ -4,17 +4,9 @@
 #include "platform/Errors.h"
 #include "platform/StringGrid.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir folder;
-    static const QString path = folder.filePath(QStringLiteral("Grid30_.csv"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return 0;
-        file.write(InputBytes(data, size));
-    }
+    const QString path = WriteInputFile(QStringLiteral("Grid30_.csv"), data, size);
+    if (path.isEmpty()) return 0;
     StringGrid grid(QStringLiteral("MOGrid30"), 30);
     grid.SetColCount(3);
     grid.SetRowCount(4);
@@ -28,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     try {
-        grid.SaveToCSV(folder.filePath(QStringLiteral("Grid30_saved.csv")), 1);
+        grid.SaveToCSV(path + QStringLiteral(".saved.csv"), 1);
     } catch (const VamError&) {
     }
     return 0;

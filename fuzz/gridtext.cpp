@@ -5,9 +5,6 @@
 #include "platform/Errors.h"
 #include "platform/StringGrid.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <cstdio>
 
 namespace {
@@ -23,14 +20,9 @@ QStringList Texts(const StringGrid& grid) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir folder;
-    static const QString path = folder.filePath(QStringLiteral("Name.men"));
-    static const QString savedPath = folder.filePath(QStringLiteral("Saved.men"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return 0;
-        file.write(InputBytes(data, size));
-    }
+    const QString path = WriteInputFile(QStringLiteral("Name.men"), data, size);
+    if (path.isEmpty()) return 0;
+    const QString savedPath = path + QStringLiteral(".saved.men");
     StringGrid grid(QStringLiteral("MOGrid1"), 20);
     grid.SetColCount(3);
     grid.SetRowCount(4);

@@ -4,17 +4,9 @@
 
 #include "platform/MemIniFile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir folder;
-    static const QString path = folder.filePath(QStringLiteral("QX_vam.ini"));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) return 0;
-        file.write(InputBytes(data, size));
-    }
+    const QString path = WriteInputFile(QStringLiteral("QX_vam.ini"), data, size);
+    if (path.isEmpty()) return 0;
     MemIniFile ini(path);
     // The sections and keys the program reads, and one it does not.
     for (const char* section : {"Form", "Yoto", "Help", "Other"})

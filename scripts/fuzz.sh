@@ -24,21 +24,7 @@ JOBS=${JOBS:-3}
 ALL=$(sed -n 's/^set(VAM_FUZZ_TARGETS \(.*\))$/\1/p' fuzz/CMakeLists.txt)
 TARGETS=${FUZZ_TARGETS:-$ALL}
 
-bash scripts/install-deps.sh
-missing=()
-for p in clang libclang-rt-dev llvm; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  export DEBIAN_FRONTEND=noninteractive
-  $SUDO apt-get update -qq
-  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash scripts/install-deps.sh clang libclang-rt-dev llvm
 
 if [ ! -f "$BUILD/build.ninja" ]; then
   CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAM_FUZZ=ON
