@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -26,6 +26,11 @@ test: build
 
 bench: build
 	cd $(BUILD_DIR) && ./vam_bench
+
+# Runs every fuzz target under libFuzzer with the sanitizers in build-fuzz (installs clang for it);
+# FUZZ_RUNS, FUZZ_SECONDS, FUZZ_TARGETS and FUZZ_PARALLEL bound the run (see scripts/fuzz.sh).
+fuzz:
+	JOBS=$(JOBS) bash scripts/fuzz.sh
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages QX_vam needs to build, test and run, and only those missing.
+# Installs the Debian packages QX_vam needs to build, test and run, and only those missing; packages
+# named as arguments are installed with them (`make fuzz` adds clang).
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libreoffice-calc-nogui
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk xvfb xauth
+  "$@"
 )
 
 missing=()

@@ -49,10 +49,29 @@ QString asProgramText(const QString& text) {
     return cp932::Decode(cp932::Encode(text));
 }
 
+// A short or long text: the bytes of code page 932, read back as the writer wrote them. A text of
+// ASCII alone was written byte for byte, so it is read byte for byte: the code page's decoder
+// would turn control codes such as #28 and #127 into one another.
+QString decodeStoredText(const QByteArray& bytes) {
+    for (char c : bytes)
+        if (quint8(c) > 0x7F) return cp932::Decode(bytes);
+    return QString::fromLatin1(bytes);
+}
+
 QString decodeUtf16(const QByteArray& bytes) {
     QString out(bytes.size() / 2, Qt::Uninitialized);
     for (int i = 0; i < out.size(); ++i)
         out[i] = QChar(char16_t(quint8(bytes[2 * i]) | (quint8(bytes[2 * i + 1]) << 8)));
+    // A surrogate without its pair is no character: it reads as U+FFFD, as every other encoding
+    // of the stream would write it, so that the text saves and reads back as it was read.
+    for (int i = 0; i < out.size(); ++i) {
+        const bool paired = out[i].isHighSurrogate() ? i + 1 < out.size() && out[i + 1].isLowSurrogate()
+                                                     : !out[i].isLowSurrogate();
+        if (!paired)
+            out[i] = QChar::ReplacementCharacter;
+        else if (out[i].isHighSurrogate())
+            ++i;
+    }
     return out;
 }
 
@@ -210,9 +229,9 @@ qint32 ValueReader::ReadInteger() {
 QString ValueReader::ReadText() {
     switch (tag()) {
     case TagShortText:
-        return cp932::Decode(take(quint8(take(1).at(0))));
+        return decodeStoredText(take(quint8(take(1).at(0))));
     case TagLongText:
-        return cp932::Decode(take(takeLength()));
+        return decodeStoredText(take(takeLength()));
     case TagUtf8Text:
         return asProgramText(QString::fromUtf8(take(takeLength())));
     case TagWideText:
@@ -242,9 +261,9 @@ Variant ValueReader::ReadVariant() {
         return Variant::FromDouble(double(x));
     }
     case TagShortText:
-        return Variant::FromText(cp932::Decode(take(quint8(take(1).at(0)))));
+        return Variant::FromText(decodeStoredText(take(quint8(take(1).at(0)))));
     case TagLongText:
-        return Variant::FromText(cp932::Decode(take(takeLength())));
+        return Variant::FromText(decodeStoredText(take(takeLength())));
     case TagFalse:
         return Variant::FromBool(false);
     case TagTrue:

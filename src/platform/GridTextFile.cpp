@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace gridtextfile {
 
 namespace {
@@ -33,6 +35,16 @@ QString DecodeBreaks(QString text) {
         QStringLiteral("グリッドファイルの形式が正しくありません｡\r\n( %1 : %2 行目 )").arg(path).arg(line));
 }
 
+[[noreturn]] void TooLarge(const QString& path, int cols, int rows) {
+    throw ConvertError(
+        QStringLiteral(
+            "グリッドファイルの大きさ ( %1 列 × %2 行 ) が､ファイルの内容に合わないか大き過ぎるため"
+            "読み込めません｡\r\n( %3 )")
+            .arg(cols)
+            .arg(rows)
+            .arg(path));
+}
+
 // A non-negative decimal integer, nothing else.
 bool Count(const QString& text, int& value) {
     bool ok = false;
@@ -52,8 +64,18 @@ QByteArray Build(const Content& content) {
                     .arg(c < int(content.widths.size()) ? content.widths[size_t(c)] : 0);
     QByteArray out = head.toLatin1();
     for (const Content::Cell& cell : content.cells) {
+        // The encoding of breaks cannot tell a tab, a backspace or a #1 of the text from a break it
+        // stands for, and a CR without an LF is not turned back: such a text would come back
+        // changed, so it is refused rather than written.
+        const QString encoded = EncodeBreaks(cell.text);
+        if (DecodeBreaks(encoded) != cell.text)
+            throw ConvertError(
+                QStringLiteral(
+                    "改行やタブを含み､そのままでは書き込めない文字列が有ります｡\r\n( 列 %1, 行 %2 )")
+                    .arg(cell.col)
+                    .arg(cell.row));
         bool ok = true;
-        const QByteArray text = cp932::Encode(EncodeBreaks(cell.text), &ok);
+        const QByteArray text = cp932::Encode(encoded, &ok);
         if (!ok)
             throw ConvertError(QStringLiteral("書き込めない文字が有ります｡\r\n( 列 %1, 行 %2 )")
                                    .arg(cell.col)
@@ -79,10 +101,12 @@ Content Parse(const QByteArray& bytes, const QString& path, long long maxCells) 
     if (lines.isEmpty()) Damaged(path, 1);
     const QStringList size = lines[0].split(QLatin1Char(','));
     if (size.size() != 2 || !Count(size[0], content.cols) || !Count(size[1], content.rows)) Damaged(path, 1);
-    // Every column has its own "cw" line, so a file cannot state more columns than it has lines:
-    // a few bytes must not make a huge grid.
-    if (content.cols > lines.size() - 1 || static_cast<long long>(content.cols) * content.rows > maxCells)
-        Damaged(path, 1);
+    // Every column has its own "cw" line, so a file cannot state more columns than it has lines;
+    // the rows, even without a column, must fit the grid it is loaded into: a few bytes must not
+    // make a huge grid.
+    if (content.cols > lines.size() - 1 ||
+        static_cast<long long>(std::max(content.cols, 1)) * content.rows > maxCells)
+        TooLarge(path, content.cols, content.rows);
     content.widths.assign(size_t(content.cols), -1);
 
     for (int i = 1; i < lines.size(); ++i) {

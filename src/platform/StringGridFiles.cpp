@@ -8,6 +8,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// The grid's own text file states its size in a few bytes, and a load builds every cell of it: it
+// may state at most this many, which holds the largest area table many times over.
+constexpr long long kMaxTextFileCells = 100'000;
+
+} // namespace
+
 void StringGrid::SaveToCSV(const QString& path, int fromRow) const {
     std::vector<QStringList> rows;
     for (int row = std::max(0, fromRow); row < RowCount(); ++row) {
@@ -57,7 +65,7 @@ void StringGrid::SaveToFile(const QString& path) const {
 }
 
 void StringGrid::LoadFromFile(const QString& path) {
-    LoadFromContent(gridtextfile::Parse(filebytes::Read(path), path, MaxLoadCells));
+    LoadFromContent(gridtextfile::Parse(filebytes::Read(path), path, kMaxTextFileCells));
 }
 
 void StringGrid::LoadFromContent(const gridtextfile::Content& content) {

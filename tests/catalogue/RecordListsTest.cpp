@@ -92,6 +92,37 @@ TEST(ValueStream, KeepsDoublesAsExtendedAndEveryVariantKind) {
     EXPECT_TRUE(in.atEnd());
 }
 
+TEST(ValueStream, AWideTextWithALoneSurrogateReadsAsTheTextItSavesAs) {
+    // "a", a high surrogate without its pair, "b", a low one alone: wide text of four characters.
+    QByteArray b = hex("1204000000"
+                       "6100"
+                       "00d8"
+                       "6200"
+                       "00dc");
+    const QString expected = QStringLiteral("a\uFFFDb\uFFFD");
+    QBuffer in(&b);
+    in.open(QIODevice::ReadOnly);
+    const Variant read = ValueReader(in).ReadVariant();
+    EXPECT_EQ(read.TextValue(), expected);
+    QByteArray saved = bytesOf([&](ValueWriter& w) { w.WriteVariant(read); });
+    QBuffer again(&saved);
+    again.open(QIODevice::ReadOnly);
+    EXPECT_EQ(ValueReader(again).ReadVariant().TextValue(), expected);
+}
+
+TEST(ValueStream, ControlCodesOfAnAsciiTextReadBackAsWritten) {
+    const QString text = QStringLiteral("a\x1a\x1c\x7f\tz");
+    QByteArray saved = bytesOf([&](ValueWriter& w) {
+        w.WriteText(text);
+        w.WriteVariant(Variant::FromText(text));
+    });
+    QBuffer in(&saved);
+    in.open(QIODevice::ReadOnly);
+    ValueReader r(in);
+    EXPECT_EQ(r.ReadText(), text);
+    EXPECT_EQ(r.ReadVariant().TextValue(), text);
+}
+
 TEST(TDataList, WritesTheItemOfTheFileFormatByteForByte) {
     TDataList list;
     list.Add({QStringLiteral("gItm"), Variant::FromInt(5), 0, 0, 0});

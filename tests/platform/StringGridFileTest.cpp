@@ -4,6 +4,8 @@
 #include "platform/Errors.h"
 #include "support/TestFolder.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +150,73 @@ TEST(StringGridTextFile, LineBreaksComeBackAsTheyWere) {
     StringGrid loaded;
     loaded.LoadFromFile(path);
     EXPECT_EQ(AllCells(loaded), AllCells(g));
+}
+
+TEST(StringGridTextFile, TabsNulsAndBreaksReadAsEarlierVersionsWroteThem) {
+    const struct {
+        QByteArray line;
+        QString text;
+    } cases[] = {
+        {"a\tb", "a\tb"},                                 // no backspace: taken as it stands
+        {"a\t\bb\x01", QString::fromUtf8("a\r\nb\0", 5)}, // a backspace: every #9, #8, #1 turned back
+        {"\bx", "\nx"},
+        {QByteArray("n\0ul", 4), QString::fromUtf8("n\0ul", 4)},
+    };
+    TestFolder folder;
+    for (const auto& c : cases) {
+        StringGrid g;
+        g.LoadFromFile(folder.writeFile("old.men", "1,1\r\ncw 0,64\r\n0,0," + c.line + "\r\n"));
+        EXPECT_EQ(g.Cells(0, 0), c.text) << c.line.toStdString();
+    }
+}
+
+TEST(StringGridTextFile, ATextThatWouldComeBackChangedIsRefusedAndThePreviousFileKept) {
+    TestFolder folder;
+    const QString path = folder.writeFile("a.men", "previous");
+    const QString texts[] = {"a\rb", "a\tb\r\nc", "a\r\n\tb", "a\bb", QString::fromUtf8("x\x01\ny")};
+    for (const QString& text : texts) {
+        StringGrid g;
+        g.SetCells(1, 2, text);
+        try {
+            g.SaveToFile(path);
+            ADD_FAILURE() << "written: " << text.toStdString();
+        } catch (const ConvertError& e) {
+            EXPECT_EQ(e.Message(),
+                      U("改行やタブを含み､そのままでは書き込めない文字列が有ります｡\r\n( 列 1, 行 2 )"));
+        }
+        EXPECT_EQ(TestFolder::readFile(path), "previous");
+    }
+}
+
+TEST(StringGridTextFile, ASizeTheFileCannotHoldOrTooLargeIsRefused) {
+    const QByteArray cases[] = {
+        "2000,2000",                // 2000 columns without a width line each
+        "521622,1",                 //
+        "1,4000000\r\ncw 0,64\r\n", // four million rows of one column
+        "2,50001\r\ncw 0,64\r\ncw 1,64\r\n",
+        "0,2147483647\r\n", // rows without a column
+    };
+    TestFolder folder;
+    StringGrid g;
+    g.SetCells(1, 1, "kept");
+    const QStringList before = AllCells(g);
+    for (const QByteArray& bytes : cases) {
+        const QString path = folder.writeFile("big.men", bytes);
+        try {
+            g.LoadFromFile(path);
+            ADD_FAILURE() << "loaded: " << bytes.toStdString();
+        } catch (const ConvertError& e) {
+            const QStringList size = QString::fromLatin1(bytes).split(QRegularExpression("[,\r]"));
+            EXPECT_EQ(e.Message(),
+                      U("グリッドファイルの大きさ ( %1 列 × %2 行 ) が､ファイルの内容に合わないか大き過ぎる"
+                        "ため読み込めません｡\r\n( %3 )")
+                          .arg(size[0], size[1], path));
+        }
+        EXPECT_EQ(AllCells(g), before) << bytes.toStdString();
+    }
+    g.LoadFromFile(folder.writeFile("largest.men", "2,50000\r\ncw 0,64\r\ncw 1,64\r\n1,49999,last\r\n"));
+    EXPECT_EQ(g.RowCount(), 50000);
+    EXPECT_EQ(g.Cells(1, 49999), "last");
 }
 
 TEST(StringGridTextFile, ADamagedFileLeavesTheGridAsItWas) {

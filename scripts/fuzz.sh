@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# `make fuzz`: installs clang and libFuzzer (here only, `make test` needs neither), builds the
+# targets of fuzz/ with clang in their own build folder, instrumented for libFuzzer and the address
+# and undefined-behaviour sanitizers, and runs each over a copy of its seed corpus.
+#
+#   FUZZ_TARGETS   the targets to run (default: every target of fuzz/CMakeLists.txt)
+#   FUZZ_RUNS      executions per target (default 1000000)
+#   FUZZ_SECONDS   time limit per target (default 1800)
+#   FUZZ_PARALLEL  targets run at the same time (default 2; the machine is shared)
+#   FUZZ_BUILD_DIR build folder (default build-fuzz); JOBS compile jobs (default 3)
+#   FUZZ_TMP       where the targets write their files (default /dev/shm)
+#
+# Findings land in $FUZZ_BUILD_DIR/findings/<target>/ with the log of each run in
+# $FUZZ_BUILD_DIR/logs/<target>.log. A finding, once mended, goes into fuzz/crashes/<target>/, where
+# the CTest replay keeps it fixed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
+RUNS=${FUZZ_RUNS:-1000000}
+LIMIT=${FUZZ_SECONDS:-1800}
+PARALLEL=${FUZZ_PARALLEL:-2}
+JOBS=${JOBS:-3}
+ALL=$(sed -n 's/^set(VAM_FUZZ_TARGETS \(.*\))$/\1/p' fuzz/CMakeLists.txt)
+TARGETS=${FUZZ_TARGETS:-$ALL}
+
+bash scripts/install-deps.sh clang libclang-rt-dev llvm
+
+if [ ! -f "$BUILD/build.ninja" ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVAM_FUZZ=ON
+fi
+# shellcheck disable=SC2086
+cmake --build "$BUILD" -j "$JOBS" --target $(for t in $TARGETS; do printf 'fuzz_%s ' "$t"; done)
+
+run_one() {
+  local t=$1
+  local corpus="$BUILD/corpus/$t" findings="$BUILD/findings/$t"
+  mkdir -p "$corpus" "$findings" "$BUILD/logs"
+  cp -n fuzz/corpus/"$t"/* "$corpus"/ 2>/dev/null || true
+  echo "fuzzing $t: $RUNS runs or $LIMIT s"
+  # New inputs go to the scratch corpus; the committed seeds stay as they are.
+  # Files go to memory; a small quarantine and no fill of fresh blocks keep the sanitizer fast.
+  if TMPDIR=$TMP QT_QPA_PLATFORM=offscreen \
+      ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16} \
+      "$BUILD/fuzz_$t" -runs="$RUNS" -max_total_time="$LIMIT" -timeout=25 -rss_limit_mb=2048 \
+       -print_final_stats=1 -artifact_prefix="$findings/" \
+      "$corpus" fuzz/corpus/"$t" >"$BUILD/logs/$t.log" 2>&1; then
+    echo "$t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$t.log" | grep -o '[0-9]*$') runs, no finding"
+  else
+    echo "$t: FINDING, see $BUILD/logs/$t.log and $findings/"
+    return 1
+  fi
+}
+export -f run_one
+TMP=$(mktemp -d "${FUZZ_TMP:-/dev/shm}/vam-fuzz.XXXXXX")
+trap 'rm -rf "$TMP"' EXIT
+export BUILD RUNS LIMIT TMP
+
+status=0
+printf '%s\n' $TARGETS | xargs -P "$PARALLEL" -I{} bash -c 'run_one {}' || status=1
+exit $status
