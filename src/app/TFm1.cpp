@@ -112,6 +112,7 @@ void TFm1::RegisterComponents() {
     SetUpWizard();
     SetUpOutlinePage();
     SetUpGridMenu();
+    SetUpMaterialsPage();
 }
 
 void TFm1::ReadVersionBlock() {

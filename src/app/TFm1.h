@@ -3,6 +3,7 @@
 #include "app/TFrameMg.h"
 #include "app/TFrameMu.h"
 #include "app/TShineBtn.h"
+#include "app/TtmsDBGrid.h"
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
 #include "datamodule/TDataWriteRec.h"
@@ -11,6 +12,8 @@
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
 #include "platform/ComponentRegistry.h"
+#include "platform/DBEdit.h"
+#include "platform/DBImage.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
@@ -159,7 +162,67 @@ public:
     StringGrid MOGrid81{QStringLiteral("MOGrid81"), 81};
     StringGrid MOGrid82{QStringLiteral("MOGrid82"), 82};
     ClientDataSet ClientDataSet3{QStringLiteral("ClientDataSet3")};
-    Image DBImage2{QStringLiteral("DBImage2")};
+    DBImage DBImage2{QStringLiteral("DBImage2")};
+    // --- Materials page (the rest of it) ---
+    // The sub-pages of WizTbZai: the two rate grids, the two masters and a work grid, chosen by
+    // the buttons of PanelZaiBtn (one latched at a time; ZaiBtnDown is the latched one's position,
+    // -1 none). ShineBtnZ stays hidden.
+    TabSheet TabZaiM{QStringLiteral("TabZaiM")}, TabZaiE{QStringLiteral("TabZaiE")},
+        TabZaiMstM{QStringLiteral("TabZaiMstM")}, TabZaiMstE{QStringLiteral("TabZaiMstE")},
+        TabZaiTest{QStringLiteral("TabZaiTest")};
+    Panel PanelZaiBtn{QStringLiteral("PanelZaiBtn")};
+    TShineBtn ShineBtn1{QStringLiteral("ShineBtn1"), 1}, ShineBtn2{QStringLiteral("ShineBtn2"), 2},
+        ShineBtn5{QStringLiteral("ShineBtn5"), 3}, ShineBtn6{QStringLiteral("ShineBtn6"), 4},
+        ShineBtnZ{QStringLiteral("ShineBtnZ"), 4};
+    int ZaiBtnDown = 0;
+    TtmsDBGrid MDBGrid1{QStringLiteral("MDBGrid1")}, MDBGrid2{QStringLiteral("MDBGrid2")};
+    StringGrid tmsCGridXX{QStringLiteral("tmsCGridXX"), 0};
+    // The tool buttons; "材csv 読込" turns pink while an import waits for its merge.
+    TShineBtn SpBtnZaiPR{QStringLiteral("SpBtnZaiPR")}, SpBtnZaiXLS{QStringLiteral("SpBtnZaiXLS")},
+        SpBtnZaiRd{QStringLiteral("SpBtnZaiRd")}, SpBtnZaiWt{QStringLiteral("SpBtnZaiWt")},
+        SpBtnZaiCsO{QStringLiteral("SpBtnZaiCsO")}, SpBtnZaiCsI{QStringLiteral("SpBtnZaiCsI")};
+    // The picture panel: write, picture import and deletion, the navigator of the master, the
+    // record's code and the picture itself on AdvPanel1.
+    Panel PanelGazo{QStringLiteral("PanelGazo")}, AdvPanel1{QStringLiteral("AdvPanel1")};
+    Button SpBtnZaiWrite{QStringLiteral("SpBtnZaiWrite")}, BitBtn2{QStringLiteral("BitBtn2")},
+        BitBtn1{QStringLiteral("BitBtn1")};
+    enum NavigateButton { nbFirst, nbPrior, nbNext, nbLast, nbPost, nbCancel };
+    DataSource* NavigatorSource = nullptr;
+    DBEdit DBEdit1{QStringLiteral("DBEdit1")};
+    void SetUpMaterialsPage();
+    // The sub-page of the latched button (-1 none), shown in WizTbZai.
+    int SelectZaiPage();
+    void ZaiPageButtonClick(TShineBtn& sender);
+    void SpBtnZaiPRClick();
+    void SpBtnZaiXLSClick();
+    void SpBtnZaiRdClick();
+    void SpBtnZaiWtClick();
+    void SpBtnZaiCsOClick();
+    void SpBtnZaiCsIClick();
+    void SpBtnZaiWriteClick();
+    void DBNavigator1Click(NavigateButton button);
+    // Writes the master of the sub-page (2 mechanical, 3 electrical) to its file; other pages
+    // nothing. False when the write failed (the previous file stays).
+    bool WriteMaster(bool silent);
+    // The master CSV file of one master (baseName "ZaiDatM" or "ZaiDatE").
+    void ExportMasterCsv(ClientDataSet& master, const QString& baseName);
+    void ImportMasterCsv(ClientDataSet& master, const QString& baseName);
+    // Replaces the texts, price and factor of the master's records by the source's records of the
+    // same code; codes the master lacks are skipped and counted in the closing message.
+    void MergeMasterRecords(ClientDataSet& master, ClientDataSet& source);
+    void BitBtn2Click();
+    void BitBtn1Click();
+    void AdvPanel1MouseEnter();
+    void AdvPanel1MouseLeave();
+    // Files dropped on the window from the shell.
+    void WMDropFiles(const QStringList& files);
+    void ImportDroppedPicture();
+    // --- Catalogue viewer (the hidden page WizTb7tmp) ---
+    StringGrid tmsCGridHai{QStringLiteral("tmsCGridHai"), 0};
+    Button plXLSbtn{QStringLiteral("plXLSbtn")}, plCSVbtn{QStringLiteral("plCSVbtn")};
+    TShineBtn ShineBtn20{QStringLiteral("ShineBtn20")};
+    void plXLSbtnClick();
+    void plCSVbtnClick();
     // The target maximum load per feeder system [kW] of the trunk-line page.
     SpinEdit SpinEdit_kw{QStringLiteral("SpinEdit_kw")};
     // Program-wide values that the data module resets when it is created.

@@ -394,8 +394,6 @@ void TFm1::WizTb7tmpEnter() {
     ShowDListPage(*this);
 }
 
-// The materials page and the electrical page's outlet counts come with their pages; until then
-// these steps have nothing to show or count.
-void TFm1::ShineBtn1Click() {}
-
+// The electrical page's outlet counts come with its page; until then this step has nothing to
+// count.
 void TFm1::Con2Click() {}

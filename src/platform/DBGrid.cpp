@@ -145,6 +145,12 @@ bool DBGrid::MoveToRow(int row) {
     return true;
 }
 
+void DBGrid::SetCol(int col) {
+    if (col < m_fixedCols || col >= ColCount() || col == m_col) return;
+    m_col = col;
+    Changed();
+}
+
 void DBGrid::UserClickCell(int col, int row) {
     if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount() || !TakeUserInput()) return;
     if (MoveToRow(row) && col >= m_fixedCols && m_col != col) {
@@ -174,6 +180,10 @@ void DBGrid::UserKeyDown(int key, int pageRows) {
                      : key == Qt::Key_PageDown ? std::max(1, pageRows)
                                                : 0;
     if (step != 0) MoveToRow(std::clamp(Row() + step, 1, RowCount() - 1));
+}
+
+bool DBGrid::UserMouseWheel(int) {
+    return false;
 }
 
 bool DBGrid::UserEditCell(int col, int row, const QString& text) {

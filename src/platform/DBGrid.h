@@ -84,6 +84,8 @@ public:
     int Row() const;
     // The current column: the first field column until the user clicks another.
     int Col() const { return m_col; }
+    // Makes a field column current; other columns are ignored.
+    void SetCol(int col);
     // Whether the user could edit the cell in place: editing on, a record row, a field column that
     // is not read-only and whose field takes typed text.
     bool CanEditCell(int col, int row) const;
@@ -106,6 +108,9 @@ public:
     // The up and down arrows move the cursor to the previous and the next record, the page keys by
     // pageRows records (the rows the view shows), as far as the first or the last record.
     void UserKeyDown(int key, int pageRows = 1);
+    // A turn of the mouse wheel (120 a notch, positive away from the user): false leaves it to
+    // the view, which scrolls; a derived list may take it and answer true.
+    virtual bool UserMouseWheel(int delta);
     // Typing a text into a cell and leaving it: when the cell can be edited, its record becomes
     // current and the text is written into the field and posted through the source. A text the
     // field cannot take leaves the record as it was and throws. Returns whether the text landed.

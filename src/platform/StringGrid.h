@@ -350,7 +350,8 @@ public:
     void UserLeave();
     // The user drags a column border: the width lands, then OnUpdateColumnSize.
     void UserResizeColumn(int col, int width);
-    // The look of a cell for painting: settings, then OnGetCellColor and OnGetCellBorder.
+    // The look of a cell for painting: settings, then OnGetCellColor, OnGetCellBorder and
+    // OnDrawCell.
     CellLook Look(int col, int row) const;
 
     // --- Files ---
@@ -399,6 +400,8 @@ public:
     std::function<void(int col, int row, bool& fixed)> OnIsFixedCell;
     std::function<void(int col, int row, QColor& brush, QColor& fontColor, FontStyles& style)> OnGetCellColor;
     std::function<void(int col, int row, CellBorders& borders)> OnGetCellBorder;
+    // The last say on what a cell shows (its text among it), after the colour and border events.
+    std::function<void(int col, int row, CellLook& look)> OnDrawCell;
 
 private:
     struct GridRow {

@@ -334,5 +334,6 @@ StringGrid::CellLook StringGrid::Look(int col, int row) const {
         look.fontColor = look.fixed ? m_fixedFontColor : column.fontColor;
     if (OnGetCellColor) OnGetCellColor(col, row, look.brush, look.fontColor, look.fontStyle);
     if (OnGetCellBorder) OnGetCellBorder(col, row, look.borders);
+    if (OnDrawCell) OnDrawCell(col, row, look);
     return look;
 }

@@ -3,6 +3,7 @@
 #include "app/TFm1.h"
 #include "app/view/AboutBox.h"
 #include "app/view/FloorTableView.h"
+#include "app/view/MaterialsPageView.h"
 #include "app/view/OutlinePageView.h"
 #include "app/view/ShineBtnBinding.h"
 #include "app/view/TradePageView.h"
@@ -269,9 +270,9 @@ void MainWindow::buildPager() {
     page(2)->layout()->addWidget(new TradePageView(m_fm1, 300, page(2)));
     page(3)->layout()->addWidget(new TradePageView(m_fm1, 400, page(3)));
     page(4)->layout()->addWidget(new TradePageView(m_fm1, 500, page(4)));
-    // The project rate tables of the materials page.
-    page(6)->layout()->addWidget(new GridView(m_fm1.MOGrid81, page(6)));
-    page(6)->layout()->addWidget(new GridView(m_fm1.MOGrid82, page(6)));
+    // The materials page and the hidden catalogue page.
+    page(6)->layout()->addWidget(new MaterialsPageView(m_fm1, page(6)));
+    page(7)->layout()->addWidget(new CatalogueViewerView(m_fm1, page(7)));
 }
 
 int MainWindow::pageCount() const {

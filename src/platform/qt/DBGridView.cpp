@@ -11,8 +11,10 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 DBGridView::DBGridView(DBGrid& grid, QWidget* parent) : QWidget(parent), m_grid(grid) {
     setObjectName(grid.Name());
@@ -37,6 +39,7 @@ DBGridView::DBGridView(DBGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
             [&] { m_grid.UserDblClickCell(index.column(), DBGridModel::GridRow(index.row())); });
     });
     m_table->installEventFilter(this);
+    m_table->viewport()->installEventFilter(this);
 
     m_listenerId = grid.AddListener([this] { ScheduleRefresh(); });
     Refresh();
@@ -101,6 +104,17 @@ void DBGridView::SyncLayout() {
 }
 
 bool DBGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() && event->type() == QEvent::Wheel) {
+        // Whole notches go to the list; the view scrolls as usual when the list leaves them.
+        m_wheelRest += static_cast<QWheelEvent*>(event)->angleDelta().y();
+        while (std::abs(m_wheelRest) >= 120) {
+            const int notch = m_wheelRest > 0 ? 120 : -120;
+            m_wheelRest -= notch;
+            exceptionsink::Guarded([&] { m_wheelTaken = m_grid.UserMouseWheel(notch); });
+            if (!m_wheelTaken) m_wheelRest = 0;
+        }
+        return m_wheelTaken;
+    }
     if (watched != m_table) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {

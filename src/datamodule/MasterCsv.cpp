@@ -1,0 +1,147 @@
+#include "datamodule/MasterCsv.h"
+
+#include "platform/ByteText.h"
+#include "platform/ClientDataSet.h"
+#include "platform/Errors.h"
+#include "platform/GridCsv.h"
+
+#include <optional>
+
+namespace mastercsv {
+
+const QStringList& FieldNames() {
+    static const QStringList names{QStringLiteral("code"), QStringLiteral("cd"),   QStringLiteral("pmei"),
+                                   QStringLiteral("mei"),  QStringLiteral("siyo"), QStringLiteral("tai"),
+                                   QStringLiteral("tan"),  QStringLiteral("bu"),   QStringLiteral("biko")};
+    return names;
+}
+
+QStringList RecordTexts(ClientDataSet& dataSet) {
+    QStringList texts;
+    texts.reserve(kFieldCount);
+    for (const QString& name : FieldNames())
+        texts << dataSet.FieldByName(name).AsString();
+    return texts;
+}
+
+QByteArray Build(const std::vector<QStringList>& rows) {
+    return gridcsv::Build(rows, 1);
+}
+
+namespace {
+
+// One physical or logical line of the file, read from position i on.
+class LineReader {
+public:
+    LineReader(const QString& text, int start) : m_t(text), m_n(int(text.size())), m_start(start) {}
+
+    // The end of the physical line that begins at the start (its line break excluded), and the
+    // position after its line break.
+    int PhysicalEnd() const {
+        const int lf = int(m_t.indexOf(QLatin1Char('\n'), m_start));
+        if (lf < 0) return m_n;
+        return lf > m_start && m_t[lf - 1] == QLatin1Char('\r') ? lf - 1 : lf;
+    }
+    int AfterPhysical() const {
+        const int lf = int(m_t.indexOf(QLatin1Char('\n'), m_start));
+        return lf < 0 ? m_n : lf + 1;
+    }
+
+    // The fields by the usual rules (inner quotes doubled, quoted fields may span lines); nothing
+    // when the line breaks them. next is set to the start of the following line.
+    std::optional<QStringList> Strict(int& next) const {
+        QStringList fields;
+        int i = m_start;
+        for (;;) {
+            QString field;
+            if (At(i) == QLatin1Char('"')) {
+                ++i;
+                for (;;) {
+                    if (i >= m_n) return std::nullopt;
+                    if (m_t[i] == QLatin1Char('"')) {
+                        if (At(i + 1) == QLatin1Char('"')) {
+                            field += QLatin1Char('"');
+                            i += 2;
+                            continue;
+                        }
+                        ++i;
+                        break;
+                    }
+                    field += m_t[i++];
+                }
+                if (!EndsField(i)) return std::nullopt;
+            } else {
+                while (!EndsField(i)) {
+                    if (m_t[i] == QLatin1Char('"')) return std::nullopt;
+                    field += m_t[i++];
+                }
+            }
+            fields << field;
+            if (At(i) == QLatin1Char(',')) {
+                ++i;
+                continue;
+            }
+            next = i >= m_n ? m_n : i + (At(i) == QLatin1Char('\r') ? 2 : 1);
+            return fields;
+        }
+    }
+
+    // The fields of a line written with its inner quotes as they were: the text between the first
+    // and the last quote, split at every "," between a closing and an opening quote.
+    std::optional<QStringList> Legacy() const {
+        const QString line = m_t.mid(m_start, PhysicalEnd() - m_start);
+        if (line.size() < 2 || !line.startsWith(QLatin1Char('"')) || !line.endsWith(QLatin1Char('"')))
+            return std::nullopt;
+        return line.mid(1, line.size() - 2).split(QStringLiteral("\",\""));
+    }
+
+    QString Physical() const { return m_t.mid(m_start, PhysicalEnd() - m_start); }
+
+private:
+    QChar At(int i) const { return i < m_n ? m_t[i] : QChar(); }
+    bool EndsField(int i) const {
+        return i >= m_n || m_t[i] == QLatin1Char(',') || m_t[i] == QLatin1Char('\n') ||
+               (m_t[i] == QLatin1Char('\r') && At(i + 1) == QLatin1Char('\n'));
+    }
+
+    const QString& m_t;
+    const int m_n;
+    const int m_start;
+};
+
+} // namespace
+
+std::vector<QStringList> Parse(const QByteArray& bytes, const QString& path) {
+    bool ok = true;
+    const QString text = cp932::Decode(bytes, &ok);
+    if (!ok) throw ConvertError(QStringLiteral("読み込めない文字が有ります｡\r\n( %1 )").arg(path));
+    std::vector<QStringList> rows;
+    int pos = 0;
+    while (pos < text.size()) {
+        const LineReader line(text, pos);
+        int next = pos;
+        if (std::optional<QStringList> fields = line.Strict(next); fields && fields->size() == kFieldCount) {
+            rows.push_back(*fields);
+            pos = next;
+            continue;
+        }
+        if (std::optional<QStringList> fields = line.Legacy(); fields && fields->size() == kFieldCount) {
+            rows.push_back(*fields);
+        } else {
+            // Neither reading gives a record: the line as the grid's reader takes it.
+            QStringList cells{line.Physical()};
+            try {
+                const std::vector<QStringList> tolerant =
+                    gridcsv::Parse(cp932::Encode(line.Physical()), path);
+                if (!tolerant.empty()) cells = tolerant.front();
+            } catch (const ConvertError&) {
+                // A quote the line never closes: the line stays one text.
+            }
+            rows.push_back(cells);
+        }
+        pos = line.AfterPhysical();
+    }
+    return rows;
+}
+
+} // namespace mastercsv

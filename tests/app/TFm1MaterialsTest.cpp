@@ -1,0 +1,288 @@
+// The materials page: its sub-pages, the master CSV files (export, import and the merge by code),
+// writing a master back, and the pictures of the master records.
+#include "app/TFm1.h"
+#include "datamodule/MasterCsv.h"
+#include "datamodule/TDM1.h"
+#include "platform/ByteText.h"
+#include "platform/Colors.h"
+#include "platform/FileBytes.h"
+#include "support/ProgramFixture.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+class MaterialsPage : public StartedProgramFixture {
+protected:
+    MaterialsPage() {
+        fm1().GoToStep(8);
+        fm1().ShineBtn5.Click(); // the mechanical master
+    }
+    ClientDataSet& masterM() { return dm1().CDSetNewM; }
+    QString Text(ClientDataSet& ds, const char* field) {
+        return ds.FieldByName(QString::fromLatin1(field)).AsString();
+    }
+    // Moves the master to the record of the code.
+    void Go(ClientDataSet& master, int code) {
+        ASSERT_TRUE(master.Locate(QStringLiteral("code"), code)) << code;
+    }
+    void SetTexts(ClientDataSet& master, int code, const QString& mei, const QString& siyo,
+                  const QString& tan) {
+        Go(master, code);
+        master.Edit();
+        master.FieldByName(QStringLiteral("mei")).SetAsString(mei);
+        master.FieldByName(QStringLiteral("siyo")).SetAsString(siyo);
+        master.FieldByName(QStringLiteral("tan")).SetAsString(tan);
+        master.Post();
+    }
+    QString csvPath() { return folder().filePath(QStringLiteral("master.csv")); }
+    void Import(const QString& path, ModalResult answer = ModalResult::Yes) {
+        services().files.QueuePath(path);
+        services().messages.QueueAnswer(answer);
+        fm1().SpBtnZaiCsI.Click();
+    }
+    void WriteCp932(const QString& path, const QString& text) { filebytes::Write(path, cp932::Encode(text)); }
+    // The code of the master's record at a position.
+    int CodeAt(ClientDataSet& master, int recNo) {
+        master.SetRecNo(recNo);
+        return master.FieldByName(QStringLiteral("code")).AsInteger();
+    }
+};
+
+TEST_F(MaterialsPage, SubPagesShowTheirToolsAndAMasterKeepsItsRecord) {
+    TFm1& f = fm1();
+    EXPECT_EQ(f.WizTb1.ActivePage(), &f.WizTb6Zai);
+    EXPECT_EQ(f.WizTbZai.ActivePage(), &f.TabZaiMstM);
+    EXPECT_TRUE(f.PanelGazo.Visible());
+    EXPECT_TRUE(f.SpBtnZaiCsI.Visible());
+    EXPECT_FALSE(f.SpBtnZaiRd.Visible());
+    EXPECT_EQ(f.MDBGrid2.Col(), 7);
+    EXPECT_EQ(f.DBEdit1.Text(), Text(masterM(), "code"));
+
+    f.MDBGrid2.UserClickCell(3, 40);
+    EXPECT_EQ(dm1().ZaiRecNoM, 40);
+    f.ShineBtn1.Click();
+    EXPECT_EQ(f.WizTbZai.ActivePage(), &f.TabZaiM);
+    EXPECT_FALSE(f.PanelGazo.Visible());
+    EXPECT_TRUE(f.SpBtnZaiRd.Visible());
+    EXPECT_EQ(f.MOGrid81.Col(), 5);
+    masterM().First();
+    f.ShineBtn5.Click();
+    EXPECT_EQ(masterM().RecNo(), 40);
+
+    // One wheel notch moves the list by one record, in the wheel's direction.
+    EXPECT_TRUE(f.MDBGrid2.UserMouseWheel(-120));
+    EXPECT_EQ(masterM().RecNo(), 41);
+    f.MDBGrid2.UserMouseWheel(120);
+    f.MDBGrid2.UserMouseWheel(120);
+    EXPECT_EQ(masterM().RecNo(), 39);
+}
+
+TEST_F(MaterialsPage, CsvRoundTripKeepsQuotesCommasAndInchMarks) {
+    const int code = CodeAt(masterM(), 30);
+    SetTexts(masterM(), code, QStringLiteral("ﾊﾞﾙﾌﾞ 1/2\""), QStringLiteral("\"JIS\",10K"),
+             QStringLiteral("1234.5"));
+    services().files.QueuePath(csvPath());
+    fm1().SpBtnZaiCsO.Click();
+    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("CSVファイルへ保存しました。"));
+    EXPECT_EQ(services().files.Requests().back().request.fileName,
+              QDir(fm1().ProgramFolder()).filePath(QStringLiteral("ZaiDatM.csv")));
+    EXPECT_EQ(masterM().RecNo(), 1);
+
+    const QByteArray bytes = filebytes::Read(csvPath());
+    const QStringList lines = cp932::Decode(bytes).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.size(), masterM().RecordCount() + 1);
+    Go(masterM(), code);
+    const QString expected =
+        QStringLiteral(
+            "\"%1\",\"%2\",\"%3\",\"ﾊﾞﾙﾌﾞ 1/2\"\"\",\"\"\"JIS\"\",10K\",\"%4\",\"1234.5\",\"%5\",\"%6\"")
+            .arg(code)
+            .arg(Text(masterM(), "cd"), Text(masterM(), "pmei"), Text(masterM(), "tai"),
+                 Text(masterM(), "bu"), Text(masterM(), "biko"));
+    EXPECT_TRUE(lines.contains(expected)) << expected.toStdString();
+
+    // Changed in the program, then the file merged back: every record as it was exported.
+    SetTexts(masterM(), code, QStringLiteral("changed"), QStringLiteral("x"), QStringLiteral("1"));
+    Import(csvPath());
+    Go(masterM(), code);
+    EXPECT_EQ(Text(masterM(), "mei"), QStringLiteral("ﾊﾞﾙﾌﾞ 1/2\""));
+    EXPECT_EQ(Text(masterM(), "siyo"), QStringLiteral("\"JIS\",10K"));
+    EXPECT_EQ(Text(masterM(), "tan"), QStringLiteral("1234.5"));
+    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("更新処理を完了しました。"));
+    // The merged master is on disk, the file before it beside as ".bak".
+    ClientDataSet onDisk;
+    onDisk.LoadFromFile(dataPath(QStringLiteral("ZaiDatM.xml")));
+    ASSERT_TRUE(onDisk.Locate(QStringLiteral("code"), code));
+    EXPECT_EQ(Text(onDisk, "siyo"), QStringLiteral("\"JIS\",10K"));
+    EXPECT_TRUE(QFile::exists(dataPath(QStringLiteral("ZaiDatM.xml.bak"))));
+}
+
+TEST_F(MaterialsPage, OlderFilesWithBareQuotesMergeTheRightPrices) {
+    const int first = CodeAt(masterM(), 30), second = CodeAt(masterM(), 31);
+    // Written as earlier versions did: inner quotes as they were.
+    WriteCp932(csvPath(),
+               QStringLiteral("\"%1\",\"5\",\"p\",\"管 1/2\"\",\"3/4\",10\"\",\"m\",\"700\",\"0.5\",\"\"\r\n"
+                              "\"%2\",\"6\",\"q\",\"継手 a\"b\",\"s\",\"個\",\"800\",\"0.25\",\"備\"\r\n")
+                   .arg(first)
+                   .arg(second));
+    Import(csvPath());
+    Go(masterM(), first);
+    EXPECT_EQ(Text(masterM(), "mei"), QStringLiteral("管 1/2\""));
+    EXPECT_EQ(Text(masterM(), "siyo"), QStringLiteral("3/4\",10\""));
+    EXPECT_EQ(Text(masterM(), "tan"), QStringLiteral("700"));
+    EXPECT_EQ(Text(masterM(), "bu"), QStringLiteral("0.5"));
+    Go(masterM(), second);
+    EXPECT_EQ(Text(masterM(), "mei"), QStringLiteral("継手 a\"b"));
+    EXPECT_EQ(Text(masterM(), "tan"), QStringLiteral("800"));
+    EXPECT_EQ(Text(masterM(), "biko"), QStringLiteral("備"));
+}
+
+TEST_F(MaterialsPage, MergeSkipsAndCountsCodesTheMasterLacksAndRestoresEverything) {
+    const int known = CodeAt(masterM(), 50);
+    WriteCp932(csvPath(),
+               QStringLiteral("\"%1\",\"7\",\"p\",\"new name\",\"s\",\"m\",\"99\",\"1.5\",\"b\"\r\n"
+                              "\"29998\",\"0\",\"\",\"nowhere\",\"\",\"\",\"1\",\"0\",\"\"\r\n"
+                              "\"29999\",\"0\",\"\",\"nowhere\",\"\",\"\",\"1\",\"0\",\"\"\r\n"
+                              "\"1000\",\"0\",\"\",\"low\",\"\",\"\",\"1\",\"0\",\"\"\r\n")
+                   .arg(known));
+    const int records = masterM().RecordCount();
+    Import(csvPath());
+    Go(masterM(), known);
+    EXPECT_EQ(Text(masterM(), "mei"), QStringLiteral("new name"));
+    EXPECT_EQ(Text(masterM(), "tan"), QStringLiteral("99"));
+    EXPECT_EQ(masterM().RecordCount(), records);
+    EXPECT_EQ(services().messages.Texts().back(),
+              QStringLiteral(
+                  "更新処理を完了しました。\r\n\r\n  材料データに無いコードの 2 件は、更新していません。"));
+    // Cursor, controls and the button's colour as before the import.
+    EXPECT_EQ(services().waits.begun, services().waits.ended);
+    EXPECT_FALSE(masterM().Updating());
+    EXPECT_FALSE(fm1().ClientDataSet3.Updating());
+    EXPECT_EQ(fm1().SpBtnZaiCsI.ColorsColor(), ColorFromBgr(clBtnFace));
+    EXPECT_EQ(fm1().ClientDataSet3.RecordCount(), 4);
+
+    // A second import holds only the rows of its own file.
+    WriteCp932(
+        csvPath(),
+        QStringLiteral("\"%1\",\"7\",\"p\",\"again\",\"s\",\"m\",\"98\",\"1.5\",\"b\"\r\n").arg(known));
+    Import(csvPath());
+    EXPECT_EQ(fm1().ClientDataSet3.RecordCount(), 1);
+    Go(masterM(), known);
+    EXPECT_EQ(Text(masterM(), "mei"), QStringLiteral("again"));
+}
+
+TEST_F(MaterialsPage, NoToTheMergeLeavesTheMasterAndTheButtonAsBefore) {
+    const int known = CodeAt(masterM(), 50);
+    const QString mei = Text(masterM(), "mei");
+    WriteCp932(
+        csvPath(),
+        QStringLiteral("\"%1\",\"7\",\"p\",\"new name\",\"s\",\"m\",\"99\",\"1.5\",\"b\"\r\n").arg(known));
+    const QByteArray file = filebytes::Read(dataPath(QStringLiteral("ZaiDatM.xml")));
+    Import(csvPath(), ModalResult::No);
+    Go(masterM(), known);
+    EXPECT_EQ(Text(masterM(), "mei"), mei);
+    EXPECT_EQ(filebytes::Read(dataPath(QStringLiteral("ZaiDatM.xml"))), file);
+    EXPECT_EQ(fm1().SpBtnZaiCsI.ColorsColor(), ColorFromBgr(clBtnFace));
+    EXPECT_TRUE(
+        services().messages.Shown().back().text.contains(QStringLiteral("実行しても、よろしいですか。？")));
+}
+
+TEST_F(MaterialsPage, AFileOfTheOtherMasterIsRefused) {
+    const struct {
+        TShineBtn* page;
+        const char* firstCode;
+        const char16_t* refusal; // none: accepted
+    } cases[] = {
+        {&fm1().ShineBtn5, "31001", u"機械データと不一致なので中止します"},
+        {&fm1().ShineBtn5, "30000", nullptr},
+        {&fm1().ShineBtn6, "29999", u"電気データと不一致なので中止します"},
+        {&fm1().ShineBtn6, "30000", nullptr},
+    };
+    for (const auto& c : cases) {
+        c.page->Click();
+        services().messages.Clear();
+        WriteCp932(csvPath(), QStringLiteral("\"%1\",\"0\",\"\",\"x\",\"\",\"\",\"1\",\"0\",\"\"\r\n")
+                                  .arg(QLatin1String(c.firstCode)));
+        Import(csvPath(), ModalResult::No);
+        const QString shown = services().messages.Texts().value(0);
+        const QString expected =
+            c.refusal ? QString::fromUtf16(c.refusal) : QStringLiteral(" 材料データの更新を実行します。");
+        EXPECT_TRUE(shown.startsWith(expected)) << c.firstCode << " " << shown.toStdString();
+    }
+}
+
+TEST_F(MaterialsPage, AFailedWriteIsReportedAndLeavesTheMasterFileAsItWas) {
+    const QString path = dataPath(QStringLiteral("ZaiDatM.xml"));
+    const QByteArray before = filebytes::Read(path);
+    // Where the copy of the old file should go stands a folder: the write must not go ahead.
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral(".bak")));
+    SetTexts(masterM(), CodeAt(masterM(), 30), QStringLiteral("edited"), QString(), QStringLiteral("1"));
+    fm1().SpBtnZaiWrite.Click();
+    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("書き込めませんでした。！！"));
+    EXPECT_EQ(filebytes::Read(path), before);
+
+    QDir(path + QStringLiteral(".bak")).removeRecursively();
+    fm1().SpBtnZaiWrite.Click();
+    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("書き込みました。"));
+    EXPECT_EQ(filebytes::Read(path + QStringLiteral(".bak")), before);
+    EXPECT_NE(filebytes::Read(path), before);
+}
+
+TEST_F(MaterialsPage, PicturesComeFromADialogOrOneDroppedFileAndAreCleared) {
+    const QString picture = folder().filePath(QStringLiteral("p.png"));
+    ASSERT_TRUE(QImage(8, 6, QImage::Format_RGB32).save(picture, "PNG"));
+    const QString notPicture = folder().filePath(QStringLiteral("n.jpg"));
+    WriteCp932(notPicture, QStringLiteral("text"));
+    Field& gazo = masterM().FieldByName(QStringLiteral("gazo"));
+    const int code = CodeAt(masterM(), 12);
+
+    services().files.QueuePath(notPicture);
+    fm1().BitBtn2.Click();
+    EXPECT_TRUE(gazo.IsNull());
+    EXPECT_TRUE(services().messages.Texts().back().startsWith(
+        QStringLiteral("画像ファイルを読み込めませんでした。")));
+
+    services().files.QueuePath(picture);
+    fm1().BitBtn2.Click();
+    EXPECT_EQ(gazo.AsBytes(), filebytes::Read(picture));
+    EXPECT_EQ(fm1().DBImage2.Picture().width(), 8);
+    EXPECT_EQ(masterM().FieldByName(QStringLiteral("code")).AsInteger(), code);
+
+    services().messages.QueueAnswer(ModalResult::OK);
+    fm1().BitBtn1.Click();
+    EXPECT_TRUE(gazo.IsNull());
+
+    // Dropped: only over the picture panel, and only one file.
+    fm1().WMDropFiles({picture});
+    EXPECT_TRUE(gazo.IsNull());
+    fm1().AdvPanel1.UserMouseEnter();
+    services().messages.Clear();
+    fm1().WMDropFiles({picture, notPicture});
+    EXPECT_EQ(services().messages.Texts(),
+              QStringList{QStringLiteral("ドロップするファイルは１個にしてください。")});
+    EXPECT_TRUE(gazo.IsNull());
+    fm1().WMDropFiles({picture});
+    EXPECT_EQ(gazo.AsBytes(), filebytes::Read(picture));
+    EXPECT_FALSE(fm1().PanelMouseOver);
+
+    // Written with "書込実行".
+    fm1().SpBtnZaiWrite.Click();
+    ClientDataSet onDisk;
+    onDisk.LoadFromFile(dataPath(QStringLiteral("ZaiDatM.xml")));
+    ASSERT_TRUE(onDisk.Locate(QStringLiteral("code"), code));
+    EXPECT_EQ(onDisk.FieldByName(QStringLiteral("gazo")).AsBytes(), filebytes::Read(picture));
+}
+
+TEST_F(MaterialsPage, WorkbookOfTheMasterOrTheCancelledDialog) {
+    fm1().SpBtnZaiXLS.Click(); // no answer queued: cancelled
+    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("書き込めませんでした。"));
+    const QString path = folder().filePath(QStringLiteral("m.xlsx"));
+    services().files.QueuePath(path);
+    fm1().SpBtnZaiXLS.Click();
+    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("書き込みました。"));
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+} // namespace
