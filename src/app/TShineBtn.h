@@ -171,6 +171,10 @@ public:
     // The places of glyph and caption for a caption measured as captionSize, within the button's
     // size; pressed and down move both one pixel right and down.
     FaceLayout FaceLayoutFor(int state, QSize captionSize) const;
+    // The glyph as a state shows it, 32 bits a pixel (its bottom-left pixel's colour transparent);
+    // for the disabled state with diDefault, the black mask that is white at the edges to emboss.
+    QImage GlyphImage(int state) const;
+    bool GlyphIsDisabledMask(int state) const;
     // The frame of a state, in drawing order; empty when the state draws none.
     std::vector<FrameLine> FrameLines(int state) const;
 

@@ -189,3 +189,51 @@ TEST(ShineButton, FramesFollowTheState) {
 }
 
 } // namespace
+
+namespace {
+
+// A glyph of one colour on a white key, 16 pixels wide.
+QImage Glyph(int height) {
+    QImage g(16, height, QImage::Format_RGB32);
+    g.fill(Qt::white);
+    for (int y = 2; y < height - 2; ++y)
+        for (int x = 2; x < 14; ++x)
+            g.setPixel(x, y, qRgb(200, 0, 0));
+    return g;
+}
+
+TEST(ShineButton, GlyphLightsAndFades) {
+    TShineBtn b(QStringLiteral("b"));
+    b.SetShineColor(QColor(255, 255, 0));
+    b.SetActiveImage(B::aiMaskLight);
+    // A 16 × 16 glyph shows a checkerboard of the light, a 16 × 15 one vertical stripes.
+    b.SetGlyph(Glyph(16));
+    QImage lit = b.GlyphImage(B::vsHot);
+    EXPECT_EQ(QColor(lit.pixel(4, 4)), QColor(200, 0, 0)); // even counter
+    EXPECT_EQ(QColor(lit.pixel(5, 4)), QColor(255, 255, 0));
+    EXPECT_EQ(QColor(lit.pixel(4, 5)), QColor(255, 255, 0));
+    EXPECT_EQ(QColor(lit.pixel(0, 0)), QColor(Qt::white)); // the key stays
+    b.SetGlyph(Glyph(15));
+    lit = b.GlyphImage(B::vsHot);
+    EXPECT_EQ(QColor(lit.pixel(5, 4)), QColor(255, 255, 0));
+    EXPECT_EQ(QColor(lit.pixel(5, 5)), QColor(255, 255, 0));
+    EXPECT_EQ(QColor(lit.pixel(4, 5)), QColor(200, 0, 0));
+
+    // The frame light outlines the picture on the key.
+    b.SetActiveImage(B::aiFrameLight);
+    lit = b.GlyphImage(B::vsPressed);
+    EXPECT_EQ(QColor(lit.pixel(1, 5)), QColor(255, 255, 0));
+    EXPECT_EQ(QColor(lit.pixel(0, 5)), QColor(Qt::white));
+    EXPECT_EQ(QColor(lit.pixel(5, 5)), QColor(200, 0, 0));
+
+    // Grey when up with diGrayscale; the disabled default is the embossing mask of the edges.
+    b.SetUpImage(B::diGrayscale);
+    EXPECT_EQ(QColor(b.GlyphImage(B::vsUp).pixel(5, 5)), QColor(66, 66, 66));
+    EXPECT_EQ(QColor(b.GlyphImage(B::vsDown).pixel(5, 5)), QColor(200, 0, 0));
+    ASSERT_TRUE(b.GlyphIsDisabledMask(B::vsDisabled));
+    const QImage mask = b.GlyphImage(B::vsDisabled);
+    EXPECT_EQ(QColor(mask.pixel(1, 1)), QColor(Qt::white)); // the key meets the picture below right
+    EXPECT_EQ(QColor(mask.pixel(5, 5)), QColor(Qt::black));
+}
+
+} // namespace

@@ -55,6 +55,22 @@ void Pole(QPainter& p, int x, int top, int ground, bool transformer) {
     }
 }
 
+// An equipment box fed by a buried line from the left edge, and a buried line on from the box to
+// the point where the supply enters.
+void BoxFedUnderground(QPainter& p, const QRect& box, int ground, QPoint entry) {
+    p.setBrush(kEquipment);
+    p.setPen(QPen(kInk, 1));
+    p.drawRect(box);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(kInk, 1.5, Qt::DashLine));
+    const int depth = ground + 5;
+    p.drawLine(6, depth, box.left(), depth);
+    if (entry.y() == depth)
+        p.drawLine(box.right(), depth, entry.x(), depth);
+    else
+        p.drawLine(box.center().x(), depth, entry.x(), entry.y());
+}
+
 } // namespace
 
 namespace programpictures {
@@ -119,39 +135,20 @@ QImage ServiceEntrancePicture(int tag, QSize size) {
         p.drawLine(building.left() - 12, ground + 4, building.left() + 6, ground + 4);
         break;
     case Supply::PadMount:
-    case Supply::HighUnderground: {
-        const QRect pad(building.left() - 26, ground - 16, 18, 16);
-        p.setBrush(kEquipment);
-        p.setPen(QPen(kInk, 1));
-        p.drawRect(pad);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(buried);
-        p.drawLine(6, ground + 5, pad.left(), ground + 5);
-        p.drawLine(pad.right(), ground + 5, building.left() + 8, ground + 5);
+    case Supply::HighUnderground:
+        // The transformer on its pad, fed underground and feeding the building underground.
+        BoxFedUnderground(p, QRect(building.left() - 26, ground - 16, 18, 16), ground,
+                          QPoint(building.left() + 8, ground + 5));
         break;
-    }
     case Supply::LeasedRoom: {
         const QRect room(building.left() + 4, ground - 18, 20, 16);
-        p.setBrush(kEquipment);
-        p.setPen(QPen(kInk, 1));
-        p.drawRect(room);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(buried);
-        p.drawLine(6, ground + 5, room.center().x(), ground + 5);
-        p.drawLine(room.center().x(), ground + 5, room.center().x(), room.bottom());
+        BoxFedUnderground(p, room, ground, QPoint(room.center().x(), room.bottom()));
         break;
     }
-    case Supply::SeparateRoom: {
-        const QRect hut(building.left() - 30, ground - 20, 22, 20);
-        p.setBrush(kEquipment);
-        p.setPen(QPen(kInk, 1));
-        p.drawRect(hut);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(buried);
-        p.drawLine(6, ground + 5, hut.left() + 4, ground + 5);
-        p.drawLine(hut.right() - 4, ground + 5, building.left() + 8, ground + 5);
+    case Supply::SeparateRoom:
+        BoxFedUnderground(p, QRect(building.left() - 30, ground - 20, 22, 20), ground,
+                          QPoint(building.left() + 8, ground + 5));
         break;
-    }
     case Supply::PoleTransformer:
         Pole(p, poleX, wireY, ground, false);
         Pole(p, building.left() - 14, wireY + 6, ground, true);

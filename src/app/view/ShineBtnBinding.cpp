@@ -35,7 +35,7 @@ void DrawFace(QPainter& painter, const TShineBtn& button, int state) {
     }
 }
 
-// The glyph, its bottom-left pixel's colour standing for transparent.
+// A glyph drawn with its bottom-left pixel's colour standing for transparent.
 void DrawGlyph(QPainter& painter, const QImage& glyph, QPoint at) {
     if (glyph.isNull()) return;
     QImage image = glyph.convertToFormat(QImage::Format_ARGB32);
@@ -43,6 +43,16 @@ void DrawGlyph(QPainter& painter, const QImage& glyph, QPoint at) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if ((image.pixel(x, y) & 0xFFFFFF) == key) image.setPixel(x, y, 0);
+    painter.drawImage(at, image);
+}
+
+// The embossing mask of a disabled glyph: the brush colour where the mask is white.
+void DrawMask(QPainter& painter, const QImage& mask, QPoint at, const QColor& colour) {
+    QImage image(mask.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            if ((mask.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) image.setPixel(x, y, colour.rgba());
     painter.drawImage(at, image);
 }
 
@@ -154,7 +164,15 @@ void ShineBtnBinding::PaintFace(QPainter& painter, const TShineBtn& button, cons
             ? QSize()
             : p->fontMetrics().boundingRect(QRect(0, 0, w, h), flags & ~Qt::AlignVertical_Mask, text).size();
     const TShineBtn::FaceLayout layout = button.FaceLayoutFor(state, measured);
-    DrawGlyph(*p, button.Glyph(), layout.glyph);
+    if (button.GlyphIsDisabledMask(state)) {
+        const QImage mask = button.GlyphImage(state);
+        if (!mask.isNull()) {
+            DrawMask(*p, mask, layout.glyph + QPoint(1, 1), button.DisabledHighlight());
+            DrawMask(*p, mask, layout.glyph, button.DisabledShadow());
+        }
+    } else {
+        DrawGlyph(*p, button.GlyphImage(state), layout.glyph);
+    }
     const auto drawCaption = [&](const QColor& colour, QPoint offset) {
         p->setPen(colour);
         p->drawText(layout.caption.translated(offset), flags, text);
