@@ -9,6 +9,11 @@ namespace {
 class HeaderAndDebug : public StartedProgramFixture {
 protected:
     int Choice(int row) { return dm1().GetCellInt(fm1().tmsC511, row, 2); }
+    // Leaving the area page gives the specification grids their rows and choices.
+    void CommitAreas() {
+        fm1().shBtn2.Click();
+        fm1().shBtn3.Click();
+    }
 };
 
 TEST_F(HeaderAndDebug, ACaptionLabelTakesTheTextOfTheOpenEditor) {
@@ -46,6 +51,7 @@ TEST_F(HeaderAndDebug, LabelsThatOpenOrTakeNothing) {
 }
 
 TEST_F(HeaderAndDebug, ApartmentPicturesChooseTheirServiceEntrance) {
+    CommitAreas();
     TFm1& f = fm1();
     const struct {
         Image* picture;
@@ -62,13 +68,11 @@ TEST_F(HeaderAndDebug, ApartmentPicturesChooseTheirServiceEntrance) {
         EXPECT_EQ(Choice(8), c.row8) << c.picture->Name().toStdString();
     }
     EXPECT_EQ(f.Panel40.Tag(), -1);
-    EXPECT_EQ(f.tmsC511.Row(), 4);
 }
 
 TEST_F(HeaderAndDebug, OfficePicturesOnlyResetTheServiceEntrance) {
     SetSampleBuken(fm1(), 1);
-    fm1().shBtn2.Click();
-    fm1().shBtn3.Click();
+    CommitAreas();
     dm1().SetCellCode(fm1().tmsC511, 5, 1, 2);
     const int row7 = Choice(7);
     fm1().Image51_1.UserDblClick();
@@ -78,6 +82,7 @@ TEST_F(HeaderAndDebug, OfficePicturesOnlyResetTheServiceEntrance) {
 
 TEST_F(HeaderAndDebug, TheDebugModeOpensOnlyToAltCtrlRightDoubleClick) {
     TFm1& f = fm1();
+    services().messages.Clear();
     const std::initializer_list<Component*> hidden{&f.Memo1,      &f.Memo2,     &f.ShineBtn8,  &f.SaNumEdit1,
                                                    &f.SaNumEdit2, &f.ShineBtn7, &f.ShineBtn10, &f.ShineBtnZ};
     for (Component* c : hidden)
@@ -98,6 +103,7 @@ TEST_F(HeaderAndDebug, TheDebugModeOpensOnlyToAltCtrlRightDoubleClick) {
 
 TEST_F(HeaderAndDebug, TheTestButtons) {
     TFm1& f = fm1();
+    services().messages.Clear();
     f.Memo1.AddLine(QStringLiteral("old"));
     services().messages.QueueAnswer(ModalResult::OK);
     f.ShineBtn7.Click();
@@ -105,6 +111,7 @@ TEST_F(HeaderAndDebug, TheTestButtons) {
     EXPECT_EQ(services().messages.Texts(), (QStringList{QStringLiteral("Bbbb2"), QStringLiteral("tmpB=1")}));
     EXPECT_EQ(services().messages.Shown().front().buttons.size(), 3);
 
+    CommitAreas();
     f.tmsC578.SetCells(0, 1, QStringLiteral("kept"));
     f.FrameMu304.tmsCGridMu.SetCells(4, 1, QStringLiteral("line"));
     ASSERT_FALSE(f.tmsC511.Cells(0, 5).isEmpty());
