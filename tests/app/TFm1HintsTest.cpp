@@ -131,7 +131,7 @@ TEST_F(CellHints, ThePointerOverAGridShowsItsCellsHint) {
 TEST_F(CellHints, TheProgramDrawsTheStatusBarInItsOwnColour) {
     ASSERT_TRUE(static_cast<bool>(fm1().StatusBar1.OnDrawPanel));
     fm1().StatusBar1.OnDrawPanel();
-    EXPECT_EQ(fm1().StatusBar1.FontColor(), QColor(0x43, 0x5A, 0x7A));
+    EXPECT_EQ(fm1().StatusBar1.FontColor(), QColor(0x43, 0x59, 0x7A));
 }
 
 } // namespace

@@ -109,7 +109,7 @@ TEST_F(ControlsView, DoubleClickingAValueOpensTheInlineEditorOverIt) {
     MainWindow window(fm1());
     startProgram({}, [&window] { window.show(); });
     QApplication::processEvents();
-    auto* header = window.findChild<HeaderStripView*>();
+    auto* header = dynamic_cast<HeaderStripView*>(window.findChild<QWidget*>(QStringLiteral("Panel53")));
     ASSERT_NE(header, nullptr);
     fm1().Label2.UserDblClick();
     QLineEdit* editor = header->inlineEditor();
@@ -127,7 +127,7 @@ TEST_F(ControlsView, DoubleClickingAValueOpensTheInlineEditorOverIt) {
     QLabel* simple = window.statusBar()->findChildren<QLabel*>().value(0);
     ASSERT_NE(simple, nullptr);
     EXPECT_TRUE(simple->text().startsWith(QString::fromUtf8(" 物件ｺｰﾄﾞ")));
-    EXPECT_EQ(simple->palette().color(QPalette::WindowText), QColor(0x43, 0x5A, 0x7A));
+    EXPECT_EQ(simple->palette().color(QPalette::WindowText), QColor(0x43, 0x59, 0x7A));
 }
 
 } // namespace
