@@ -61,6 +61,7 @@ TFm1::TFm1(QString programFolder, Services services)
     SetupBuildingComponents();
     SetUpFloorTable();
     SetUpElectricalGridDesign();
+    SetUpHintsAndDebug();
 }
 
 TFm1::~TFm1() = default;

@@ -2,6 +2,7 @@
 
 #include "app/TFrameMg.h"
 #include "app/TFrameMu.h"
+#include "app/TSaNumEdit.h"
 #include "app/TShineBtn.h"
 #include "app/TtmsDBGrid.h"
 #include "catalogue/TDataList.h"
@@ -17,6 +18,7 @@
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Memo.h"
 #include "platform/MenuItem.h"
 #include "platform/PageControl.h"
 #include "platform/Panel.h"
@@ -309,11 +311,11 @@ public:
     std::vector<TabSheet*> TradeTabs(const PageControl& control);
     // "明細 生成", "xls出力" and "印刷" of each trade (Tag 300, 400, 500), and the never-shown
     // choice of the unit-cost basis.
-    Button ShBtn300{QStringLiteral("ShBtn300"), 300}, ShBtn301{QStringLiteral("ShBtn301"), 300},
+    TShineBtn ShBtn300{QStringLiteral("ShBtn300"), 300}, ShBtn301{QStringLiteral("ShBtn301"), 300},
         ShBtn302{QStringLiteral("ShBtn302"), 300};
-    Button ShBtn400{QStringLiteral("ShBtn400"), 400}, ShBtn401{QStringLiteral("ShBtn401"), 400},
+    TShineBtn ShBtn400{QStringLiteral("ShBtn400"), 400}, ShBtn401{QStringLiteral("ShBtn401"), 400},
         ShBtn402{QStringLiteral("ShBtn402"), 400};
-    Button ShBtn500{QStringLiteral("ShBtn500"), 500}, ShBtn501{QStringLiteral("ShBtn501"), 500},
+    TShineBtn ShBtn500{QStringLiteral("ShBtn500"), 500}, ShBtn501{QStringLiteral("ShBtn501"), 500},
         ShBtn502{QStringLiteral("ShBtn502"), 500};
     ComboBox Combo300{QStringLiteral("Combo300"), 300}, Combo400{QStringLiteral("Combo400"), 400},
         Combo500{QStringLiteral("Combo500"), 500};
@@ -323,7 +325,7 @@ public:
     // (Tag 1..6: count per room, lux, area, lamp flux, utilisation, maintenance).
     Label Label50aFL{QStringLiteral("Label50aFL")}, Label50bMei{QStringLiteral("Label50bMei")},
         Label53{QStringLiteral("Label53")};
-    Edit SaNum1_Dai{QStringLiteral("SaNum1_Dai"), 1}, SaNum2_Lx{QStringLiteral("SaNum2_Lx"), 2},
+    TSaNumEdit SaNum1_Dai{QStringLiteral("SaNum1_Dai"), 1}, SaNum2_Lx{QStringLiteral("SaNum2_Lx"), 2},
         SaNum3_men{QStringLiteral("SaNum3_men"), 3}, SaNum4_Lm{QStringLiteral("SaNum4_Lm"), 4},
         SaNum5_U{QStringLiteral("SaNum5_U"), 5}, SaNum6_M{QStringLiteral("SaNum6_M"), 6};
     // The outlet form of the lighting block panel: OA-floor taps or up-outlets of an ordinary floor.
@@ -410,6 +412,48 @@ public:
     Shape shap12{QStringLiteral("shap12")};
     // Captions and design states of the controls above; registers them by name.
     void SetupBuildingComponents();
+
+    // --- Hints, the header captions, the service-entrance pictures and the debug mode ---
+    // The header panel: caption labels before the value labels Label2, Label227, Label229, Label231
+    // and Label_ko, and the program's picture.
+    Panel Panel53{QStringLiteral("Panel53")};
+    Label Label3{QStringLiteral("Label3")}, Label8{QStringLiteral("Label8")},
+        Label228{QStringLiteral("Label228")}, Label230{QStringLiteral("Label230")};
+    Image ImageQX_vam{QStringLiteral("ImageQX_vam")};
+    // The one inline editor of a header value while it is open, and the value label it was opened
+    // on (the view lays it over that label); OnInlineEditor tells the view it opened or closed.
+    std::unique_ptr<Edit> InlineEditor;
+    Label* InlineEditorLabel = nullptr;
+    std::function<void()> OnInlineEditor;
+    // The service-entrance pictures of the electrical page (Tags 511 .. 561 and 512 .. 562).
+    Image Image51_1{QStringLiteral("Image51_1"), 511}, Image51_2{QStringLiteral("Image51_2"), 521},
+        Image51_3{QStringLiteral("Image51_3"), 531}, Image51_4{QStringLiteral("Image51_4"), 541},
+        Image51_5{QStringLiteral("Image51_5"), 551}, Image51_6{QStringLiteral("Image51_6"), 561};
+    Image Image52_1{QStringLiteral("Image52_1"), 512}, Image52_2{QStringLiteral("Image52_2"), 522},
+        Image52_3{QStringLiteral("Image52_3"), 532}, Image52_4{QStringLiteral("Image52_4"), 542},
+        Image52_5{QStringLiteral("Image52_5"), 552}, Image52_6{QStringLiteral("Image52_6"), 562};
+    // The debug mode's controls, hidden until it is switched on.
+    Memo Memo1{QStringLiteral("Memo1")}, Memo2{QStringLiteral("Memo2")};
+    TSaNumEdit SaNumEdit1{QStringLiteral("SaNumEdit1")}, SaNumEdit2{QStringLiteral("SaNumEdit2")};
+    // ShineBtnZ, shown by the debug mode too, belongs to the materials page's buttons.
+    TShineBtn ShineBtn7{QStringLiteral("ShineBtn7")}, ShineBtn10{QStringLiteral("ShineBtn10")};
+    // Binds the hint handlers to the grids and sets up the controls above.
+    void SetUpHintsAndDebug();
+    // The status-bar hint of a grid cell, chosen by the grid's Tag, the column and the row.
+    void ShowCellHint(int tag, int col, int row);
+    static QString GetHintText(int key, const QString& text);
+    void tmsC561MouseMove(StringGrid& grid, int x, int y);
+    void tmsC511MouseMove(StringGrid& grid, int x, int y);
+    void tmsC346MouseMove(StringGrid& grid, int x, int y);
+    // The hint part of the pointer's moves over the floor table and the trunk-line grid.
+    void MouseMove(StringGrid& grid, int x, int y);
+    void StatusBarDrawPanel();
+    void Image51_2DblClick(const Image& sender);
+    void Label2DblClick(Label& sender);
+    void Label3DblClick(const Label& sender);
+    void ImageQX_vamMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, bool doubleClick);
+    void ShineBtn7Click();
+    void ShineBtn10Click();
 
     // --- Floor-area page: the floor table, its transfer row and the area files (.men) ---
     // The row last selected in the floor table (ggCol is its column).

@@ -18,9 +18,9 @@ public:
     std::function<void()> OnClick;
 
     // Runs OnClick, as the program's own call of a button's click does (also when disabled).
-    void Click();
+    virtual void Click();
     // The user's click: as Click, but a disabled or hidden button takes none.
-    void UserClick();
+    virtual void UserClick();
 
 private:
     QString m_caption;

@@ -21,6 +21,7 @@ void Component::SetVisible(bool visible) {
 void Component::SetEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
+    EnabledChanged();
     Changed();
 }
 

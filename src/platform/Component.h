@@ -42,6 +42,9 @@ public:
 protected:
     // Called by every setter that changes what a view shows.
     void Changed();
+    // Runs after Enabled took a new value (before the views are told), for a control whose own
+    // state follows it.
+    virtual void EnabledChanged() {}
 
 private:
     QString m_name;

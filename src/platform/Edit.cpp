@@ -10,9 +10,14 @@ QString Edit::ClassName() const {
 }
 
 void Edit::SetText(const QString& text) {
-    if (!StoreIfChanged(m_text, text)) return;
-    Changed();
+    if (!StoreText(text)) return;
     RunEvent(OnChange);
+}
+
+bool Edit::StoreText(const QString& text) {
+    if (!StoreIfChanged(m_text, text)) return false;
+    Changed();
+    return true;
 }
 
 void Edit::SetMaxLength(int bytes) {

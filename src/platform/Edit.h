@@ -14,7 +14,7 @@ public:
 
     const QString& Text() const { return m_text; }
     // A new text runs OnChange, also when the program sets it; MaxLength does not cut it.
-    void SetText(const QString& text);
+    virtual void SetText(const QString& text);
     // The most bytes (code page 932) the user can type; 0: no limit.
     int MaxLength() const { return m_maxLength; }
     void SetMaxLength(int bytes);
@@ -26,6 +26,10 @@ public:
     // The user's typing leaves text in the box: cut to MaxLength bytes (whole characters only),
     // then as SetText. A read-only, disabled or hidden box takes no typing.
     virtual void UserEditText(const QString& text);
+
+protected:
+    // Keeps a new text and tells the views, without OnChange; false when it was already there.
+    bool StoreText(const QString& text);
 
 private:
     QString m_text;

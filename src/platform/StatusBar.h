@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The status bar at the foot of the main window: one simple text across the bar (the program's
@@ -42,6 +43,10 @@ public:
     QString PanelText(int index) const;
     void SetPanelText(int index, const QString& text);
     int PanelWidth(int index) const;
+
+    // The program draws the bar itself: the view runs this before it draws the simple text at the
+    // bar's top-left corner.
+    std::function<void()> OnDrawPanel;
 
     const Gauge& GetGauge() const { return m_gauge; }
     // Shows the gauge at position 0.

@@ -3,6 +3,7 @@
 #include "app/TFm1.h"
 #include "app/view/AboutBox.h"
 #include "app/view/FloorTableView.h"
+#include "app/view/HeaderStripView.h"
 #include "app/view/MaterialsPageView.h"
 #include "app/view/OutlinePageView.h"
 #include "app/view/ShineBtnBinding.h"
@@ -63,6 +64,7 @@ MainWindow::MainWindow(TFm1& fm1, QWidget* parent) : QMainWindow(parent), m_fm1(
     layout->setContentsMargins(4, 4, 4, 0);
     layout->setSpacing(4);
     layout->addWidget(buildStepBar());
+    layout->addWidget(new HeaderStripView(fm1, central));
     buildPager();
     layout->addWidget(m_pager, 1);
     setCentralWidget(central);

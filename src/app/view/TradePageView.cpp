@@ -3,11 +3,14 @@
 #include "app/TFm1.h"
 #include "app/view/FrameMgView.h"
 #include "app/view/FrameMuView.h"
-#include "platform/qt/ButtonBinding.h"
+#include "app/view/ProgramPictures.h"
+#include "app/view/ShineBtnBinding.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/ImageBinding.h"
 #include "platform/qt/PageControlBinding.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -69,6 +72,33 @@ void AddInputGrids(TFm1& fm1, int trade, int tab, QWidget* page, QVBoxLayout* co
     }
 }
 
+// The service-entrance pictures of the electrical page: the apartment house's row and the other
+// uses' row; a double click on a picture chooses its way of service entrance.
+QWidget* ServiceEntrancePictures(TFm1& fm1, QWidget* page) {
+    auto* panel = new QWidget(page);
+    panel->setObjectName(QStringLiteral("ServiceEntrancePictures"));
+    auto* rows = new QVBoxLayout(panel);
+    rows->setContentsMargins(0, 0, 0, 0);
+    const std::initializer_list<Image*> apartment{&fm1.Image51_1, &fm1.Image51_2, &fm1.Image51_3,
+                                                  &fm1.Image51_4, &fm1.Image51_5, &fm1.Image51_6};
+    const std::initializer_list<Image*> others{&fm1.Image52_1, &fm1.Image52_2, &fm1.Image52_3,
+                                               &fm1.Image52_4, &fm1.Image52_5, &fm1.Image52_6};
+    for (const auto& pictures : {apartment, others}) {
+        auto* row = new QHBoxLayout;
+        for (Image* picture : pictures) {
+            auto* view = new QLabel(panel);
+            view->setObjectName(picture->Name());
+            view->setFixedSize(120, 90);
+            picture->SetPicture(programpictures::ServiceEntrancePicture(picture->Tag(), view->size()));
+            new ImageBinding(*picture, *view);
+            row->addWidget(view);
+        }
+        row->addStretch(1);
+        rows->addLayout(row);
+    }
+    return panel;
+}
+
 } // namespace
 
 TradePageView::TradePageView(TFm1& fm1, int tradeBase, QWidget* parent) : QTabWidget(parent) {
@@ -76,7 +106,7 @@ TradePageView::TradePageView(TFm1& fm1, int tradeBase, QWidget* parent) : QTabWi
                            : tradeBase == 400 ? fm1.PageControl4
                                               : fm1.PageControl5;
     StringGrid& summary = tradeBase == 300 ? fm1.MOGrid30 : tradeBase == 400 ? fm1.MOGrid40 : fm1.MOGrid50;
-    Button* buttons[3] = {};
+    TShineBtn* buttons[3] = {};
     if (tradeBase == 300)
         buttons[0] = &fm1.ShBtn300, buttons[1] = &fm1.ShBtn301, buttons[2] = &fm1.ShBtn302;
     else if (tradeBase == 400)
@@ -95,10 +125,11 @@ TradePageView::TradePageView(TFm1& fm1, int tradeBase, QWidget* parent) : QTabWi
         if (i == 0) {
             auto* column = new QVBoxLayout;
             auto* bar = new QHBoxLayout;
-            for (Button* b : buttons) {
+            for (TShineBtn* b : buttons) {
                 auto* view = new QPushButton(page);
                 view->setObjectName(b->Name());
-                new ButtonBinding(*b, *view);
+                view->setMinimumSize(96, 26);
+                new ShineBtnBinding(*b, *view);
                 bar->addWidget(view);
             }
             bar->addStretch(1);
@@ -109,6 +140,7 @@ TradePageView::TradePageView(TFm1& fm1, int tradeBase, QWidget* parent) : QTabWi
         }
         auto* column = new QVBoxLayout;
         AddInputGrids(fm1, tradeBase, i, page, column);
+        if (tradeBase == 500 && i == 6) column->addWidget(ServiceEntrancePictures(fm1, page));
         if (TFrameMu* frame = fm1.FrameByTag(tradeBase + i))
             column->addWidget(new FrameMuView(*frame, page), 1);
         layout->addLayout(column, 1);

@@ -92,6 +92,7 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
         menu->popup(header->mapToGlobal(QPoint(header->sectionViewportPosition(col), header->height())));
     });
     m_table->viewport()->installEventFilter(this);
+    m_table->viewport()->setMouseTracking(true);
     m_table->installEventFilter(this);
 
     m_listenerId = grid.AddListener([this] { ScheduleRefresh(); });
@@ -190,20 +191,28 @@ void GridView::SyncFooter() {
 
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_table->viewport()) {
+        const auto gridPoint = [this](const QMouseEvent* mouse) {
+            // The grid's client point: the header row is part of the grid.
+            return mouse->position().toPoint() + QPoint(0, m_table->horizontalHeader()->isVisible()
+                                                               ? m_table->horizontalHeader()->height()
+                                                               : 0);
+        };
         if (event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const StringGrid::MouseButton button =
                 mouse->button() == Qt::RightButton    ? StringGrid::MouseButton::Right
                 : mouse->button() == Qt::MiddleButton ? StringGrid::MouseButton::Middle
                                                       : StringGrid::MouseButton::Left;
-            // The grid's client point: the header row is part of the grid.
-            const QPoint p =
-                mouse->position().toPoint() + QPoint(0, m_table->horizontalHeader()->isVisible()
-                                                            ? m_table->horizontalHeader()->height()
-                                                            : 0);
+            const QPoint p = gridPoint(mouse);
             exceptionsink::Guarded([&] {
                 m_grid.UserMouseDown(button, shiftOf(mouse->modifiers(), mouse->buttons()), p.x(), p.y());
             });
+        } else if (event->type() == QEvent::MouseMove) {
+            // The pointer's moves reach the grid also without a button held (the status-bar hints).
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            const QPoint p = gridPoint(mouse);
+            exceptionsink::Guarded(
+                [&] { m_grid.UserMouseMove(shiftOf(mouse->modifiers(), mouse->buttons()), p.x(), p.y()); });
         }
     } else if (watched == m_table) {
         if (event->type() == QEvent::KeyPress) {

@@ -45,6 +45,10 @@ void StatusBarBinding::PlaceGauge() {
 
 void StatusBarBinding::Paint() {
     PaintControl(m_view, m_statusBar);
+    if (m_statusBar.OnDrawPanel) {
+        m_statusBar.OnDrawPanel();
+        m_simple->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
     while (m_panels.size() < m_statusBar.PanelCount()) {
         auto* label = new QLabel(&m_view);
         label->setTextFormat(Qt::PlainText);
