@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -37,6 +38,7 @@ DBGridView::DBGridView(DBGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
             [&] { m_grid.UserDblClickCell(index.column(), DBGridModel::GridRow(index.row())); });
     });
     m_table->installEventFilter(this);
+    m_table->viewport()->installEventFilter(this);
 
     m_listenerId = grid.AddListener([this] { ScheduleRefresh(); });
     Refresh();
@@ -101,6 +103,16 @@ void DBGridView::SyncLayout() {
 }
 
 bool DBGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const QModelIndex index = m_table->indexAt(at);
+        const int col = index.isValid() ? index.column() : -1;
+        const int row = index.isValid() ? DBGridModel::GridRow(index.row()) : -1;
+        exceptionsink::Guarded(
+            [&] { m_grid.UserMouseDown(mouse->button(), mouse->modifiers(), at.x(), at.y(), col, row); });
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != m_table) return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
