@@ -81,15 +81,18 @@ template <class Grid> bool WriteGridWorkbook(TFm1& fm1, const Grid& grid, const 
     return true;
 }
 
+// The file chosen in the save dialog; empty when the user cancelled.
+QString AskSavePath(const TFm1& fm1, const FileDialogRequest& request) {
+    FileDialogService* files = fm1.Svc().files;
+    return files ? files->Save(request) : QString();
+}
+
 } // namespace
 
 void TDM1::SaveGridXls(StringGrid& grid) {
-    FileDialogService* files = m_fm1.Svc().files;
-    if (!files) return;
-    const FileDialogRequest request =
-        Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral(".xlsx"), true);
     // A cancelled dialog says nothing and leaves the grid as it was.
-    const QString chosen = files->Save(request);
+    const QString chosen = AskSavePath(
+        m_fm1, Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral(".xlsx"), true));
     if (chosen.isEmpty()) return;
     if (grid.Cells(0, 0).isEmpty()) grid.SetCells(0, 0, QStringLiteral(" "));
     if (WriteGridWorkbook(m_fm1, grid, chosen))
@@ -97,12 +100,10 @@ void TDM1::SaveGridXls(StringGrid& grid) {
 }
 
 void TDM1::SaveMasterGridXls(DBGrid& grid) {
-    FileDialogService* files = m_fm1.Svc().files;
-    if (!files) return;
     FileDialogRequest request =
         Request(QStringLiteral("XLSﾌｧｲﾙ|*.xlsx;*.xls"), QStringLiteral("xlsx"), QString(), true);
     request.initialDir = QStringLiteral(".");
-    const QString chosen = files->Save(request);
+    const QString chosen = AskSavePath(m_fm1, request);
     if (chosen.isEmpty()) return;
     WriteGridWorkbook(m_fm1, grid, chosen);
 }
@@ -144,11 +145,8 @@ bool TDM1::LoadGridXls(StringGrid& grid, int mode) {
 }
 
 void TDM1::SaveGridCsv(StringGrid& grid) {
-    FileDialogService* files = m_fm1.Svc().files;
-    if (!files) return;
-    const FileDialogRequest request =
-        Request(kCsvFilter, QStringLiteral("csv"), Stem(grid) + QStringLiteral("*.csv"), true);
-    const QString chosen = files->Save(request);
+    const QString chosen = AskSavePath(
+        m_fm1, Request(kCsvFilter, QStringLiteral("csv"), Stem(grid) + QStringLiteral("*.csv"), true));
     if (chosen.isEmpty()) return;
     try {
         grid.SaveToCSV(filebytes::WithExtension(chosen, QStringLiteral("csv")), 1);

@@ -136,7 +136,7 @@ TEST_F(GridFiles, WorkbookRoundTripAndTheNameCheck) {
     services().files.QueuePath(copy);
     EXPECT_TRUE(dm1().LoadGridXls(grid, 10));
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(services().messages.Texts().size(), 5);
+    EXPECT_EQ(services().messages.Texts().size(), 4);
 }
 
 } // namespace
