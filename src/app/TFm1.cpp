@@ -112,8 +112,9 @@ void TFm1::RegisterComponents() {
     SetUpTradePages();
     SetUpWizard();
     SetUpOutlinePage();
-    SetUpGridMenu();
+    // The grid-file menu hooks the materials page's grids too, so it comes after them.
     SetUpMaterialsPage();
+    SetUpGridMenu();
 }
 
 void TFm1::ReadVersionBlock() {

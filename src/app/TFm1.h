@@ -541,11 +541,32 @@ public:
     void MOGrid1MouseDown(StringGrid& grid, StringGrid::MouseButton button, StringGrid::ShiftState shift,
                           int x, int y);
     void PopupMenu1Popup();
+    // A left press on the siamese-connection header of MOGridBou marks or unmarks the counts.
+    void ToggleBouHeader();
     void pp01save_XLSClick();
     void pp02save_CSVClick();
     // The XLS item (xls) or the CSV item of the load commands.
     void pp06load_XLSClick(bool xls);
     void pp04PrintClick();
+    // The master grids (MDBGrid2 Tag 83, MDBGrid1 Tag 84) share the press of the grid-file menu.
+    void MDBGridMouseDown(DBGrid& grid, int tag, Qt::MouseButton button, Qt::KeyboardModifiers keys, int x,
+                          int y, int col, int row);
+    // The dwelling-plan menu of the apartment's floor table (PopupMenu2, its items the sub-items of
+    // the root): a right press on a dwelling column opens it; the window shows it.
+    MenuItem PopupMenu2{QStringLiteral("PopupMenu2")};
+    MenuItem XLS1{QStringLiteral("XLS1")}, CSV1{QStringLiteral("CSV1")}, REV_LR{QStringLiteral("REV_LR")},
+        REV_UD{QStringLiteral("REV_UD")}, MODIF{QStringLiteral("MODIF")}, H_COPY{QStringLiteral("H_COPY")},
+        H_PAST{QStringLiteral("H_PAST")}, menSave{QStringLiteral("menSave")},
+        menLoad{QStringLiteral("menLoad")};
+    std::function<void(int x, int y)> OnPopupMenu2;
+    // The feeder lengths of the dwelling columns recorded by H_COPY, one entry per column of
+    // MOGrid1_b from 31 on (only the first text of an entry is used).
+    std::vector<std::array<QString, 3>> RunLengthMemory = std::vector<std::array<QString, 3>>(30);
+    void REV_LRClick();
+    void REV_UDClick();
+    void MODIFClick();
+    void H_COPYClick();
+    void H_PASTClick();
     MenuItem Grid2{QStringLiteral("Grid2")};
     MenuItem Grid3{QStringLiteral("Grid3")};
     void Grid2Click();

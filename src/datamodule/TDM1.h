@@ -25,6 +25,7 @@ class TFrameMu;
 class TabSheet;
 struct TDataWriteRec;
 class StringGrid;
+class DBGrid;
 
 // The data module: the material masters and breakdown datasets, and the shared routines that every
 // trade uses to read and write the main window's grids, look up materials and run the estimate.
@@ -468,6 +469,8 @@ public:
     bool LoadGridXls(StringGrid& grid, int mode);
     void SaveGridCsv(StringGrid& grid);
     bool LoadGridCsv(int tag, int mode);
+    // A master grid's header row and records in view as a workbook of one sheet.
+    void SaveMasterGridXls(DBGrid& grid);
 
     // --- Cell values ---
     // The number a cell text means: units and decorations stripped in a fixed order, then the

@@ -3,6 +3,7 @@
 #include "datamodule/TDM1.h"
 
 #include "app/TFm1.h"
+#include "platform/DBGrid.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
 #include "platform/Services.h"
@@ -29,6 +30,14 @@ FileDialogRequest Request(const QString& filter, const QString& ext, const QStri
     return request;
 }
 
+int ColumnWidth(const StringGrid& grid, int col) {
+    return grid.ColWidth(col);
+}
+
+int ColumnWidth(const DBGrid& grid, int col) {
+    return grid.ColumnAt(col).width;
+}
+
 QString Stem(const StringGrid& grid) {
     return QStringLiteral("Grid") + QString::number(grid.Tag()) + QStringLiteral("_");
 }
@@ -50,21 +59,10 @@ WorkbookReadSheet ReadGridWorkbook(const QString& path) {
     return xlsfile::ReadFirstSheet(path);
 }
 
-} // namespace
-
-void TDM1::SaveGridXls(StringGrid& grid) {
-    FileDialogService* files = m_fm1.Svc().files;
-    if (!files) return;
-    const FileDialogRequest request =
-        Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral(".xlsx"), true);
-    if (grid.Cells(0, 0).isEmpty()) grid.SetCells(0, 0, QStringLiteral(" "));
-    const QString chosen = files->Save(request);
-    auto say = [this](const QString& text, MsgIcon icon) { m_fm1.ShowMessage(text, icon, {MsgButton::OK}); };
-    if (chosen.isEmpty()) {
-        say(QStringLiteral("書き込めませんでした｡"), MsgIcon::Confirmation);
-        return;
-    }
-    // Every cell as the text it is, so that the file reads back exactly.
+// A workbook of one sheet holding every cell of a grid as the text it is, so that the file reads
+// back exactly; written through a temporary file, so that a failed write leaves an older file as
+// it was. False (and the failure shown) when it could not be written.
+template <class Grid> bool WriteGridWorkbook(TFm1& fm1, const Grid& grid, const QString& path) {
     Workbook book;
     WorkbookSheet& sheet = book.AddSheet(QStringLiteral("Sheet1"));
     sheet.SetWritesBlanks(true);
@@ -72,14 +70,42 @@ void TDM1::SaveGridXls(StringGrid& grid) {
         for (int c = 0; c < grid.ColCount(); ++c)
             sheet.SetText(r, c, grid.Cells(c, r));
     for (int c = 0; c < grid.ColCount(); ++c)
-        sheet.SetColumn(c, grid.ColWidth(c));
+        sheet.SetColumn(c, ColumnWidth(grid, c));
     try {
-        xlsxfile::Write(book, filebytes::WithExtension(chosen, QStringLiteral("xlsx")));
+        xlsxfile::Write(book, filebytes::WithExtension(path, QStringLiteral("xlsx")));
     } catch (const VamError& e) {
-        say(QStringLiteral("書き込めませんでした｡\r\n") + e.Message(), MsgIcon::Warning);
-        return;
+        fm1.ShowMessage(QStringLiteral("書き込めませんでした｡\r\n") + e.Message(), MsgIcon::Warning,
+                        {MsgButton::OK});
+        return false;
     }
-    say(QStringLiteral("書き込みました｡"), MsgIcon::Confirmation);
+    return true;
+}
+
+// The file chosen in the save dialog; empty when the user cancelled.
+QString AskSavePath(const TFm1& fm1, const FileDialogRequest& request) {
+    FileDialogService* files = fm1.Svc().files;
+    return files ? files->Save(request) : QString();
+}
+
+} // namespace
+
+void TDM1::SaveGridXls(StringGrid& grid) {
+    // A cancelled dialog says nothing and leaves the grid as it was.
+    const QString chosen = AskSavePath(
+        m_fm1, Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral(".xlsx"), true));
+    if (chosen.isEmpty()) return;
+    if (grid.Cells(0, 0).isEmpty()) grid.SetCells(0, 0, QStringLiteral(" "));
+    if (WriteGridWorkbook(m_fm1, grid, chosen))
+        m_fm1.ShowMessage(QStringLiteral("書き込みました｡"), MsgIcon::Confirmation, {MsgButton::OK});
+}
+
+void TDM1::SaveMasterGridXls(DBGrid& grid) {
+    FileDialogRequest request =
+        Request(QStringLiteral("XLSﾌｧｲﾙ|*.xlsx;*.xls"), QStringLiteral("xlsx"), QString(), true);
+    request.initialDir = QStringLiteral(".");
+    const QString chosen = AskSavePath(m_fm1, request);
+    if (chosen.isEmpty()) return;
+    WriteGridWorkbook(m_fm1, grid, chosen);
 }
 
 bool TDM1::LoadGridXls(StringGrid& grid, int mode) {
@@ -89,10 +115,8 @@ bool TDM1::LoadGridXls(StringGrid& grid, int mode) {
         Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral("*.xlsx"), false);
     const QString path = files->Open(request);
     auto say = [this](const QString& text, MsgIcon icon) { m_fm1.ShowMessage(text, icon, {MsgButton::OK}); };
-    if (path.isEmpty()) {
-        say(QStringLiteral("失敗しました｡"), MsgIcon::Confirmation);
-        return false;
-    }
+    // A cancelled dialog says nothing.
+    if (path.isEmpty()) return false;
     if (!path.contains(Stem(grid))) {
         say(QStringLiteral("読込みファイルが違うようなので中止します｡"), MsgIcon::Confirmation);
         return false;
@@ -121,11 +145,8 @@ bool TDM1::LoadGridXls(StringGrid& grid, int mode) {
 }
 
 void TDM1::SaveGridCsv(StringGrid& grid) {
-    FileDialogService* files = m_fm1.Svc().files;
-    if (!files) return;
-    const FileDialogRequest request =
-        Request(kCsvFilter, QStringLiteral("csv"), Stem(grid) + QStringLiteral("*.csv"), true);
-    const QString chosen = files->Save(request);
+    const QString chosen = AskSavePath(
+        m_fm1, Request(kCsvFilter, QStringLiteral("csv"), Stem(grid) + QStringLiteral("*.csv"), true));
     if (chosen.isEmpty()) return;
     try {
         grid.SaveToCSV(filebytes::WithExtension(chosen, QStringLiteral("csv")), 1);

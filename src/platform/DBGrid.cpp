@@ -132,6 +132,13 @@ void DBGrid::UserLeave() {
 
 // --- User gestures ---
 
+void DBGrid::UserMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, int x, int y, int col,
+                           int row) {
+    if (!Visible() || !Enabled()) return;
+    if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) col = row = -1;
+    RunEvent(OnMouseDown, button, keys, x, y, col, row);
+}
+
 bool DBGrid::TakeUserInput() {
     if (!CanFocus()) return false;
     SetFocus();

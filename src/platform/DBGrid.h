@@ -117,12 +117,17 @@ public:
     bool UserEditCell(int col, int row, const QString& text);
     // The focus leaves the grid: OnExit.
     void UserLeave();
+    // A mouse button pressed at (x, y) of the grid's client area, over the cell (col, row) (row 0
+    // the header row; -1, -1 off the cells): OnMouseDown, before any click of the same press.
+    void UserMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers keys, int x, int y, int col, int row);
 
     std::function<void(int col, int row)> OnClickCell;
     std::function<void(int col, int row)> OnDblClickCell;
     std::function<void(QChar& key)> OnKeyPress;
     std::function<void()> OnEnter;
     std::function<void()> OnExit;
+    std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers keys, int x, int y, int col, int row)>
+        OnMouseDown;
 
 private:
     bool TakeUserInput();

@@ -118,14 +118,14 @@ TEST_F(GridFiles, WorkbookRoundTripAndTheNameCheck) {
     Scramble();
     services().files.QueuePath(wrong);
     EXPECT_FALSE(dm1().LoadGridXls(grid, 51));
-    services().files.QueuePath("");
+    services().files.QueuePath(""); // cancelled: nothing said
     EXPECT_FALSE(dm1().LoadGridXls(grid, 51));
     services().files.QueuePath(copy);
     EXPECT_TRUE(dm1().LoadGridXls(grid, 51));
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(services().messages.Texts(),
-              (QStringList{"書き込みました｡", "読込みファイルが違うようなので中止します｡", "失敗しました｡",
-                           "読み込みました｡"}));
+    EXPECT_EQ(
+        services().messages.Texts(),
+        (QStringList{"書き込みました｡", "読込みファイルが違うようなので中止します｡", "読み込みました｡"}));
     // The outline grid's mode loads without the message; a damaged file leaves the grid.
     Scramble();
     const QStringList scrambled = Snapshot();
@@ -136,7 +136,7 @@ TEST_F(GridFiles, WorkbookRoundTripAndTheNameCheck) {
     services().files.QueuePath(copy);
     EXPECT_TRUE(dm1().LoadGridXls(grid, 10));
     EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(services().messages.Texts().size(), 5);
+    EXPECT_EQ(services().messages.Texts().size(), 4);
 }
 
 } // namespace

@@ -1,18 +1,16 @@
 #include "app/view/FloorTableView.h"
 
 #include "app/TFm1.h"
-#include "datamodule/TDM1.h"
 #include "platform/qt/GridView.h"
-#include "platform/qt/MenuItemBinding.h"
+#include "platform/qt/MenuBinding.h"
 
-#include <QAction>
+#include <QCursor>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
-FloorTableView::FloorTableView(TFm1& fm1, QWidget* parent) : QWidget(parent) {
+FloorTableView::FloorTableView(TFm1& fm1, QWidget* parent) : QWidget(parent), m_fm1(fm1) {
     setObjectName(QStringLiteral("FloorTable"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -30,36 +28,11 @@ FloorTableView::FloorTableView(TFm1& fm1, QWidget* parent) : QWidget(parent) {
     connect(rowBar, &QScrollBar::valueChanged, tableBar, &QScrollBar::setValue);
 
     m_menu = new QMenu(this);
-    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
-    // The grid-file commands of the floor table; the other grids' popup menu comes with the grid
-    // commands of every input grid.
-    auto* saveXls = m_menu->addAction(QStringLiteral("XLS形式 簡易出力"));
-    saveXls->setObjectName(QStringLiteral("pp01save_XLS"));
-    connect(saveXls, &QAction::triggered, this, [&fm1] {
-        if (fm1.DM1) fm1.DM1->SaveGridXls(fm1.MOGrid1);
-    });
-    auto* saveCsv = m_menu->addAction(QStringLiteral("CSV形式 出力"));
-    saveCsv->setObjectName(QStringLiteral("pp02save_CSV"));
-    connect(saveCsv, &QAction::triggered, this, [&fm1] {
-        if (fm1.DM1) fm1.DM1->SaveGridCsv(fm1.MOGrid1);
-    });
-    m_menu->addSeparator();
-    for (MenuItem* item : {&fm1.menSaveO, &fm1.menLoadO}) {
-        auto* action = new QAction(m_menu);
-        action->setObjectName(item->Name());
-        new MenuItemBinding(*item, *action);
-        m_menu->addAction(action);
-    }
-    m_table->table()->viewport()->installEventFilter(this);
+    m_menu->setObjectName(QStringLiteral("PopupMenu2"));
+    new MenuBinding(fm1.PopupMenu2, *m_menu);
+    fm1.OnPopupMenu2 = [this](int, int) { m_menu->popup(QCursor::pos()); };
 }
 
-bool FloorTableView::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_table->table()->viewport() && event->type() == QEvent::MouseButtonPress) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const Qt::KeyboardModifiers keys =
-            mouse->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-        if (mouse->button() == Qt::RightButton && keys == Qt::NoModifier && mouse->position().x() >= 30)
-            m_menu->popup(mouse->globalPosition().toPoint());
-    }
-    return QWidget::eventFilter(watched, event);
+FloorTableView::~FloorTableView() {
+    m_fm1.OnPopupMenu2 = nullptr;
 }

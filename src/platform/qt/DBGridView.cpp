@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
@@ -114,6 +115,16 @@ bool DBGridView::eventFilter(QObject* watched, QEvent* event) {
             if (!m_wheelTaken) m_wheelRest = 0;
         }
         return m_wheelTaken;
+    }
+    if (watched == m_table->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint at = mouse->position().toPoint();
+        const QModelIndex index = m_table->indexAt(at);
+        const int col = index.isValid() ? index.column() : -1;
+        const int row = index.isValid() ? DBGridModel::GridRow(index.row()) : -1;
+        exceptionsink::Guarded(
+            [&] { m_grid.UserMouseDown(mouse->button(), mouse->modifiers(), at.x(), at.y(), col, row); });
+        return QWidget::eventFilter(watched, event);
     }
     if (watched != m_table) return QWidget::eventFilter(watched, event);
     switch (event->type()) {

@@ -23,6 +23,7 @@ void MenuBinding::Paint() {
     }
     for (MenuItem* item : items) {
         auto* action = new QAction(&m_view);
+        action->setObjectName(item->Name());
         new MenuItemBinding(*item, *action);
         m_view.addAction(action);
     }
