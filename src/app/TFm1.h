@@ -5,6 +5,7 @@
 #include "app/TShineBtn.h"
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
+#include "datamodule/JuukoTable.h"
 #include "datamodule/TDataWriteRec.h"
 #include "platform/ClientDataSet.h"
 #include "platform/Button.h"
@@ -14,6 +15,7 @@
 #include "platform/Edit.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
+#include "platform/Memo.h"
 #include "platform/MenuItem.h"
 #include "platform/PageControl.h"
 #include "platform/Panel.h"
@@ -328,6 +330,10 @@ public:
     int ggCol = 0;
     std::vector<int> gJuukoColCounts;
     std::vector<std::vector<QString>> gJuukoBlock;
+    // The dwelling-type table of an apartment house (15 records once the window is shown).
+    std::vector<TJuukoRec> JuA;
+    // The debug memo, hidden except in the debug mode.
+    Memo Memo1{QStringLiteral("Memo1")};
     int ggHaj = 0, ggOwa = 0;
     // The floor table's template row, the header-strip labels and the outline page's controls.
     StringGrid MOGrid1_b{QStringLiteral("MOGrid1_b"), 920};
