@@ -48,9 +48,9 @@ TEST_F(JuukoTableTest, ClampValueKeepsZeroAndIgnoresAZeroBound) {
 }
 
 TEST_F(JuukoTableTest, TypeColumnOfADwellingText) {
-    const std::pair<const char*, int> cases[] = {
-        {"1K", 12},     {"1R", 12},      {" 3 LD K　", 6}, {"LDK", 2},   {"5LDK", 2}, {"2LDK", 8},
-        {"管理室", 14}, {"集会･他", 16}, {"店舗", 20},     {"倉庫", 22}, {"ﾄｲﾚ", 0},  {"", 0}};
+    const std::pair<const char*, int> cases[] = {{"1K", 12},   {"1R", 12},   {" 3 LD K　", 6}, {"LDK", 2},
+                                                 {"5LDK", 2},  {"2LDK", 8},  {"管理", 14},     {"集会", 16},
+                                                 {"店舗", 20}, {"倉庫", 22}, {"ﾄｲﾚ", 0},       {"", 0}};
     for (const auto& [text, col] : cases)
         EXPECT_EQ(TDM1::GetJuukoTypeRow(QString::fromUtf8(text)), col) << text;
 }
@@ -99,7 +99,7 @@ TEST_F(JuukoTableTest, ReferencePlansScaledToTheDwellingArea) {
         EXPECT_EQ(std::pair(r.UT.xm, r.UT.ym), std::pair(2.7, 2.0));
         EXPECT_EQ(std::pair(r.WC.xm, r.WC.ym), std::pair(1.5, 1.0));
         EXPECT_EQ(std::pair(r.RK.xm, r.RK.ym), std::pair(r.RK.area, 1.0));
-        EXPECT_EQ(r.BR4.xm, 0.0);
+        EXPECT_EQ(r.BR6.xm, 0.0);
     }
 }
 
