@@ -7,7 +7,9 @@
 #include "datamodule/TDM1.h"
 #include "support/ServiceDoubles.h"
 #include "support/TestFolder.h"
+#include "trades/GenerateModule.h"
 #include "trades/electrical/common/ElectricalDefaults.h"
+#include "trades/electrical/modules/DentDwelling.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,14 +25,15 @@ struct ElectricalSample {
     FakeServices services;
     TFm1 fm1{folder.path(), services.services()};
     TDM1 dm1{fm1};
-    ElectricalSample() {
+    // kind: the building use of the sample (1 the office, 0 the apartment house).
+    explicit ElectricalSample(int kind = 1) {
         const QString data = folder.filePath(QStringLiteral("Vam_Data"));
         QDir().mkpath(data);
         for (const QString& name : {QStringLiteral("ZaiDatM.xml"), QStringLiteral("ZaiDatE.xml")})
             QFile::copy(TestFolder::sourcePath(QStringLiteral("data/Vam_Data/") + name), data + u'/' + name);
         StartProgram(
             fm1, {}, [this]() -> TDM1& { return dm1; }, QString());
-        SetSampleBuken(fm1, 1);
+        SetSampleBuken(fm1, kind);
         fm1.shBtn2.Click();
         fm1.shBtn3.Click();
         dm1.SetCellCode(fm1.tmsC511, 9, 1, 2);
@@ -67,5 +70,17 @@ void BuildOfficeLightingGrids(benchmark::State& state) {
     benchmark::DoNotOptimize(sample.fm1.MOGrid52.Cells(8, 1));
 }
 BENCHMARK(BuildOfficeLightingGrids)->Unit(benchmark::kMillisecond);
+
+// The dwelling part of the lighting and outlet wiring (541) on the apartment sample: the dwelling
+// table rebuilt, every used column pair of the device grid booked with its wiring.
+void CalcApartmentDwellingWiring(benchmark::State& state) {
+    ElectricalSample sample(0);
+    for (auto _ : state) {
+        ZeroBlockQuantities(sample.fm1, 541, 30230, false);
+        CalcDentDwelling(sample.fm1);
+    }
+    benchmark::DoNotOptimize(sample.fm1.GetDListQty(541, 31753, 0));
+}
+BENCHMARK(CalcApartmentDwellingWiring)->Unit(benchmark::kMillisecond);
 
 } // namespace

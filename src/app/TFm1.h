@@ -7,6 +7,7 @@
 #include "app/TtmsDBGrid.h"
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
+#include "datamodule/JuukoTable.h"
 #include "datamodule/TDataWriteRec.h"
 #include "platform/ClientDataSet.h"
 #include "platform/Button.h"
@@ -393,6 +394,10 @@ public:
     int ggCol = 0;
     std::vector<int> gJuukoColCounts;
     std::vector<std::vector<QString>> gJuukoBlock;
+    // The dwelling-type table of an apartment house (15 records once the window is shown).
+    std::vector<TJuukoRec> JuA;
+    // The debug memo, hidden except in the debug mode.
+    Memo Memo1{QStringLiteral("Memo1")};
     int ggHaj = 0, ggOwa = 0;
     // The floor table's template row, the header-strip labels and the outline page's controls.
     StringGrid MOGrid1_b{QStringLiteral("MOGrid1_b"), 920};

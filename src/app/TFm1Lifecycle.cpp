@@ -3,6 +3,7 @@
 #include "app/TFm1.h"
 
 #include "building/BuildingModel.h"
+#include "datamodule/BuildingUse.h"
 #include "datamodule/TDM1.h"
 #include "platform/MemIniFile.h"
 #include "platform/Numbers.h"
@@ -68,6 +69,7 @@ void TFm1::FormShow() {
     ResetProjectGlobals(*this);
     SetSampleBuken(*this, gYotoIdx);
     BuildFloorGrid(*this);
+    if (BuildingUse::KindOfCaption(Panel_yoto.Caption()) == 0) JuA.resize(kJuukoRecords);
     if (tmsCGrid0.CanFocus()) tmsCGrid0.SetFocus();
     SetStep(1);
     ReadBuildingType();

@@ -220,6 +220,35 @@ public:
     std::function<void()> OnFireProtectionDefaults;
     std::function<void()> OnKahoHiraFlags;
 
+    // --- Dwelling-type table (JuA of the main window) ---
+    // Rebuilds JuA for an apartment house from the room-type totals of a floor row (0: every
+    // floor) and the walk-in-closet and Japanese-room rows of MOGrid51. Show mode 1 appends each
+    // filled record to Memo1, 2 shows it in a message box, 0 shows nothing. Other uses keep JuA.
+    void BuildJuukoTable(int floorRow, int showMode);
+    void ClearJuukoTable();
+    // The sides of every dwelling and room of the records with dwellings.
+    void CalcJuukoRoomSides();
+    void ShowJuukoRecord(int index, int showMode);
+    // The reference plan of a type column (2 .. 12; small: the small 5LDK of column 2); another
+    // column gives 0 for U, MBR, KT, UT and RK and leaves WIC and bedroom as they were.
+    void GetJuukoTypeDefaults(int typeCol, int small, double& U, double& MBR, double& WIC, double& bedroom,
+                              double& KT, double& UT, double& RK);
+    // The further bedrooms BR2 .. BR6 of a type column (1 present); one of them gives way to the
+    // Japanese room when japanese is set, which the one-room types clear.
+    void GetJuukoTypeRooms(int typeCol, int small, std::array<int, 5>& bedrooms, int& japanese);
+    // The type column (2, 4, .., 22) of a dwelling-type text; 0 when the text names none.
+    static int GetJuukoTypeRow(const QString& text);
+    // The average area of one room of a type column from the building variables; 0 without rooms.
+    double GetRoomTypeAvgArea(int typeCol) const;
+    // A building variable of block 100; -1 when there is none of that code.
+    int GetBukenVar(int code) const;
+    double GetBukenVarF(int code) const;
+    // 0 stays 0, a negative value gives lower; a positive one is limited to [lower, upper] unless
+    // a bound is 0.
+    static double ClampValue(double value, double lower, double upper);
+    // Sprinkler heads per room of one dwelling of JuA[index]; their sum.
+    int CountJuukoHeads(int index, std::array<int, 11>& counts) const;
+
     // --- Breakdown writer, frames and totals ---
     // Line keys: the filter of a breakdown grid's kno column that shows one work item's lines,
     // ">=N & <=N+6", or up to N+7 (the key of its summary row) while a module writes.
