@@ -108,8 +108,6 @@ void TFm1::RegisterComponents() {
              &FileOpen1,    &FileSaveAs1,    &FileSave1,    &FileExit1,   &Contents1,
              &HelpAbout1,   &URL6,           &Con1,         &Con2})
         m_registry.Register(*c);
-    Memo1.SetVisible(false);
-    m_registry.Register(Memo1);
     SetUpBreakdownFrames();
     SetUpTradePages();
     SetUpWizard();

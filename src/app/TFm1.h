@@ -396,8 +396,6 @@ public:
     std::vector<std::vector<QString>> gJuukoBlock;
     // The dwelling-type table of an apartment house (15 records once the window is shown).
     std::vector<TJuukoRec> JuA;
-    // The debug memo, hidden except in the debug mode.
-    Memo Memo1{QStringLiteral("Memo1")};
     int ggHaj = 0, ggOwa = 0;
     // The floor table's template row, the header-strip labels and the outline page's controls.
     StringGrid MOGrid1_b{QStringLiteral("MOGrid1_b"), 920};

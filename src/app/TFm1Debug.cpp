@@ -133,6 +133,8 @@ void TFm1::ImageQX_vamMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
     for (Component* c : std::initializer_list<Component*>{&Memo1, &Memo2, &ShineBtn8, &SaNumEdit1,
                                                           &SaNumEdit2, &ShineBtn7, &ShineBtn10})
         c->SetVisible(true);
+    // The dwelling-type table is listed in the memo.
+    if (DM1) DM1->BuildJuukoTable(0, 1);
     ShineBtnZ.SetVisible(true);
     ShowMessage(QStringLiteral("デバッグモード設定中！！"), MsgIcon::Custom, {MsgButton::OK});
 }

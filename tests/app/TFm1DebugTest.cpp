@@ -93,8 +93,13 @@ TEST_F(HeaderAndDebug, TheDebugModeOpensOnlyToAltCtrlRightDoubleClick) {
     EXPECT_TRUE(services().messages.Shown().empty());
     EXPECT_FALSE(f.Memo1.Visible());
 
+    // With the areas committed the dwelling types are known, and the memo lists them.
+    CommitAreas();
+    services().messages.Clear();
     f.ImageQX_vam.UserMouseDown(Qt::RightButton, Qt::ControlModifier | Qt::AltModifier, true);
     EXPECT_EQ(services().messages.Texts(), QStringList{QStringLiteral("デバッグモード設定中！！")});
+    EXPECT_TRUE(f.Memo1.Text().contains(QStringLiteral("  JuA[i=")))
+        << f.Memo1.Text().left(200).toStdString();
     for (Component* c : hidden)
         EXPECT_TRUE(c->Visible()) << c->Name().toStdString();
     EXPECT_EQ(f.SaNumEdit1.Text(), QStringLiteral("10"));
