@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -82,18 +83,12 @@ void TFm1::SetUpLightingTab() {
 
 void TFm1::MOGrid51MouseDown(StringGrid& grid, StringGrid::MouseButton button, StringGrid::ShiftState shift,
                              int x, int y) {
+    // A right press opens the grid menu as on the other input grids.
+    if (button == StringGrid::MouseButton::Right) return MOGrid1MouseDown(grid, button, shift, x, y);
     if (x < 30) return;
     gGrdTag = grid.Tag();
     int col = -1, row = -1;
-    if (!grid.MouseToCell(x, y, col, row) || col < 0 || row < 0 || col >= grid.ColCount() ||
-        row >= grid.RowCount())
-        return;
-    if (button == StringGrid::MouseButton::Right) {
-        // The grid menu only over the data cells of a grid (not of a strip).
-        if (grid.Tag() >= 900 || col == 0 || row == 0) return;
-        MOGrid1MouseDown(grid, button, shift, x, y);
-        return;
-    }
+    if (!grid.MouseToCell(x, y, col, row)) return;
     const int t = grid.Tag() > 900 ? grid.Tag() - 900 : grid.Tag();
     if (t != 51 && t != 52 && t != 53) return;
     PickZaiForMOGrid51(*this, gGrdTag, col, row);
@@ -139,41 +134,18 @@ void TFm1::Con2Click(const Component* sender) {
         // The block of the current cell's room slot in the lighting work grid.
         const int base = 11 * (gCol / 10);
         StringGrid& t = MOGrid52tmp;
-        switch (tag) {
-        case 90:
-            t.SetCells(base + 1, gRow, SaNum90_CON.Text());
-            break;
-        case 91:
-            t.SetCells(base + 2, gRow, SaNum91_ext.Text());
-            break;
-        case 92:
-            t.SetCells(base + 3, gRow, SaNum92_yud.Text());
-            break;
-        case 93:
-            t.SetCells(base + 4, gRow, SaNum93_btt.Text());
-            break;
-        case 94: {
+        // The counts of the block take the column of their field: Tag 90 column 1 .. Tag 98 column 9.
+        const auto* edit = dynamic_cast<const Edit*>(sender);
+        if (edit && ((tag >= 90 && tag <= 93) || (tag >= 96 && tag <= 98))) {
+            t.SetCells(base + tag - 89, gRow, edit->Text());
+        } else if (tag == 94) {
             const int index = sComb94_way.ItemIndex();
             t.SetCells(base + 5, gRow, QString::number(index));
             Label_Hisen.SetTag(index);
             MOGrid52.SetCells(56, gRow, sComb94_way.Text());
             MOGrid52.SetCells(57, gRow, QString::number(index));
-            break;
-        }
-        case 95:
+        } else if (tag == 95) {
             t.SetCells(base + 6, gRow, Con1.Checked() ? QStringLiteral("0") : QStringLiteral("1"));
-            break;
-        case 96:
-            t.SetCells(base + 7, gRow, SaNum96_CON.Text());
-            break;
-        case 97:
-            t.SetCells(base + 8, gRow, SaNum97_TEL.Text());
-            break;
-        case 98:
-            t.SetCells(base + 9, gRow, SaNum98_TELw.Text());
-            break;
-        default:
-            break;
         }
     }
     dm1.BuildKaiLightTable(gRow);
@@ -194,16 +166,14 @@ void TFm1::Con2Click(const Component* sender) {
     // The telephone and LAN outlets of the building on the TEL/TV/LAN tab.
     int a = 0, v = 0, c = 0;
     dm1.SumKaiLightLoad(a, v, 0, c);
-    dm1.SetCellInt(tmsC541, 3, a, 1);
-    dm1.SetCellInt(tmsC541, 4, v, 1);
-    dm1.SetCellInt(tmsC541, 3, c, 3);
-    dm1.SetCellInt(tmsC541, 4, v, 3);
-    dm1.SetCellInt(tmsC541, 3, a - c, 4);
-    dm1.SetCellInt(tmsC542, 2, a, 1);
-    dm1.SetCellInt(tmsC542, 3, v, 1);
-    dm1.SetCellInt(tmsC542, 2, c, 3);
-    dm1.SetCellInt(tmsC542, 3, v, 3);
-    dm1.SetCellInt(tmsC542, 2, a - c, 4);
+    // The same figures on both grids of the tab, from row 3 of tmsC541 and row 2 of tmsC542.
+    for (auto [grid, first] : {std::pair{&tmsC541, 3}, std::pair{&tmsC542, 2}}) {
+        dm1.SetCellInt(*grid, first, a, 1);
+        dm1.SetCellInt(*grid, first + 1, v, 1);
+        dm1.SetCellInt(*grid, first, c, 3);
+        dm1.SetCellInt(*grid, first + 1, v, 3);
+        dm1.SetCellInt(*grid, first, a - c, 4);
+    }
 }
 
 void TFm1::MOGrid52CheckBoxClick(int col, int row) {
