@@ -739,7 +739,28 @@ public:
     void WizTb7tmpEnter();
     // Routines of other pages that the steps run.
     void ShineBtn1Click();
-    void Con2Click();
+
+    // --- Lighting tab of the electrical page ---
+    // The room devices of the lighting block panel: outlets, exit signs, corridor guide lights,
+    // emergency lights, the floor's wiring method, wall outlets and telephone/LAN jacks (floor and
+    // wall). Each writes its figure into the block of the current lighting cell in MOGrid52tmp.
+    TSaNumEdit SaNum90_CON{QStringLiteral("SaNum90_CON"), 90}, SaNum91_ext{QStringLiteral("SaNum91_ext"), 91},
+        SaNum92_yud{QStringLiteral("SaNum92_yud"), 92}, SaNum93_btt{QStringLiteral("SaNum93_btt"), 93},
+        SaNum96_CON{QStringLiteral("SaNum96_CON"), 96}, SaNum97_TEL{QStringLiteral("SaNum97_TEL"), 97},
+        SaNum98_TELw{QStringLiteral("SaNum98_TELw"), 98};
+    ComboBox sComb94_way{QStringLiteral("sComb94_way"), 94};
+    // MOGrid52's share of the mouse handler of the electrical input grids: the picker of the
+    // pressed cell, or the grid menu on a right press.
+    void MOGrid51MouseDown(StringGrid& grid, StringGrid::MouseButton button, StringGrid::ShiftState shift,
+                           int x, int y);
+    // The current lighting cell: a fixture column keeps gCol/gRow and shows the lumen calculator.
+    void MOGrid52SelectCell(int col, int row);
+    // Enter in one of the calculator's six values solves the other one.
+    void SaNum2_LxKeyPress(const Edit& sender, QChar& key);
+    // A room device of the panel changed (sender null: only the block table and the outlet totals).
+    void Con2Click(const Component* sender = nullptr);
+    void MOGrid52CheckBoxClick(int col, int row);
+    void MOGrid52CellValidate(int col, int row, const QString& value);
 
     // --- Program-wide values ---
     TDataRecList DList;
@@ -801,6 +822,8 @@ private:
     void SetUpBreakdownFrames();
     // The tabs, buttons and handlers of the three trade pages.
     void SetUpTradePages();
+    // The handlers of the lighting tab's grid, calculator and room devices.
+    void SetUpLightingTab();
     // The design of the electrical specification grids (columns, rows, row heights) and of the kW
     // column of the two load lists.
     void SetUpElectricalGridDesign();

@@ -168,4 +168,5 @@ void TFm1::SetUpTradePages() {
              &ShBtn501, &ShBtn502, &Combo300, &Combo400, &Combo500, &Panel_LCalc})
         m_registry.Register(*c);
     BindSharedInputGridHandlers();
+    SetUpLightingTab();
 }

@@ -9,6 +9,7 @@
 #include "datamodule/BuildingUse.h"
 #include "datamodule/TDM1.h"
 #include "platform/Colors.h"
+#include "platform/Errors.h"
 #include "trades/electrical/common/DenkiPage.h"
 #include "trades/electrical/common/ElectricalDefaults.h"
 #include "trades/hvac/HvacPage.h"
@@ -352,9 +353,19 @@ void TFm1::Tab2_MensekiExit() {
         {"FillHosoSpeakers", [this] { FillHosoSpeakers(*this, 0); }},
         {"BuildKaiLightTable", [&dm1] { dm1.BuildKaiLightTable(0); }},
     };
-    for (const auto& c : chain) {
-        step(c.name);
-        c.run();
+    try {
+        for (const auto& c : chain) {
+            step(c.name);
+            c.run();
+        }
+    } catch (const RangeError&) {
+        // An area too large for the lighting and load figures (area × lux beyond the integers the
+        // program keeps): the floor table stays as typed and the areas are committed again on the
+        // next exit, once corrected.
+        ShowMessage(QStringLiteral("エラー!!\r\n\r\n面積が大き過ぎて､照明等の計算ができません｡\r\n"
+                                   "面積の入力を見直して下さい｡"),
+                    MsgIcon::Confirmation, {MsgButton::OK});
+        return;
     }
     if (kind != 0) {
         step("Con2Click");
@@ -393,7 +404,3 @@ void TFm1::ChkCalcClick() {}
 void TFm1::WizTb7tmpEnter() {
     ShowDListPage(*this);
 }
-
-// The electrical page's outlet counts come with its page; until then this step has nothing to
-// count.
-void TFm1::Con2Click() {}

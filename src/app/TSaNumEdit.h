@@ -151,8 +151,8 @@ public:
     std::function<void()> OnBeep;
     // Enter or an arrow key moves the focus: to the next control (true) or the previous one.
     std::function<void(bool next)> OnFocusMove;
-    // Run first for every character and key; setting the character (key) to 0 swallows it.
-    std::function<void(QChar& key)> OnKeyPress;
+    // OnKeyPress (the edit's own) runs first for every character and key; setting the character to 0
+    // swallows it.
     std::function<void(int& key, unsigned shift)> OnKeyDown;
     std::function<void()> OnEnter;
     std::function<void()> OnExit;

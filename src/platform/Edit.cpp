@@ -32,3 +32,9 @@ void Edit::UserEditText(const QString& text) {
     if (m_readOnly || !UserCanReach(*this)) return;
     SetText(m_maxLength > 0 ? bytetext::Left(text, m_maxLength) : text);
 }
+
+QChar Edit::UserKeyPress(QChar key) {
+    if (!UserCanReach(*this)) return QChar();
+    if (OnKeyPress) OnKeyPress(key);
+    return key;
+}

@@ -22,10 +22,14 @@ public:
     void SetReadOnly(bool readOnly);
 
     std::function<void()> OnChange;
+    std::function<void(QChar& key)> OnKeyPress;
 
     // The user's typing leaves text in the box: cut to MaxLength bytes (whole characters only),
     // then as SetText. A read-only, disabled or hidden box takes no typing.
     virtual void UserEditText(const QString& text);
+    // A key typed in the box (Enter is '\r'): OnKeyPress may change or swallow (set to 0) the
+    // character; returns what is left of it. A box the user cannot reach takes no key.
+    QChar UserKeyPress(QChar key);
 
 protected:
     // Keeps a new text and tells the views, without OnChange; false when it was already there.

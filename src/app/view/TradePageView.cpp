@@ -3,6 +3,7 @@
 #include "app/TFm1.h"
 #include "app/view/FrameMgView.h"
 #include "app/view/FrameMuView.h"
+#include "app/view/LumenCalcPanelView.h"
 #include "app/view/ProgramPictures.h"
 #include "app/view/ShineBtnBinding.h"
 #include "platform/qt/GridView.h"
@@ -144,6 +145,9 @@ TradePageView::TradePageView(TFm1& fm1, int tradeBase, QWidget* parent) : QTabWi
         if (TFrameMu* frame = fm1.FrameByTag(tradeBase + i))
             column->addWidget(new FrameMuView(*frame, page), 1);
         layout->addLayout(column, 1);
+        // The lumen calculator stands beside the room lighting grid.
+        if (tradeBase == 500 && sheet == &fm1.TabE_Light)
+            layout->addWidget(new LumenCalcPanelView(fm1, page));
         // The equipment picker of the tab's grid stands at its right edge (picker Tag = trade × 10
         // + tab index).
         for (TFrameMg* picker : {&fm1.FrameMg1, &fm1.FrameMg2, &fm1.FrameMg3, &fm1.FrameMg6, &fm1.FrameMg401,

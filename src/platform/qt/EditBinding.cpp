@@ -9,6 +9,8 @@ EditBinding::EditBinding(Edit& edit, QLineEdit& view)
     : ComponentBinding(edit, view), m_edit(edit), m_view(view) {
     connect(&view, &QLineEdit::textEdited, this,
             [this](const QString& text) { Gesture([this, text] { m_edit.UserEditText(text); }); });
+    connect(&view, &QLineEdit::returnPressed, this,
+            [this] { Gesture([this] { m_edit.UserKeyPress(QLatin1Char('\r')); }); });
     Start();
 }
 

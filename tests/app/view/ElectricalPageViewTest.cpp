@@ -3,10 +3,14 @@
 // wiring.
 #include "app/view/MainWindow.h"
 #include "building/BuildingModel.h"
+#include "platform/qt/GridView.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +20,16 @@ class ElectricalWalk : public StartedProgramFixture {
 protected:
     ElectricalWalk() : StartedProgramFixture(false) {}
 };
+
+void Click(QWidget& widget, QPoint at) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton
+                                                             : Qt::MouseButtons(Qt::LeftButton),
+                          Qt::NoModifier);
+        QApplication::sendEvent(&widget, &event);
+    }
+}
 
 TEST_F(ElectricalWalk, OfficeSampleGeneratesItsFirstElectricalWorkItems) {
     MainWindow::PrepareApplication();
@@ -72,6 +86,47 @@ TEST_F(ElectricalWalk, OfficeSampleGeneratesItsFirstElectricalWorkItems) {
     EXPECT_TRUE(keys.contains(QStringLiteral("5220")));
     EXPECT_EQ(f.FrameMu504.tmsCGridMu.Cells(1, 1).trimmed(), QStringLiteral("30225"));
     EXPECT_EQ(f.FrameMu507.tmsCGridMu.Cells(1, 1).trimmed(), QStringLiteral("30215"));
+}
+
+// A click on a fixture cell of the room lighting grid shows the lumen calculator beside it; a click
+// on another cell hides it again.
+TEST_F(ElectricalWalk, ALightingCellShowsTheLumenCalculator) {
+    MainWindow::PrepareApplication();
+    MainWindow window(fm1());
+    startProgram({}, [&window] { window.show(); });
+    SetSampleBuken(fm1(), 1);
+    QApplication::processEvents();
+    for (const char* step : {"shBtn2", "shBtn3", "shBtn5"}) {
+        window.button(QString::fromUtf8(step))->click();
+        QApplication::processEvents();
+    }
+    fm1().PageControl5.UserSelectTab(2);
+    QApplication::processEvents();
+    auto* grid = window.findChild<GridView*>(QStringLiteral("MOGrid52"));
+    auto* panel = window.findChild<QWidget*>(QStringLiteral("Panel_LCalc"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(panel, nullptr);
+    QTableView& table = *grid->table();
+    int fixtureRow = -1;
+    for (int r = 0; r < table.model()->rowCount() && fixtureRow < 0; ++r)
+        if (table.model()->index(r, 7).data().toString().left(5).toInt() > 0) fixtureRow = r;
+    ASSERT_GE(fixtureRow, 0);
+
+    fm1().Panel_LCalc.SetVisible(false);
+    QApplication::processEvents();
+    EXPECT_TRUE(panel->isHidden());
+    for (int col : {7, 8}) {
+        const QModelIndex cell = table.model()->index(fixtureRow, col);
+        table.scrollTo(cell);
+        Click(*table.viewport(), table.visualRect(cell).center());
+        QApplication::processEvents();
+        EXPECT_EQ(panel->isHidden(), col != 7) << col;
+    }
+    EXPECT_EQ(fm1().gCol, 7);
+    // The calculator shows its values in its own edits.
+    auto* lux = panel->findChild<QLineEdit*>(QStringLiteral("SaNum2_Lx"));
+    ASSERT_NE(lux, nullptr);
+    EXPECT_EQ(lux->text(), fm1().SaNum2_Lx.Text());
 }
 
 } // namespace

@@ -67,9 +67,10 @@ int OutdoorCount(const TFm1& fm1) {
     }
 }
 
-// The use slot of the floor table behind room slot s of the room lighting grid: the grid packs
-// the filled slots (rooms and area given), so slot s is the (s + 1)-th filled one, not slot s + 1
-// of a floor whose first slots are empty.
+} // namespace
+
+// The grid packs the filled slots (rooms and area given), so slot s is the (s + 1)-th filled one,
+// not slot s + 1 of a floor whose first slots are empty.
 int FloorSlotOf(const TFm1& fm1, int row, int s) {
     for (int k = 1, filled = 0; k <= 6; ++k) {
         if (fm1.MOGrid1.Cells(fm1.ggSu[k], row).isEmpty() || fm1.MOGrid1.Cells(fm1.ggMe[k], row).isEmpty())
@@ -78,8 +79,6 @@ int FloorSlotOf(const TFm1& fm1, int row, int s) {
     }
     return s + 1;
 }
-
-} // namespace
 
 int CalcLightingCell(TFm1& fm1, int code, int area, bool luxMode, bool deskLevel, double height, double side,
                      int value) {

@@ -15,6 +15,8 @@ int CalcLightingCell(TFm1& fm1, int code, int area, bool luxMode, bool deskLevel
 // set gives 0.
 int RecalcLightingRow(TFm1& fm1, int gridTag, int col, const QString& roomName, bool luxMode,
                       const QString& valueText, int row);
+// The use slot (1..6) of the floor table behind room slot s (0..5) of MOGrid52 on a floor row.
+int FloorSlotOf(const TFm1& fm1, int row, int s);
 // The calculator after an Enter in one of its values (editTag 1..6); height already reduced for
 // desk level.
 void ShowLumenCalc(TFm1& fm1, int editTag, int code, double side, double m, double u, double height, int f,
