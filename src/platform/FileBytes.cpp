@@ -53,7 +53,11 @@ QString FailureReason(int errorNumber, const QString& systemText, bool writing) 
 QString TryRead(const QString& path, QByteArray& bytes) {
     QFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) return ReasonOf(file, false);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString reason = ReasonOf(file, false);
+        // Qt refuses a folder itself, without a system error.
+        return QFileInfo(path).isDir() ? FailureReason(EISDIR, QString(), false) : reason;
+    }
     errno = 0;
     QByteArray read = file.readAll();
     if (file.error() != QFileDevice::NoError) return ReasonOf(file, false);
