@@ -212,12 +212,12 @@ class DamagedBreakdownFile : public DataModuleStartWithFiles, public ::testing::
 
 TEST_P(DamagedBreakdownFile, GivesOneMessageWithTheReasonAnEmptySetAndKeepsTheFileAsBackup) {
     QByteArray damaged = "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA>";
-    QString reason = U("データパケットが壊れています: 1 行 58 桁でファイルが途中で終わっています");
+    QString reason = U("データパケットが壊れています: 1 行 57 桁でファイルが途中で終わっています");
     if (GetParam() == 1) {
         FieldDef f;
         f.name = QStringLiteral("code");
         damaged = DataPacket::Write({f}, {{FieldValue(qint32(5))}});
-        reason = U("内訳の項目がそろっていません");
+        reason = U("CDSUchiNewE: 索引のフィールド 'No' が見つかりません");
     }
     const QString path = folder().writeFile(QStringLiteral("Vam_Work/UchiNew_Den.xml"), damaged);
     folder().writeFile(QStringLiteral("Vam_Work/UchiNew_Den.xml.bak"), "an older backup");

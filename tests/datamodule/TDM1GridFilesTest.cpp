@@ -141,16 +141,15 @@ TEST_F(GridFiles, WorkbookRoundTripAndTheNameCheck) {
     EXPECT_EQ(services().messages.Texts().size(), 5);
 }
 
-// A breakdown grid saved into a folder that takes no file: the message names the file and why,
-// and the file already there stays.
-TEST_F(GridFiles, ABreakdownSavedIntoAReadOnlyFolderNamesTheFileAndTheReason) {
-    StringGrid& breakdown = *dm1().GridByTag(301);
-    breakdown.SetCells(2, 1, "SGP 15");
+// A grid saved into a folder that takes no file: the message names the file and why, and the
+// file already there stays.
+TEST_F(GridFiles, AGridSavedIntoAReadOnlyFolderNamesTheFileAndTheReason) {
+    StringGrid& breakdown = grid;
     struct Case {
         const char* file;
         std::function<void()> save;
-    } cases[] = {{"Locked/Grid301_.xlsx", [&] { dm1().SaveGridXls(breakdown); }},
-                 {"Locked/Grid301_.csv", [&] { dm1().SaveGridCsv(breakdown); }}};
+    } cases[] = {{"Locked/Grid51_.xlsx", [&] { dm1().SaveGridXls(breakdown); }},
+                 {"Locked/Grid51_.csv", [&] { dm1().SaveGridCsv(breakdown); }}};
     for (const Case& c : cases) {
         const QString path = folder().writeFile(c.file, "old");
         const ReadOnlyFolder locked(QFileInfo(path).absolutePath());
