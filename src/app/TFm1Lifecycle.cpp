@@ -5,6 +5,7 @@
 #include "building/BuildingModel.h"
 #include "datamodule/BuildingUse.h"
 #include "datamodule/TDM1.h"
+#include "platform/FileBytes.h"
 #include "platform/MemIniFile.h"
 #include "platform/Numbers.h"
 
@@ -32,6 +33,19 @@ void TFm1::FormCreate() {
 
 void TFm1::ReadIni() {
     MemIniFile ini(IniPath());
+    if (ini.Unreadable()) {
+        // The settings it holds (the support page too) are the user's: the file is kept, and the
+        // program starts from the defaults that an empty ini gives.
+        const QString backup = filebytes::KeepAside(IniPath());
+        const QString where = backup.isEmpty()
+                                  ? QStringLiteral("元のﾌｧｲﾙはそのまま残し、書き換えません。")
+                                  : QStringLiteral("元のﾌｧｲﾙは %1 として残しました。").arg(backup);
+        StatusBar1.SetSimpleText(
+            QString(ini.ErrorText()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) +
+            QStringLiteral(" 既定の設定で起動します。") + where);
+        // Kept aside, its place is free for a new file, created now as on a first start.
+        if (!backup.isEmpty()) ini = MemIniFile(IniPath());
+    }
     Top = ini.ReadInteger(kForm, QStringLiteral("Top"), Top);
     Left = ini.ReadInteger(kForm, QStringLiteral("Left"), Left);
     Height = ini.ReadInteger(kForm, QStringLiteral("Height"), Height);
@@ -40,8 +54,9 @@ void TFm1::ReadIni() {
     Panel_yoto.SetCaption(ini.ReadString(kYoto, QStringLiteral("Cap"), Panel_yoto.Caption()));
     Panel_yoto.SetTag(ini.ReadInteger(kYoto, QStringLiteral("Tag"), Panel_yoto.Tag()));
     gYotoIdx = Panel_yoto.Tag();
-    // Written back at once, so that a first start leaves the (empty) file beside the program.
-    ini.UpdateFile();
+    // Written back at once, so that a first start leaves the (empty) file beside the program; an
+    // unreadable file left in its place is not written over.
+    if (!ini.Unreadable()) ini.UpdateFile();
 }
 
 void TFm1::WriteIni() {
@@ -181,7 +196,8 @@ void TFm1::ApplicationEvents1Exception(const QString& message) {
         fatal = true;
     }
     if (fatal) {
-        if (m_services.application) m_services.application->Quit();
+        // The program did not do its work: whoever started it learns so from the exit code.
+        if (m_services.application) m_services.application->Quit(1);
         return;
     }
     // Any other failure ended only the operation that raised it; say so instead of letting it

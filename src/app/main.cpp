@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
             },
             QCoreApplication::arguments().value(1));
         splash.reset();
-        if (!application.QuitRequested()) exitCode = app.exec();
+        // A fatal failure at the start ends the program before its event loop, with its exit code.
+        exitCode = application.QuitRequested() ? application.ExitCode() : app.exec();
         // The data module goes first, then the window.
         if (dm1) exceptionsink::Guarded([&] { dm1->DataModuleDestroy(); });
         fm1.DM1 = nullptr;

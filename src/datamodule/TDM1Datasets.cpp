@@ -6,6 +6,7 @@
 #include "app/TFm1.h"
 #include "datamodule/ZaiPriceGrids.h"
 #include "platform/Errors.h"
+#include "platform/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,14 +45,6 @@ std::vector<FieldDef> StoredDefs(const ClientDataSet& dataSet) {
     for (const FieldDef& def : dataSet.FieldDefs())
         if (!def.calculated) stored.push_back(def);
     return stored;
-}
-
-// A free name beside the file for keeping an unreadable copy: "name.bak", then "name.bak2", ...
-QString BackupPathFor(const QString& path) {
-    QString candidate = path + QStringLiteral(".bak");
-    for (int n = 2; QFileInfo::exists(candidate) && n < 1000; ++n)
-        candidate = path + QStringLiteral(".bak%1").arg(n);
-    return QFileInfo::exists(candidate) ? QString() : candidate;
 }
 
 QString Quoted(const QString& path) {
@@ -238,16 +231,19 @@ void TDM1::OpenWorkDataSet(ClientDataSet& dataSet, const QString& fileName, bool
             }
             if (StoredDefs(dataSet) != expected) failure = QStringLiteral("内訳の項目がそろっていません");
         } catch (const VamError& e) {
+            // The message below names the file already.
             failure = e.Message();
+            const QString named = QStringLiteral("\"%1\": ").arg(path);
+            if (failure.startsWith(named)) failure.remove(0, named.size());
         }
         if (!failure.isEmpty()) {
             dataSet.Close();
             DefineBreakdownFields(dataSet, withCalculated);
             created = true;
             if (reportFailure) {
-                const QString backup = BackupPathFor(path);
+                const QString backup = filebytes::KeepAside(path);
                 QString where;
-                if (!backup.isEmpty() && (QFile::rename(path, backup) || QFile::copy(path, backup))) {
+                if (!backup.isEmpty()) {
                     where =
                         QStringLiteral("元のﾌｧｲﾙは ") + Quoted(backup) + QStringLiteral(" として残しました｡");
                 } else {
@@ -256,8 +252,8 @@ void TDM1::OpenWorkDataSet(ClientDataSet& dataSet, const QString& fileName, bool
                     created = false;
                     where = QStringLiteral("元のﾌｧｲﾙはそのまま残し､終了時にも書き換えません｡");
                 }
-                m_fm1.ShowMessage(Quoted(path) +
-                                      QStringLiteral(" 内訳ﾌｧｲﾙの読込みに失敗しました｡\r\n\r\n  ") + where,
+                m_fm1.ShowMessage(Quoted(path) + QStringLiteral(" 内訳ﾌｧｲﾙの読込みに失敗しました｡\r\n") +
+                                      failure + QStringLiteral("\r\n\r\n  ") + where,
                                   MsgIcon::Confirmation, {MsgButton::OK});
             } else {
                 QFile::remove(path);

@@ -2,9 +2,7 @@
 
 #include "platform/DataPacket.h"
 #include "platform/Errors.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "platform/FileBytes.h"
 
 #include <algorithm>
 #include <limits>
@@ -702,12 +700,10 @@ void ClientDataSet::LoadFromBytes(const QByteArray& bytes) {
 }
 
 void ClientDataSet::LoadFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("ファイル \"%1\" を開けません: %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("ファイル \"%1\" を読めません: %2").arg(path, file.errorString()));
+    QByteArray bytes;
+    const QString reason = filebytes::TryRead(path, bytes);
+    if (!reason.isEmpty())
+        throw FileError(QStringLiteral("ファイル \"%1\" を読めません: %2").arg(path, reason));
     try {
         LoadFromBytes(bytes);
     } catch (const DatabaseError& e) {
@@ -721,8 +717,7 @@ QByteArray ClientDataSet::SaveToBytes() const {
 }
 
 void ClientDataSet::SaveToFile(const QString& path) const {
-    const QByteArray bytes = SaveToBytes();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw FileError(QStringLiteral("ファイル \"%1\" に書き込めません: %2").arg(path, file.errorString()));
+    const QString reason = filebytes::TryWrite(path, SaveToBytes());
+    if (!reason.isEmpty())
+        throw FileError(QStringLiteral("ファイル \"%1\" に書き込めません: %2").arg(path, reason));
 }

@@ -7,10 +7,25 @@
 // temporary file in the same folder that replaces the old file only when complete.
 namespace filebytes {
 
-// FileError when the file is missing or cannot be read.
+// FileError when the file is missing or cannot be read; the message names the file and the reason.
 QByteArray Read(const QString& path);
-// FileError when the file cannot be written; the previous file is then left as it was.
+// FileError when the file cannot be written; the previous file is then left as it was. The
+// message names the file and the reason (a full disk, a folder without write permission, ...).
 void Write(const QString& path, const QByteArray& bytes);
+
+// As Read and Write, for callers with messages of their own: an empty text when done, else the
+// reason in words for the user.
+QString TryRead(const QString& path, QByteArray& bytes);
+QString TryWrite(const QString& path, const QByteArray& bytes);
+
+// The reason of a failed file operation for the user: the system's error number taken right after
+// the failing call, in Japanese where it is a usual one, else the system's text; writing says
+// whether the data were being read or written.
+QString FailureReason(int errorNumber, const QString& systemText, bool writing);
+
+// Keeps a file that could not be read under a free name beside it ("name.bak", "name.bak2", ...),
+// renamed or else copied byte for byte; the backup's path, or an empty text when neither worked.
+QString KeepAside(const QString& path);
 
 // The path with its extension replaced by ext (given without the dot); a name without an
 // extension gets it added.

@@ -2,9 +2,9 @@
 
 #include "platform/ByteText.h"
 #include "platform/Convert.h"
+#include "platform/FileBytes.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -15,11 +15,12 @@ bool SameName(const QString& a, const QString& b) {
 } // namespace
 
 MemIniFile::MemIniFile(const QString& fileName) : m_fileName(fileName) {
-    QFile file(fileName);
-    if (!file.exists()) return;
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (file.error() != QFileDevice::NoError) {
-        m_error = QStringLiteral("設定ファイル %1 を読込めません。\r\n%2").arg(fileName, file.errorString());
+    if (!QFileInfo::exists(fileName)) return;
+    m_unreadable = true;
+    QByteArray bytes;
+    const QString reason = filebytes::TryRead(fileName, bytes);
+    if (!reason.isEmpty()) {
+        m_error = QStringLiteral("設定ファイル %1 を読込めません。\r\n%2").arg(fileName, reason);
         return;
     }
     bool ok = false;
@@ -29,6 +30,7 @@ MemIniFile::MemIniFile(const QString& fileName) : m_fileName(fileName) {
             QStringLiteral("設定ファイル %1 を読込めません。\r\n文字ｺｰﾄﾞが正しくありません。").arg(fileName);
         return;
     }
+    m_unreadable = false;
     Parse(text);
 }
 
@@ -123,6 +125,11 @@ bool MemIniFile::ValueExists(const QString& section, const QString& key) const {
 }
 
 bool MemIniFile::UpdateFile() {
+    // The settings of a file that could not be read are not known: writing would lose them.
+    if (m_unreadable) {
+        m_error = QStringLiteral("設定ファイル %1 は読込めなかったため、書き換えません。").arg(m_fileName);
+        return false;
+    }
     QString text;
     for (const Section& s : m_sections) {
         text += QLatin1Char('[') + s.name + QStringLiteral("]\r\n");
@@ -136,10 +143,9 @@ bool MemIniFile::UpdateFile() {
         m_error = QStringLiteral("設定ファイル %1 に書込めない文字があります。").arg(m_fileName);
         return false;
     }
-    QSaveFile file(m_fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_error =
-            QStringLiteral("設定ファイル %1 に書込めません。\r\n%2").arg(m_fileName, file.errorString());
+    const QString reason = filebytes::TryWrite(m_fileName, bytes);
+    if (!reason.isEmpty()) {
+        m_error = QStringLiteral("設定ファイル %1 に書込めません。\r\n%2").arg(m_fileName, reason);
         return false;
     }
     m_error.clear();

@@ -12,11 +12,12 @@
 class MemIniFile {
 public:
     // A missing file is an empty ini. A file that cannot be read or is not code page 932 counts
-    // as empty as well; ErrorText() then says why.
+    // as empty as well; ErrorText() then says why, and Unreadable() is true.
     explicit MemIniFile(const QString& fileName);
 
     const QString& FileName() const { return m_fileName; }
     const QString& ErrorText() const { return m_error; }
+    bool Unreadable() const { return m_unreadable; }
 
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     // The value read as the runtime reads an integer ("$1F" too); the default when it is none.
@@ -35,8 +36,8 @@ public:
     bool ValueExists(const QString& section, const QString& key) const;
 
     // Writes the whole file through a temporary file in its folder. False, with ErrorText() set
-    // and the previous file left as it was, when a value has no code page 932 form or the file
-    // cannot be written.
+    // and the previous file left as it was, when a value has no code page 932 form, the file
+    // cannot be written, or the file was there but could not be read (its settings would be lost).
     bool UpdateFile();
 
 private:
@@ -58,5 +59,6 @@ private:
 
     QString m_fileName;
     QString m_error;
+    bool m_unreadable = false;
     QList<Section> m_sections;
 };

@@ -106,9 +106,10 @@ public:
     // Ends the process with the exit code without asking anything (after a restart was started).
     virtual void Terminate(int exitCode) = 0;
     // Ends the program in order, as closing the window does (without the close question); also
-    // before the event loop has started.
-    virtual void Quit() = 0;
+    // before the event loop has started. The process then ends with that exit code.
+    virtual void Quit(int exitCode) = 0;
     virtual bool QuitRequested() const = 0;
+    virtual int ExitCode() const = 0;
 };
 
 // The services of one program instance, handed to TFm1 and TDM1 by main() or by a test fixture.

@@ -33,7 +33,8 @@ QString GeneralLayout(bool negative, QString digits, int exponent, int precision
 QString FromScientific(double value, int qtPrecision, int precision) {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
-    if (value == 0.0) return QStringLiteral("0");
+    // A negative zero ("-0.0000" in a file) keeps its sign, so that it reads back as itself.
+    if (value == 0.0) return std::signbit(value) ? QStringLiteral("-0") : QStringLiteral("0");
     const QString sci = QString::number(value, 'e', qtPrecision);
     const int e = sci.indexOf(u'e');
     QString mantissa = sci.left(e);

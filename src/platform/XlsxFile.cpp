@@ -1,6 +1,7 @@
 #include "platform/XlsxFile.h"
 
 #include "platform/Errors.h"
+#include "platform/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +14,9 @@
 #include <unzip.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace xlsxfile {
@@ -135,23 +138,30 @@ QString ColumnName(int col) {
 
 void Write(const Workbook& book, const QString& path) {
     const QFileInfo target(path);
-    const QString failed = QStringLiteral("ファイルに書き込めません｡\r\n( %1 )").arg(path);
+    // The message names the file and the reason, read from errno right after the failing call.
+    const auto failed = [&path](int errorNumber, const QString& systemText) {
+        const QString reason = filebytes::FailureReason(errorNumber, systemText, true);
+        return FileError(QStringLiteral("ファイルに書き込めません｡\r\n( %1 )\r\n%2").arg(path, reason));
+    };
     QTemporaryFile temp(
         target.absoluteDir().filePath(QStringLiteral(".~") + target.fileName() + QStringLiteral(".XXXXXX")));
-    if (!temp.open()) throw FileError(failed);
+    errno = 0;
+    if (!temp.open()) throw failed(errno, temp.errorString());
     temp.close();
     const QByteArray tempPath = QFile::encodeName(temp.fileName());
 
+    errno = 0;
     std::unique_ptr<lxw_workbook, WorkbookCloser> wb(workbook_new(tempPath.constData()));
-    if (!wb) throw FileError(failed);
+    if (!wb) throw failed(errno, QString());
     std::vector<lxw_format*> formats;
     for (const WorkbookStyle& s : book.Styles())
         formats.push_back(MakeFormat(wb.get(), s));
     lxw_format* blank = workbook_add_format(wb.get());
     for (const WorkbookSheet& sheet : book.Sheets())
         WriteSheet(wb.get(), sheet, formats, blank);
+    errno = 0;
     const lxw_error closed = workbook_close(wb.release());
-    if (closed != LXW_NO_ERROR) throw FileError(failed + QStringLiteral("\r\n") + ErrorText(closed));
+    if (closed != LXW_NO_ERROR) throw failed(errno, ErrorText(closed));
 
     // The new file takes the old one's permissions, or the usual ones of a new file.
     const QFileDevice::Permissions permissions = target.exists()
@@ -159,7 +169,11 @@ void Write(const Workbook& book, const QString& path) {
                                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                            QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(temp.fileName(), permissions);
-    if (std::rename(tempPath.constData(), QFile::encodeName(path).constData()) != 0) throw FileError(failed);
+    errno = 0;
+    if (std::rename(tempPath.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int errorNumber = errno;
+        throw failed(errorNumber, QString::fromLocal8Bit(std::strerror(errorNumber)));
+    }
     temp.setAutoRemove(false);
 }
 

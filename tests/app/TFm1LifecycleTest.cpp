@@ -53,6 +53,42 @@ TEST_F(MainWindowLifecycle, WindowPlacementAndBuildingUseComeBackFromTheIni) {
     EXPECT_EQ(dm1().GetYotoKind(), 1);
 }
 
+// An ini file with one byte that is no code page 932 text: the start goes on from the defaults,
+// the file is kept byte for byte under a backup name with its settings (the support page too), and
+// the status bar says so; at exit a fresh file takes the settings of the session.
+class IniAtStart : public StartedProgramFixture {
+protected:
+    IniAtStart() : StartedProgramFixture(false) {}
+};
+
+TEST_F(IniAtStart, AFileWithAStrayByteIsKeptAndTheStartTakesTheDefaults) {
+    const QByteArray damaged =
+        cp932::Encode(
+            U("[Form]\r\nTop=10\r\nLeft=20\r\nHeight=600\r\nWidth=900\r\nInitMax=1\r\n\r\n"
+              "[Yoto]\r\nCap=【事務所】\r\nTag=1\r\n\r\n[Help]\r\nURL=http://support.example/\r\n")) +
+        QByteArray("; \x82\r\n");
+    const QString ini = folder().writeFile(QStringLiteral("QX_vam.ini"), damaged);
+    startProgram();
+
+    EXPECT_EQ(TestFolder::readFile(ini + QStringLiteral(".bak")), damaged);
+    EXPECT_EQ(fm1().StatusBar1.SimpleText(),
+              U("設定ファイル ") + ini +
+                  U(" を読込めません。 文字ｺｰﾄﾞが正しくありません。 既定の設定で起動します。元のﾌｧｲﾙは ") +
+                  ini + U(".bak として残しました。"));
+    EXPECT_EQ(fm1().Top, 97);
+    EXPECT_EQ(fm1().Width, 1075);
+    EXPECT_FALSE(fm1().Maximized);
+    EXPECT_EQ(fm1().Panel_yoto.Caption(), U("【集合住宅】"));
+    EXPECT_EQ(fm1().gYotoIdx, 0);
+    EXPECT_EQ(fm1().SupportUrl(), QString());
+    EXPECT_TRUE(services().messages.Shown().empty());
+    EXPECT_TRUE(QFile::exists(ini) && TestFolder::readFile(ini).isEmpty()); // new, as on a first start
+
+    fm1().FormDestroy();
+    EXPECT_EQ(TestFolder::readFile(ini + QStringLiteral(".bak")), damaged);
+    EXPECT_TRUE(TestFolder::readFile(ini).startsWith("[Form]\r\nTop=97\r\n"));
+}
+
 TEST_F(MainWindowLifecycle, VersionLabelNumberAndWindowCaption) {
     fm1().FormCreate();
     EXPECT_EQ(fm1().Label_ver.Caption(), QStringLiteral("3.1.0"));
@@ -89,11 +125,14 @@ TEST_F(MainWindowLifecycle, OnlyDatasetEngineAndMasterFailuresEndTheProgram) {
     EXPECT_EQ(lastMessage().text, U("材料ﾌｧｲﾙの一部､又は全ての読込みに失敗しました｡\r\nCDSetNewM: "
                                     "Vam_Data/ZaiDatM.xml を開けません\r\nQX_vam を終了します｡"));
     EXPECT_TRUE(services().application.quit);
+    EXPECT_EQ(services().application.exitCode, 1); // the program did not do its work
 
     services().application.quit = false;
+    services().application.exitCode = 0;
     fm1().ApplicationEvents1Exception(QStringLiteral("MIDAS.dll is missing"));
     EXPECT_EQ(lastMessage().text, U("MIDAS.dll is missing\rQX_vam を終了します｡"));
     EXPECT_TRUE(services().application.quit);
+    EXPECT_EQ(services().application.exitCode, 1);
 
     // Past the ninth character the word does not count: the failure is not fatal, and the status
     // bar says that the operation did not complete instead of passing it over.

@@ -1,6 +1,7 @@
 // The data module's start and end: the masters, the breakdown and work datasets and their files.
 #include "support/HandMadeProject.h"
 #include "support/ProgramFixture.h"
+#include "support/ReadOnlyFolder.h"
 
 #include "platform/DataPacket.h"
 #include "platform/ExceptionSink.h"
@@ -120,6 +121,27 @@ TEST_F(DataModuleStart, AWorkFileThatCannotBeWrittenAtExitIsReportedAndTheOthers
     ExpectEmptyBreakdownPacket(TestFolder::readFile(workPath(QStringLiteral("UchiNew_Pip.xml"))));
 }
 
+TEST_F(DataModuleStart, AReadOnlyWorkFolderAtExitNamesEachFileAndTheReasonAndKeepsThem) {
+    QStringList paths;
+    for (const QString& name : kWorkFiles)
+        paths << workPath(name);
+    const QByteArray before = TestFolder::readFile(paths[0]);
+    const ReadOnlyFolder locked(workPath(QString()));
+    if (!locked.Effective()) GTEST_SKIP() << "this machine lets every folder be written";
+    dm1().DataModuleDestroy();
+    // Saved in the order work file, electrical, then mechanical breakdown.
+    const QStringList order{paths[2], paths[1], paths[0]};
+    ASSERT_EQ(services().messages.Texts().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QString& path = order[i];
+        EXPECT_EQ(services().messages.Texts()[i],
+                  QStringLiteral("\"") + QDir::toNativeSeparators(path) +
+                      U("\" ﾌｧｲﾙの書込みに失敗しました｡\r\n\r\n  ファイル \"") + path +
+                      U("\" に書き込めません: 書き込みが許可されていません｡"));
+    }
+    EXPECT_EQ(TestFolder::readFile(paths[0]), before);
+}
+
 TEST_F(DataModuleStart, MasterEditsNotWrittenOnTheMaterialsPageAreNotSavedAtExit) {
     const QByteArray before = TestFolder::readFile(dataPath(QStringLiteral("ZaiDatM.xml")));
     ClientDataSet& master = dm1().CDSetNewM;
@@ -183,17 +205,19 @@ TEST_F(DataModuleStartWithFiles, BreakdownLinesAreReadAtStartAndWrittenBackAtExi
     EXPECT_EQ(TestFolder::readFile(workPath(QStringLiteral("UchiNew_Pip.xml"))), bytes);
 }
 
-// A damaged breakdown file: one message with the real path, the file kept beside as a backup, an
-// empty dataset from the start, and the empty set saved at exit. Garbage and a packet of other
-// fields go the same way.
+// A damaged breakdown file: one message with the real path and what failed, the file kept beside
+// as a backup, an empty dataset from the start, and the empty set saved at exit. Garbage and a
+// packet of other fields go the same way.
 class DamagedBreakdownFile : public DataModuleStartWithFiles, public ::testing::WithParamInterface<int> {};
 
-TEST_P(DamagedBreakdownFile, GivesOneMessageAnEmptySetAndKeepsTheFileAsBackup) {
+TEST_P(DamagedBreakdownFile, GivesOneMessageWithTheReasonAnEmptySetAndKeepsTheFileAsBackup) {
     QByteArray damaged = "<?xml version=\"1.0\"?><DATAPACKET Version=\"2.0\"><METADATA>";
+    QString reason = U("データパケットが壊れています: 1 行 57 桁でファイルが途中で終わっています");
     if (GetParam() == 1) {
         FieldDef f;
         f.name = QStringLiteral("code");
         damaged = DataPacket::Write({f}, {{FieldValue(qint32(5))}});
+        reason = U("CDSUchiNewE: 索引のフィールド 'No' が見つかりません");
     }
     const QString path = folder().writeFile(QStringLiteral("Vam_Work/UchiNew_Den.xml"), damaged);
     folder().writeFile(QStringLiteral("Vam_Work/UchiNew_Den.xml.bak"), "an older backup");
@@ -201,9 +225,12 @@ TEST_P(DamagedBreakdownFile, GivesOneMessageAnEmptySetAndKeepsTheFileAsBackup) {
 
     ASSERT_EQ(services().messages.Shown().size(), 1u);
     const MessageRequest& shown = services().messages.Shown().front();
-    EXPECT_EQ(shown.text, QStringLiteral("\"") + QDir::toNativeSeparators(path) +
-                              U("\" 内訳ﾌｧｲﾙの読込みに失敗しました｡\r\n\r\n  元のﾌｧｲﾙは \"") +
-                              QDir::toNativeSeparators(path) + U(".bak2\" として残しました｡"));
+    const QString head = QStringLiteral("\"") + QDir::toNativeSeparators(path) +
+                         U("\" 内訳ﾌｧｲﾙの読込みに失敗しました｡\r\n") + reason;
+    const QString tail =
+        U("\r\n\r\n  元のﾌｧｲﾙは \"") + QDir::toNativeSeparators(path) + U(".bak2\" として残しました｡");
+    EXPECT_TRUE(shown.text.startsWith(head) && shown.text.endsWith(tail)) << shown.text.toStdString();
+    EXPECT_EQ(shown.text.count(path), 2); // the path is not repeated by the reason
     EXPECT_EQ(shown.icon, MsgIcon::Confirmation);
     EXPECT_EQ(shown.buttons, QList<MsgButton>{MsgButton::OK});
     EXPECT_EQ(TestFolder::readFile(path + QStringLiteral(".bak2")), damaged);
@@ -270,6 +297,7 @@ TEST_P(MasterFailure, EndsTheProgramWithTheMaterialFileMessage) {
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(U("\r\nQX_vam を終了します｡")));
     EXPECT_TRUE(services().application.QuitRequested());
+    EXPECT_NE(services().application.ExitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(MissingOrDamaged, MasterFailure,

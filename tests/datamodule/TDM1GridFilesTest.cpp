@@ -3,8 +3,10 @@
 #include "platform/ByteText.h"
 #include "platform/FileBytes.h"
 #include "platform/StringGrid.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -137,6 +139,30 @@ TEST_F(GridFiles, WorkbookRoundTripAndTheNameCheck) {
     EXPECT_TRUE(dm1().LoadGridXls(grid, 10));
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(services().messages.Texts().size(), 4);
+}
+
+// A grid saved into a folder that takes no file: the message names the file and why, and the
+// file already there stays.
+TEST_F(GridFiles, AGridSavedIntoAReadOnlyFolderNamesTheFileAndTheReason) {
+    StringGrid& breakdown = grid;
+    struct Case {
+        const char* file;
+        std::function<void()> save;
+    } cases[] = {{"Locked/Grid51_.xlsx", [&] { dm1().SaveGridXls(breakdown); }},
+                 {"Locked/Grid51_.csv", [&] { dm1().SaveGridCsv(breakdown); }}};
+    for (const Case& c : cases) {
+        const QString path = folder().writeFile(c.file, "old");
+        const ReadOnlyFolder locked(QFileInfo(path).absolutePath());
+        if (!locked.Effective()) GTEST_SKIP() << "this machine lets every folder be written";
+        services().messages.Clear();
+        services().files.QueuePath(path);
+        c.save();
+        ASSERT_EQ(services().messages.Texts().size(), 1) << c.file;
+        EXPECT_EQ(services().messages.Texts()[0],
+                  QStringLiteral("書き込めませんでした｡\r\nファイルに書き込めません｡\r\n( ") + path +
+                      QStringLiteral(" )\r\n書き込みが許可されていません｡"));
+        EXPECT_EQ(filebytes::Read(path), "old");
+    }
 }
 
 } // namespace

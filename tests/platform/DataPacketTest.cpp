@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 QString U(const char* utf8) {
@@ -84,6 +86,13 @@ TEST(DataPacket, WritesFloatsSoThatTheyReadBackExactly) {
         const DataPacket back = DataPacket::Read(DataPacket::Write(p.fields, p.rows));
         EXPECT_EQ(back.rows.at(0).at(0).AsFloat(), v) << v;
     }
+    // A negative zero as another program writes it comes back with its sign.
+    ClientDataSet ds;
+    ds.LoadFromBytes(QByteArray(Golden()).replace("bu=\"0.05\"", "bu=\"-0.0000\""));
+    EXPECT_TRUE(std::signbit(ds.FieldByName("bu").AsFloat()));
+    const QByteArray written = ds.SaveToBytes();
+    EXPECT_TRUE(written.contains("bu=\"-0\"")) << written.left(400).toStdString();
+    EXPECT_EQ(written, QByteArray(Golden()).replace("bu=\"0.05\"", "bu=\"-0\""));
 }
 
 TEST(DataPacket, ReadsCodePage932WithOrWithoutDeclarationUtf8AndAnyAttributeOrder) {

@@ -91,11 +91,21 @@ TEST(MemIniFile, FailuresAreReportedAndKeepThePreviousFile) {
     EXPECT_FALSE(nowhere.UpdateFile());
     EXPECT_FALSE(nowhere.ErrorText().isEmpty());
 
-    const QString damaged =
-        folder.writeFile(QStringLiteral("bad.ini"), QByteArray("[Form]\r\nTop=\x82\x00\xFF\r\n", 15));
+    // A file that is there but cannot be decoded reads as empty and is never written over: the
+    // settings it holds would be lost.
+    const QByteArray damagedBytes("[Form]\r\nTop=\x82\x00\xFF\r\n[Help]\r\nURL=http://x\r\n", 39);
+    const QString damaged = folder.writeFile(QStringLiteral("bad.ini"), damagedBytes);
     MemIniFile bad(damaged);
-    EXPECT_FALSE(bad.ErrorText().isEmpty());
+    EXPECT_TRUE(bad.Unreadable());
+    EXPECT_EQ(bad.ErrorText(),
+              U("設定ファイル %1 を読込めません。\r\n文字ｺｰﾄﾞが正しくありません。").arg(damaged));
     EXPECT_FALSE(bad.SectionExists(QStringLiteral("Form")));
+    bad.WriteInteger(QStringLiteral("Form"), QStringLiteral("Top"), 1);
+    EXPECT_FALSE(bad.UpdateFile());
+    EXPECT_EQ(bad.ErrorText(), U("設定ファイル %1 は読込めなかったため、書き換えません。").arg(damaged));
+    EXPECT_EQ(TestFolder::readFile(damaged), damagedBytes);
+    EXPECT_FALSE(MemIniFile(path).Unreadable());
+    EXPECT_FALSE(nowhere.Unreadable());
 }
 
 } // namespace

@@ -16,6 +16,7 @@ TEST(ValueText, WritesFloatsInTheGeneralFormatOfFifteenDigits) {
         {100, "100", "100"},
         {-2.5, "-2.5", "-2.5"},
         {0, "0", "0"},
+        {-0.0, "0", "-0"}, // the file form keeps the sign; what the program shows does not
         {1e20, "1E20", "1E20"},
         {1e-4, "0.0001", "0.0001"},
         {1e-5, "1E-5", "1E-5"},

@@ -82,10 +82,15 @@ class FakeApplication : public ApplicationService {
 public:
     QString ExecutablePath() const override { return executablePath; }
     void Terminate(int exitCode) override { terminated.push_back(exitCode); }
-    void Quit() override { quit = true; }
+    void Quit(int code) override {
+        quit = true;
+        exitCode = code;
+    }
     bool QuitRequested() const override { return quit; }
+    int ExitCode() const override { return exitCode; }
 
     bool quit = false;
+    int exitCode = 0;
 
     QString executablePath = QStringLiteral("/opt/QX_vam/QX_vam");
     std::vector<int> terminated;

@@ -13,7 +13,9 @@ void QtApplicationService::Terminate(int exitCode) {
     std::_Exit(exitCode);
 }
 
-void QtApplicationService::Quit() {
+void QtApplicationService::Quit(int exitCode) {
     m_quit = true;
-    QCoreApplication::quit();
+    m_exitCode = exitCode;
+    // A running event loop returns the code; before it runs, main() asks ExitCode().
+    QCoreApplication::exit(exitCode);
 }

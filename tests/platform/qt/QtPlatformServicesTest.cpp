@@ -1,8 +1,10 @@
+#include "platform/qt/QtApplicationService.h"
 #include "platform/qt/QtShellService.h"
 #include "platform/qt/QtWaitService.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -36,4 +38,19 @@ TEST(QtWaitService, NestedWaitsRestoreTheCursorOnce) {
     waits.EndWait(); // one end too many takes nothing away
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(waits.Depth(), 0);
+}
+
+// The exit code of a quit reaches the process: before the event loop main() asks for it, a running
+// loop returns it.
+TEST(QtApplicationService, QuitCarriesItsExitCode) {
+    QtApplicationService before;
+    EXPECT_FALSE(before.QuitRequested());
+    before.Quit(1);
+    EXPECT_TRUE(before.QuitRequested());
+    EXPECT_EQ(before.ExitCode(), 1);
+
+    QtApplicationService running;
+    QTimer::singleShot(0, [&running] { running.Quit(3); });
+    EXPECT_EQ(QCoreApplication::exec(), 3);
+    EXPECT_EQ(running.ExitCode(), 3);
 }
