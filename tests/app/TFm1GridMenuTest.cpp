@@ -299,14 +299,8 @@ TEST_F(GridMenu, TheSiameseHeaderMarksAndUnmarksTheCounts) {
 
 TEST_F(GridMenu, TheMasterGridsExportTheirMaster) {
     // The mechanical master's grid, as the materials page shows it.
-    DBGrid grid(QStringLiteral("MDBGrid2"));
+    DBGrid& grid = fm1().MDBGrid2;
     grid.SetSource(&dm1().DSocNewM);
-    grid.SetColCount(2);
-    grid.SetColumnField(0, QStringLiteral("code"));
-    grid.SetHeader(0, QStringLiteral("code"));
-    grid.SetColumnField(1, QStringLiteral("pmei"));
-    grid.SetHeader(1, QStringLiteral("品名"));
-    fm1().Registry().Register(grid);
     ASSERT_GT(grid.RowCount(), 2);
 
     int opened = 0;
@@ -337,8 +331,11 @@ TEST_F(GridMenu, TheMasterGridsExportTheirMaster) {
     EXPECT_TRUE(
         QDir(folder().path()).entryList({QStringLiteral(".~*")}, QDir::Files | QDir::Hidden).isEmpty());
 
-    // The master's own CSV comes with the materials page.
-    EXPECT_THROW(fm1().pp02save_CSV.Click(), NotBuiltError);
+    // The CSV item writes the master's own CSV.
+    const QString csv = folder().filePath(QStringLiteral("ZaiDatM.csv"));
+    services().files.QueuePath(csv);
+    fm1().pp02save_CSV.Click();
+    EXPECT_TRUE(QFile::exists(csv));
 }
 
 } // namespace
