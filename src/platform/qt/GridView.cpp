@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 StringGrid::ShiftState shiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons = {}) {
@@ -192,10 +194,28 @@ void GridView::SyncFooter() {
 bool GridView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_table->viewport()) {
         const auto gridPoint = [this](const QMouseEvent* mouse) {
-            // The grid's client point: the header row is part of the grid.
-            return mouse->position().toPoint() + QPoint(0, m_table->horizontalHeader()->isVisible()
-                                                               ? m_table->horizontalHeader()->height()
-                                                               : 0);
+            const QPoint at = mouse->position().toPoint();
+            // Outside the cells: the grid's client point, the header row being part of the grid.
+            const QPoint plain = at + QPoint(0, m_table->horizontalHeader()->isVisible()
+                                                    ? m_table->horizontalHeader()->height()
+                                                    : 0);
+            const QModelIndex index = m_table->indexAt(at);
+            if (!index.isValid()) return plain;
+            // On a cell: the point inside that very cell as the grid lays it out, so that the grid
+            // finds the cell the user sees, whatever the view's scrolling and grid lines.
+            const int col = index.column(), row = m_model->GridRow(index.row());
+            QRect cell = m_grid.CellRect(col, row);
+            if (cell.isEmpty()) {
+                // The view has scrolled where the grid has not: the grid takes the view's first
+                // shown column and row.
+                const QModelIndex first = m_table->indexAt(QPoint(0, 0));
+                if (first.isValid()) m_grid.SetTopLeft(first.column(), m_model->GridRow(first.row()));
+                cell = m_grid.CellRect(col, row);
+                if (cell.isEmpty()) return plain;
+            }
+            const QRect shown = m_table->visualRect(index);
+            return cell.topLeft() + QPoint(std::clamp(at.x() - shown.left(), 0, cell.width() - 1),
+                                           std::clamp(at.y() - shown.top(), 0, cell.height() - 1));
         };
         if (event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);

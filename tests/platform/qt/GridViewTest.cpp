@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -139,3 +140,46 @@ TEST(GridView, EnterReachesTheGridsKeyPressHandler) {
 }
 
 } // namespace
+
+namespace {
+
+// A press on the view's viewport at the centre of a shown cell.
+void PressCell(GridView& view, int col, int modelRow) {
+    QTableView* table = view.table();
+    const QPoint at = table->visualRect(view.model()->index(modelRow, col)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, table->viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(table->viewport(), &press);
+}
+
+} // namespace
+
+TEST(GridView, APressReachesTheGridOnTheCellTheUserSees) {
+    // Wide grid lines and scrolling both move the view's cells away from where the grid would
+    // place them by its own column widths; the press must still name the cell under the pointer.
+    StringGrid g(QStringLiteral("MOGrid1"), 1);
+    g.SetColCount(40);
+    g.SetRowCount(30);
+    g.SetGridLineWidth(8);
+    for (int c = 0; c < 40; ++c)
+        g.SetColWidth(c, c == 2 ? 0 : 64);
+    int col = -1, row = -1;
+    g.OnMouseDown = [&](StringGrid::MouseButton, StringGrid::ShiftState, int x, int y) {
+        g.MouseToCell(x, y, col, row);
+    };
+    GridView view(g);
+    view.resize(400, 300);
+    view.show();
+    const struct {
+        int col, modelRow;
+        bool scroll;
+    } presses[] = {{1, 0, false}, {6, 3, false}, {31, 20, true}, {38, 25, true}, {3, 1, true}};
+    for (const auto& p : presses) {
+        if (p.scroll) view.table()->scrollTo(view.model()->index(p.modelRow, p.col));
+        QCoreApplication::processEvents();
+        col = row = -1;
+        PressCell(view, p.col, p.modelRow);
+        EXPECT_EQ(col, p.col) << p.col << "," << p.modelRow;
+        EXPECT_EQ(row, view.model()->GridRow(p.modelRow)) << p.col << "," << p.modelRow;
+    }
+}
