@@ -9,6 +9,8 @@
 #include "platform/MemIniFile.h"
 #include "platform/Numbers.h"
 
+#include <cmath>
+
 namespace {
 const QString kForm = QStringLiteral("Form");
 const QString kYoto = QStringLiteral("Yoto");
@@ -125,6 +127,14 @@ void TFm1::ReadBuildingType() {
 void TFm1::FormResize() {
     DlgOffsetX = int(Round(Width * 0.5L * 0.75L));
     DlgOffsetY = int(Round(Height * 0.5L * 0.75L));
+    // The header rows of the master grids take up the part of a row that the grid's height leaves
+    // over, so that the records fill the grid.
+    for (DBGrid* grid : {static_cast<DBGrid*>(&MDBGrid1), static_cast<DBGrid*>(&MDBGrid2)}) {
+        const int d = grid->DefaultRowHeight();
+        if (d <= 0) continue;
+        const long double rows = static_cast<long double>(grid->Height()) / d;
+        grid->SetHeaderRowHeight(d + int(d * (rows - std::floor(rows))));
+    }
 }
 
 void TFm1::FormCloseQuery(bool& canClose) {

@@ -63,6 +63,10 @@ void DBGrid::SetDefaultRowHeight(int height) {
     if (StoreIfChanged(m_defaultRowHeight, std::max(0, height))) Changed();
 }
 
+void DBGrid::SetHeaderRowHeight(int height) {
+    if (StoreIfChanged(m_headerRowHeight, std::max(0, height))) Changed();
+}
+
 void DBGrid::SetColor(const QColor& color) {
     if (StoreIfChanged(m_color, color)) Changed();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/Component.h"
 #include "platform/DataLink.h"
 
@@ -54,6 +56,12 @@ public:
     void SetColumnAlignment(int col, Qt::Alignment alignment);
     int DefaultRowHeight() const { return m_defaultRowHeight; }
     void SetDefaultRowHeight(int height);
+    // Height of the header row; 0: the default row height.
+    int HeaderRowHeight() const { return m_headerRowHeight; }
+    void SetHeaderRowHeight(int height);
+    // The grid's height in pixels as the window lays it out; the view reports it.
+    int Height() const { return m_height; }
+    void SetHeight(int height) { m_height = std::max(0, height); }
     // Background colour of the cells; invalid: the window colour.
     QColor Color() const { return m_color; }
     void SetColor(const QColor& color);
@@ -139,6 +147,8 @@ private:
     int m_fixedCols = 0;
     int m_col = 0;
     int m_defaultRowHeight = 24;
+    int m_headerRowHeight = 0;
+    int m_height = 0;
     QColor m_color;
     ScrollStyle m_scrollBars = ScrollStyle::Both;
     bool m_scrollBarsAlways = false;

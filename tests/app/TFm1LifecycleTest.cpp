@@ -103,6 +103,14 @@ TEST_F(MainWindowLifecycle, CloseQuestionDecidesAndDialogsStandAtTheWindowOffset
     fm1().FormResize();
     EXPECT_EQ(fm1().DlgOffsetX, 403); // 1075 x 0.375 = 403.125
     EXPECT_EQ(fm1().DlgOffsetY, 289); // 770 x 0.375 = 288.75
+    // The master grids' header rows take up what their heights leave over of a row.
+    fm1().MDBGrid1.SetDefaultRowHeight(24);
+    fm1().MDBGrid1.SetHeight(250); // 10 rows and 10/24 of one: 24 + Trunc(10)
+    fm1().MDBGrid2.SetDefaultRowHeight(24);
+    fm1().MDBGrid2.SetHeight(240); // whole rows: the default height
+    fm1().FormResize();
+    EXPECT_EQ(fm1().MDBGrid1.HeaderRowHeight(), 34);
+    EXPECT_EQ(fm1().MDBGrid2.HeaderRowHeight(), 24);
     bool canClose = true;
     services().messages.QueueAnswer(ModalResult::Cancel);
     fm1().FormCloseQuery(canClose);

@@ -75,6 +75,7 @@ void DBGridView::SyncLayout() {
     }
     if (m_grid.DefaultRowHeight() > 0)
         m_table->verticalHeader()->setDefaultSectionSize(m_grid.DefaultRowHeight());
+    if (m_grid.HeaderRowHeight() > 0) m_table->horizontalHeader()->setFixedHeight(m_grid.HeaderRowHeight());
 
     using Style = DBGrid::ScrollStyle;
     const Style style = m_grid.ScrollBars();
@@ -127,6 +128,8 @@ bool DBGridView::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     if (watched != m_table) return QWidget::eventFilter(watched, event);
+    // The grid knows its height, from which the window sizes the header row.
+    if (event->type() == QEvent::Resize) m_grid.SetHeight(m_table->height());
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
