@@ -25,8 +25,9 @@ HeaderStripView::HeaderStripView(TFm1& fm1, QWidget* parent) : QWidget(parent), 
     picture->setObjectName(fm1.ImageQX_vam.Name());
     fm1.ImageQX_vam.SetPicture(programpictures::ProgramPicture(QSize(72, 22)));
     new ImageBinding(fm1.ImageQX_vam, *picture);
-    // After the binding, which leaves a picture's size to the window.
+    // After the binding, which leaves a picture's size to the window: the strip keeps its room.
     picture->setFixedSize(72, 22);
+    picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     row->addWidget(picture);
 
     for (Label* label : {&fm1.Label3, &fm1.Label2, &fm1.Label8, &fm1.Label227, &fm1.Label228, &fm1.Label229,

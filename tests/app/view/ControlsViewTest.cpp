@@ -111,6 +111,11 @@ TEST_F(ControlsView, DoubleClickingAValueOpensTheInlineEditorOverIt) {
     QApplication::processEvents();
     auto* header = dynamic_cast<HeaderStripView*>(window.findChild<QWidget*>(QStringLiteral("Panel53")));
     ASSERT_NE(header, nullptr);
+    // The program picture keeps its room at the head of the strip; the captions follow it.
+    QWidget* picture = header->findChild<QWidget*>(QStringLiteral("ImageQX_vam"));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_LE(picture->geometry().right(),
+              header->findChild<QLabel*>(QStringLiteral("Label3"))->geometry().left());
     fm1().Label2.UserDblClick();
     QLineEdit* editor = header->inlineEditor();
     ASSERT_NE(editor, nullptr);
