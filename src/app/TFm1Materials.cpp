@@ -218,11 +218,9 @@ void TFm1::SpBtnZaiXLSClick() {
     request.filter = QStringLiteral("XLSXﾌｧｲﾙ (*.xlsx)|*.xlsx");
     request.defaultExt = QStringLiteral("xlsx");
     request.overwritePrompt = true;
+    // A cancelled dialog writes nothing and says nothing: nothing failed.
     const QString chosen = m_services.files->Save(request);
-    if (chosen.isEmpty()) {
-        ShowMessage(QStringLiteral("書き込めませんでした。"), MsgIcon::Confirmation, {MsgButton::OK});
-        return;
-    }
+    if (chosen.isEmpty()) return;
     try {
         gridworkbook::Write(rows, {}, chosen);
     } catch (const VamError& e) {

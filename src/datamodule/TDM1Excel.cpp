@@ -242,11 +242,9 @@ void TDM1::ExportExcel(StringGrid& grid, int tag) {
     request.defaultExt = QStringLiteral("xlsx");
     request.fileName = ExcelFileName.isEmpty() ? QString() : ExcelFileName + QStringLiteral(".xlsx");
     request.overwritePrompt = true;
+    // A cancelled dialog writes nothing and says nothing: nothing failed.
     const QString chosen = files->Save(request);
-    if (chosen.isEmpty()) {
-        m_fm1.ShowMessage(QStringLiteral("書き込めませんでした｡"), MsgIcon::Confirmation, {MsgButton::OK});
-        return;
-    }
+    if (chosen.isEmpty()) return;
     try {
         xlsxfile::Write(book, filebytes::WithExtension(chosen, QStringLiteral("xlsx")));
     } catch (const VamError& e) {

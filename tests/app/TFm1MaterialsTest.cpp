@@ -276,8 +276,9 @@ TEST_F(MaterialsPage, PicturesComeFromADialogOrOneDroppedFileAndAreCleared) {
 }
 
 TEST_F(MaterialsPage, WorkbookOfTheMasterOrTheCancelledDialog) {
-    fm1().SpBtnZaiXLS.Click(); // no answer queued: cancelled
-    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("書き込めませんでした。"));
+    const size_t before = services().messages.Shown().size();
+    fm1().SpBtnZaiXLS.Click(); // no answer queued: cancelled, nothing written and nothing said
+    EXPECT_EQ(services().messages.Shown().size(), before);
     const QString path = folder().filePath(QStringLiteral("m.xlsx"));
     services().files.QueuePath(path);
     fm1().SpBtnZaiXLS.Click();

@@ -190,17 +190,15 @@ TEST_F(Summaries, ExportAndPrintChoicesReachTheirCommands) {
     EXPECT_EQ(dm1().ExcelFileName, "Pac2_");
     EXPECT_EQ(dm1().SecondPumpFlag, 1);
     const auto& shown = services().messages.Shown();
-    // Two questions, the save dialog with the trade's name, and, cancelled, the word that nothing
-    // was written.
-    ASSERT_EQ(shown.size(), 3u);
+    // Two questions and the save dialog with the trade's name; cancelled, it says nothing more.
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].captions.mid(0, 3), (QStringList{"中項目のみ", "行内関数ﾉﾐ", "(関数埋込*)"}));
     ASSERT_EQ(services().files.Requests().size(), 1u);
     EXPECT_TRUE(services().files.Requests()[0].request.fileName.startsWith(QStringLiteral("Pac2_")));
-    EXPECT_TRUE(shown[2].text.contains(QString::fromUtf8("書き込めませんでした")));
     // The electrical print offers a blank second choice.
     services().messages.QueueAnswer(ModalResult::Yes);
     fm1().ShBtn502Click(fm1().ShBtn502);
-    EXPECT_EQ(services().messages.Shown()[3].captions.mid(0, 3),
+    EXPECT_EQ(services().messages.Shown()[2].captions.mid(0, 3),
               (QStringList{"中項目のみ", " ", "電気明細印刷"}));
 }
 

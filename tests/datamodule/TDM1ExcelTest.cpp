@@ -120,7 +120,7 @@ TEST_F(Excel, InRowOnlyKeepsTheValuesOfTheCrossRowCells) {
     EXPECT_EQ(s.Formula(9, 8), "SUM(I4:I9)-I8");
 }
 
-TEST_F(Excel, CancelAndWriteFailureAreReported) {
+TEST_F(Excel, ACancelIsSilentAndAWriteFailureIsReported) {
     StringGrid grid("tmsCGridMu", 301);
     FillFrame(grid);
     services().files.QueuePath("");
@@ -128,10 +128,9 @@ TEST_F(Excel, CancelAndWriteFailureAreReported) {
     services().files.QueuePath(folder().filePath("missing/book"));
     dm1().ExportExcel(grid, 301);
     const QStringList texts = services().messages.Texts();
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], "書き込めませんでした｡");
-    EXPECT_TRUE(texts[1].startsWith("書き込めませんでした｡\r\n")) << texts[1].toStdString();
-    EXPECT_TRUE(texts[1].contains("missing/book.xlsx")) << texts[1].toStdString();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith("書き込めませんでした｡\r\n")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[0].contains("missing/book.xlsx")) << texts[0].toStdString();
 }
 
 TEST_F(Excel, TheSummaryWorkbookIsTheWorkGridsFourColumns) {
