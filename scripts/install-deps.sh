@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config clang-format lld
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
-  libxlsxwriter-dev libminizip-dev zlib1g-dev libfreexl-dev
+  libxlsxwriter-dev libminizip-dev zlib1g-dev
   libreoffice-calc-nogui
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk xvfb xauth
