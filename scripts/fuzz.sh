@@ -42,7 +42,7 @@ run_one() {
   # Files go to memory; a small quarantine and no fill of fresh blocks keep the sanitizer fast.
   if TMPDIR=$TMP QT_QPA_PLATFORM=offscreen \
       ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16} \
-      "$BUILD/fuzz_$t" -runs="$RUNS" -max_total_time="$LIMIT" -timeout=25 -rss_limit_mb=2048 \
+      "$BUILD/fuzz/fuzz_$t" -runs="$RUNS" -max_total_time="$LIMIT" -timeout=25 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$findings/" \
       "$corpus" fuzz/corpus/"$t" >"$BUILD/logs/$t.log" 2>&1; then
     echo "$t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$t.log" | grep -o '[0-9]*$') runs, no finding"

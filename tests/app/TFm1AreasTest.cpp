@@ -402,7 +402,7 @@ TEST_F(TFm1AreasTest, AnUnreadableAreaFileIsReportedAndChangesNothing) {
         "no area file",
         "60,11\r\n0,0,x\r\n", // sixty columns stated by a few bytes
         "3,11\r\ncw 0,1\r\ncw 1,1\r\ncw 2,1\r\n5,2,x\r\n",
-        QByteArray("3,11\r\ncw 0,1\r\ncw 1,1\r\ncw 2,1\r\n0,2,\x82\r\n", 43),
+        "3,11\r\ncw 0,1\r\ncw 1,1\r\ncw 2,1\r\n0,2,\x82\r\n", // a lead byte with no second byte
     };
     for (const QByteArray& bytes : cases) {
         services().messages.Clear();
