@@ -114,10 +114,16 @@ TEST_F(WaterSupplySamplesTest, ElderlyCareHomeWorksFromItsDailyVolumeColumn) {
 namespace {
 
 struct RegionCase {
+    const char* name; // of the test
     const char* region;
     const char* freeze;
     const char* persons;
 };
+
+// Test names and their listing carry the region's short name, not the case's bytes.
+void PrintTo(const RegionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WaterSupplyRegionTest : public SanitarySampleFixture,
                               public ::testing::WithParamInterface<RegionCase> {};
@@ -135,7 +141,10 @@ TEST_P(WaterSupplyRegionTest, ColdRegionsProtectTheMetersFromFrost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Regions, WaterSupplyRegionTest,
-                         ::testing::Values(RegionCase{"寒冷地(盛岡..)", "有り", "3.5人"},
+                         ::testing::Values(RegionCase{"Cold", "寒冷地(盛岡..)", "有り", "3.5人"},
                                            // 4 persons a dwelling in the middle region
-                                           RegionCase{"準寒冷地(仙台..)", "有り", "4.0人"},
-                                           RegionCase{"温暖地(東京..)", "無し", "3.5人"}));
+                                           RegionCase{"Middle", "準寒冷地(仙台..)", "有り", "4.0人"},
+                                           RegionCase{"Warm", "温暖地(東京..)", "無し", "3.5人"}),
+                         [](const ::testing::TestParamInfo<RegionCase>& info) {
+                             return std::string(info.param.name);
+                         });
