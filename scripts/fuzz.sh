@@ -7,6 +7,10 @@
 #   FUZZ_RUNS      executions per target (default 1000000)
 #   FUZZ_SECONDS   time limit per target (default 1800)
 #   FUZZ_PARALLEL  targets run at the same time (default 2; the machine is shared)
+#   FUZZ_FORK      worker processes per target (default 1). The project and page-data targets open
+#                  whole files in the running program (tens of executions a second): give them
+#                  several workers. FUZZ_RUNS does not bound a target that runs in workers;
+#                  FUZZ_SECONDS does.
 #   FUZZ_BUILD_DIR build folder (default build-fuzz); JOBS compile jobs (default 3)
 #   FUZZ_TMP       where the targets write their files (default /dev/shm)
 #
@@ -18,6 +22,7 @@ cd "$(dirname "$0")/.."
 
 BUILD=${FUZZ_BUILD_DIR:-build-fuzz}
 RUNS=${FUZZ_RUNS:-1000000}
+FORK=${FUZZ_FORK:-1}
 LIMIT=${FUZZ_SECONDS:-1800}
 PARALLEL=${FUZZ_PARALLEL:-2}
 JOBS=${JOBS:-3}
@@ -40,12 +45,19 @@ run_one() {
   echo "fuzzing $t: $RUNS runs or $LIMIT s"
   # New inputs go to the scratch corpus; the committed seeds stay as they are.
   # Files go to memory; a small quarantine and no fill of fresh blocks keep the sanitizer fast.
+  local mode=(-runs="$RUNS")
+  [ "$FORK" -gt 1 ] && mode=(-fork="$FORK")
   if TMPDIR=$TMP QT_QPA_PLATFORM=offscreen \
       ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16} \
-      "$BUILD/fuzz/fuzz_$t" -runs="$RUNS" -max_total_time="$LIMIT" -timeout=25 -rss_limit_mb=2048 \
+      "$BUILD/fuzz/fuzz_$t" "${mode[@]}" -max_total_time="$LIMIT" -timeout=25 -rss_limit_mb=2048 \
        -print_final_stats=1 -artifact_prefix="$findings/" \
       "$corpus" fuzz/corpus/"$t" >"$BUILD/logs/$t.log" 2>&1; then
-    echo "$t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$t.log" | grep -o '[0-9]*$') runs, no finding"
+    # One process ends with its statistics; workers report their running total on "#N:" lines.
+    local runs
+    runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$BUILD/logs/$t.log" | grep -o '[0-9]*$' |
+           tail -1)
+    [ -n "$runs" ] || runs=$(grep -o '^#[0-9]*:' "$BUILD/logs/$t.log" | tail -1 | tr -d '#:')
+    echo "$t: $runs runs, no finding"
   else
     echo "$t: FINDING, see $BUILD/logs/$t.log and $findings/"
     return 1
@@ -54,7 +66,7 @@ run_one() {
 export -f run_one
 TMP=$(mktemp -d "${FUZZ_TMP:-/dev/shm}/vam-fuzz.XXXXXX")
 trap 'rm -rf "$TMP"' EXIT
-export BUILD RUNS LIMIT TMP
+export BUILD RUNS FORK LIMIT TMP
 
 status=0
 printf '%s\n' $TARGETS | xargs -P "$PARALLEL" -I{} bash -c 'run_one {}' || status=1
