@@ -196,12 +196,26 @@ QByteArray ValueReader::take(qint64 count) {
     return bytes;
 }
 
+// Tags and numbers are read into the stack: a project file holds hundreds of thousands of them.
+void ValueReader::takeInto(char* out, int count) {
+    if (count > m_device.bytesAvailable())
+        throw StreamError(QStringLiteral("データの終わりを超えて読もうとしました。"));
+    if (m_device.read(out, count) != count) throw StreamError(QStringLiteral("読み込みエラー"));
+}
+
+quint8 ValueReader::takeByte() {
+    char c = 0;
+    takeInto(&c, 1);
+    return quint8(c);
+}
+
 quint8 ValueReader::tag() {
-    return quint8(take(1).at(0));
+    return takeByte();
 }
 
 qint64 ValueReader::takeSigned(int bytes) {
-    const QByteArray b = take(bytes);
+    char b[8] = {};
+    takeInto(b, bytes);
     quint64 v = 0;
     for (int i = 0; i < bytes; ++i)
         v |= quint64(quint8(b[i])) << (8 * i);
@@ -229,7 +243,7 @@ qint32 ValueReader::ReadInteger() {
 QString ValueReader::ReadText() {
     switch (tag()) {
     case TagShortText:
-        return decodeStoredText(take(quint8(take(1).at(0))));
+        return decodeStoredText(take(takeByte()));
     case TagLongText:
         return decodeStoredText(take(takeLength()));
     case TagUtf8Text:
@@ -261,7 +275,7 @@ Variant ValueReader::ReadVariant() {
         return Variant::FromDouble(double(x));
     }
     case TagShortText:
-        return Variant::FromText(decodeStoredText(take(quint8(take(1).at(0)))));
+        return Variant::FromText(decodeStoredText(take(takeByte())));
     case TagLongText:
         return Variant::FromText(decodeStoredText(take(takeLength())));
     case TagFalse:

@@ -34,6 +34,8 @@ public:
 
 private:
     quint8 tag();
+    quint8 takeByte();
+    void takeInto(char* out, int count);
     QByteArray take(qint64 count);
     qint64 takeSigned(int bytes);
     quint32 takeLength();

@@ -5,15 +5,19 @@
 
 namespace cp932 {
 
+// One converter per thread, reset before each use: opening the code page by name costs more than
+// converting a cell's text, and files hold hundreds of thousands of them.
 QByteArray Encode(const QString& text, bool* ok) {
-    QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
+    thread_local QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
+    enc.resetState();
     QByteArray out = enc.encode(text);
     if (ok) *ok = !enc.hasError();
     return out;
 }
 
 QString Decode(const QByteArray& bytes, bool* ok) {
-    QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
+    thread_local QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
+    dec.resetState();
     QString out = dec.decode(bytes);
     if (ok) *ok = !dec.hasError();
     return out;
