@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -266,18 +267,30 @@ struct Book {
         return QString::fromLatin1(bytes);
     }
 
-    Kind CellKind(quint16 xf) const {
-        if (xf >= xfFormats.size()) return Kind::Number;
-        const quint16 format = xfFormats[xf];
+    // The kind of number each cell format shows, worked out once after the workbook's records:
+    // a sheet may hold a million cells and the workbook thousands of formats.
+    std::vector<Kind> xfKinds;
+
+    void SortFormats() {
+        std::map<quint16, Kind> byFormat; // the first record of a number wins
         for (const auto& [index, text] : formats) {
-            if (index != format) continue;
-            if (!IsDateFormatText(text)) return Kind::Number;
-            const bool date = HasPart(text, "yde") || (HasPart(text, "m") && !HasPart(text, "hs"));
-            const bool time = HasPart(text, "hs");
-            return date && time ? Kind::DateTime : date ? Kind::Date : Kind::Time;
+            if (byFormat.count(index)) continue;
+            Kind kind = Kind::Number;
+            if (IsDateFormatText(text)) {
+                const bool date = HasPart(text, "yde") || (HasPart(text, "m") && !HasPart(text, "hs"));
+                const bool time = HasPart(text, "hs");
+                kind = date && time ? Kind::DateTime : date ? Kind::Date : Kind::Time;
+            }
+            byFormat.emplace(index, kind);
         }
-        return BuiltInKind(format);
+        xfKinds.clear();
+        for (quint16 format : xfFormats) {
+            const auto found = byFormat.find(format);
+            xfKinds.push_back(found != byFormat.end() ? found->second : BuiltInKind(format));
+        }
     }
+
+    Kind CellKind(quint16 xf) const { return xf < xfKinds.size() ? xfKinds[xf] : Kind::Number; }
 
     QString NumberCell(double v, quint16 xf) const {
         const Kind kind = CellKind(xf);
@@ -357,6 +370,7 @@ Book ReadGlobals(Records& records) {
         const QByteArray& d = r->data;
         switch (r->type) {
         case kEof:
+            book.SortFormats();
             return book;
         case kCodePage:
             book.codePage = U16(d, 0);
