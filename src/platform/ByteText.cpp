@@ -5,19 +5,15 @@
 
 namespace cp932 {
 
-// One converter per thread, reset before each use: opening the code page by name costs more than
-// converting a cell's text, and files hold hundreds of thousands of them.
 QByteArray Encode(const QString& text, bool* ok) {
-    thread_local QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
-    enc.resetState();
+    QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
     QByteArray out = enc.encode(text);
     if (ok) *ok = !enc.hasError();
     return out;
 }
 
 QString Decode(const QByteArray& bytes, bool* ok) {
-    thread_local QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
-    dec.resetState();
+    QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
     QString out = dec.decode(bytes);
     if (ok) *ok = !dec.hasError();
     return out;
