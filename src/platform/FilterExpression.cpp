@@ -164,22 +164,29 @@ private:
     int ParseOr() { return ParseChain(Token::Kind::Or, Node::Kind::Or, &FilterParser::ParseAnd); }
     int ParseAnd() { return ParseChain(Token::Kind::And, Node::Kind::And, &FilterParser::ParseNot); }
 
+    // Each NOT and bracket is one level of the descent: a text nested deeper than any filter the
+    // program writes is refused before it can use up the stack.
+    static constexpr int kMaxDepth = 100;
+
     int ParseNot() {
-        if (Peek().kind == Token::Kind::Not) {
-            Take();
+        const Token::Kind kind = Peek().kind;
+        if (kind != Token::Kind::Not && kind != Token::Kind::LParen) return ParseCompare();
+        if (m_depth == kMaxDepth) Fail(QStringLiteral("括弧か NOT の入れ子が深過ぎます"), Peek().pos);
+        Take();
+        ++m_depth;
+        int result;
+        if (kind == Token::Kind::Not) {
             Node n;
             n.kind = Node::Kind::Not;
             n.left = ParseNot();
-            return Add(n);
-        }
-        if (Peek().kind == Token::Kind::LParen) {
-            Take();
-            const int inner = ParseOr();
+            result = Add(n);
+        } else {
+            result = ParseOr();
             if (Peek().kind != Token::Kind::RParen) Fail(QStringLiteral("')' がありません"), Peek().pos);
             Take();
-            return inner;
         }
-        return ParseCompare();
+        --m_depth;
+        return result;
     }
 
     int ParseCompare() {
@@ -225,6 +232,7 @@ private:
     FilterExpression* m_out;
     std::vector<Token> m_tokens;
     size_t m_next = 0;
+    int m_depth = 0;
 };
 
 FilterExpression FilterExpression::Parse(const QString& text) {
@@ -283,9 +291,16 @@ bool FilterExpression::Eval(int node, const std::vector<FieldValue>& row) const 
     const Node& n = m_nodes[node];
     switch (n.kind) {
     case Node::Kind::And:
-        return Eval(n.left, row) && Eval(n.right, row);
-    case Node::Kind::Or:
-        return Eval(n.left, row) || Eval(n.right, row);
+    case Node::Kind::Or: {
+        // A chain "a and b and c" is grouped from the left, so its left side is the rest of the
+        // chain: walk it in a loop, however long it is. The comparisons have no side effects, so
+        // taking the terms from the right gives the same answer.
+        const bool stopOn = n.kind == Node::Kind::Or;
+        int at = node;
+        for (; m_nodes[at].kind == n.kind; at = m_nodes[at].left)
+            if (Eval(m_nodes[at].right, row) == stopOn) return stopOn;
+        return Eval(at, row);
+    }
     case Node::Kind::Not:
         return !Eval(n.left, row);
     case Node::Kind::Compare:

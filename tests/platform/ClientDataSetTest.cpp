@@ -368,6 +368,37 @@ TEST_F(MasterTest, AMalformedFilterThrowsAndTheFilterInForceStays) {
     EXPECT_EQ(ds.RecordCount(), 9);
 }
 
+// Filters nest to a depth of 100 brackets or NOTs; deeper is refused, not a stack overflow. A chain
+// of any length is evaluated without recursing through it.
+TEST_F(MasterTest, DeepFiltersAreRefusedAndLongChainsEvaluate) {
+    const auto nested = [](int depth, const QString& open, const QString& close) {
+        return open.repeated(depth) + "code = 36101" + close.repeated(depth);
+    };
+    ds.SetFiltered(true);
+    ds.SetFilter(nested(100, "(", ")"));
+    EXPECT_EQ(Codes(), std::vector<int>{36101});
+    ds.SetFilter(nested(100, "not ", "") + " or code = 10503");
+    EXPECT_EQ(Codes(), (std::vector<int>{10503, 36101}));
+    for (const QString& deep : {nested(101, "(", ")"), nested(101, "not ", ""), nested(2000, "(", ""),
+                                "(" + nested(50, "not (", ")") + ")"}) {
+        try {
+            ds.SetFilter(deep);
+            ADD_FAILURE() << "accepted a filter nested too deep";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.Message().contains(U("括弧か NOT の入れ子が深過ぎます")))
+                << e.Message().toStdString();
+        }
+        EXPECT_EQ(Codes(), (std::vector<int>{10503, 36101}));
+    }
+
+    QStringList terms(200000, "code <> 1");
+    ds.SetFilter(terms.join(" and ") + " and code = 10600");
+    EXPECT_EQ(Codes(), std::vector<int>{10600});
+    terms.fill("code = 1");
+    ds.SetFilter(terms.join(" or ") + " or code = 10600 or code = 36129");
+    EXPECT_EQ(Codes(), (std::vector<int>{10600, 36129}));
+}
+
 // The breakdown layout: stored amounts, and the amount and man-days recalculated by the program's
 // handler into internal calculated fields, summed by an aggregate.
 class BreakdownTest : public ::testing::Test {
