@@ -27,6 +27,9 @@ namespace {
 constexpr int MaxRows = 65536;
 constexpr int MaxCols = 256;
 constexpr qint64 MaxCells = 4'000'000;
+// A file larger than this is refused before it is read: the grid files of the program stay far
+// below it, and the reader's memory and time grow with the file.
+constexpr qint64 MaxFileBytes = 256ll * 1024 * 1024;
 
 struct Damaged {};
 struct TooLarge {};
@@ -102,9 +105,12 @@ public:
         if (at < 0 || at > s_.size()) throw Damaged{};
         at_ = at;
     }
-    // The next record; nothing at the stream's end. A record running past the end is damage.
+    // The next record; nothing at the stream's end. A record, or the four bytes of its type and
+    // length, running past the end is damage. Every record read moves on by at least those four
+    // bytes, so a stream cannot keep the reader going longer than its length allows.
     std::optional<Record> Next() {
-        if (at_ + 4 > s_.size()) return std::nullopt;
+        if (at_ >= s_.size()) return std::nullopt;
+        if (at_ + 4 > s_.size()) throw Damaged{};
         Record r;
         r.type = U16(s_, at_);
         const quint16 length = U16(s_, at_ + 2);
@@ -113,7 +119,8 @@ public:
         at_ += 4 + length;
         return r;
     }
-    quint16 PeekType() const { return at_ + 2 <= s_.size() ? U16(s_, at_) : 0; }
+    // The type of the next whole record header; 0 when none is left.
+    quint16 PeekType() const { return at_ + 4 <= s_.size() ? U16(s_, at_) : 0; }
 
 private:
     const QByteArray& s_;
@@ -340,8 +347,11 @@ QString RecordText(const Book& book, const QByteArray& data, qint64 at, const st
 // The CONTINUE records that follow the one just read.
 std::vector<QByteArray> Continues(Records& records) {
     std::vector<QByteArray> more;
-    while (records.PeekType() == kContinue)
-        more.push_back(records.Next()->data);
+    while (records.PeekType() == kContinue) {
+        std::optional<Record> r = records.Next();
+        if (!r) throw Damaged{};
+        more.push_back(std::move(r->data));
+    }
     return more;
 }
 
@@ -529,6 +539,8 @@ void ReadSheet(const Book& book, Records& records, WorkbookReadSheet& sheet) {
 WorkbookReadSheet ReadFirstSheet(const QString& path) {
     if (!QFileInfo(path).isFile())
         throw FileError(QStringLiteral("ファイルを開けません｡\r\n( %1 )").arg(path));
+    const ConvertError tooLarge(QStringLiteral("グリッドが大き過ぎて読み込めません｡\r\n( %1 )").arg(path));
+    if (QFileInfo(path).size() > MaxFileBytes) throw tooLarge;
     const QByteArray file = filebytes::Read(path);
     const ConvertError damaged(QStringLiteral("ﾜｰｸﾌﾞｯｸを読み込めません｡\r\n( %1 )").arg(path));
     std::optional<QByteArray> stream = compoundfile::ReadStream(file, QStringLiteral("Workbook"));
@@ -546,7 +558,7 @@ WorkbookReadSheet ReadFirstSheet(const QString& path) {
     } catch (const Damaged&) {
         throw damaged;
     } catch (const TooLarge&) {
-        throw ConvertError(QStringLiteral("グリッドが大き過ぎて読み込めません｡\r\n( %1 )").arg(path));
+        throw tooLarge;
     }
 }
 

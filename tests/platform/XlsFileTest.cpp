@@ -5,6 +5,7 @@
 #include "platform/XlsFile.h"
 #include "support/TestFolder.h"
 
+#include <QFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -271,6 +272,13 @@ TEST(XlsFile, ReadsVersion5TextsInTheirCodePage) {
     ExpectCells(read, {{0, 0, "ダクト 保温"}, {0, 1, "2000-01-01"}, {0, 2, "ダクト 保温"}});
 }
 
+// The stream up to the end of the first `record` in it, then `tail`.
+QByteArray CutAfter(const QByteArray& stream, const QByteArray& record, const QByteArray& tail) {
+    const qsizetype at = stream.indexOf(record);
+    EXPECT_GE(at, 0);
+    return stream.left(at + record.size()) + tail;
+}
+
 // Each spoils a good workbook in one place; every one is refused with the damaged-file message.
 TEST(XlsFile, RefusesDamagedFilesWithoutReadingPastThem) {
     const QByteArray stream = Biff8(SharedStrings(), SheetCells());
@@ -313,6 +321,35 @@ TEST(XlsFile, RefusesDamagedFilesWithoutReadingPastThem) {
              return Compound("Workbook", Biff8(Rec(0x00FC, U32(1) + U32(1) + U16(4) + "\1ab"), {})).bytes;
          }},
         {"no worksheet", [&] { return Compound("Workbook", Bof(0x0600, 5) + Eof()).bytes; }},
+        // Two or three bytes of a CONTINUE record's type left at the stream's end, after each kind
+        // of record that takes the CONTINUE records following it.
+        {"a continuation header cut after the shared strings",
+         [&] { return Compound("Workbook", CutAfter(stream, SharedStrings(), "\x3C\x00")).bytes; }},
+        {"a continuation header cut after a format",
+         [&] {
+             const QByteArray format = Rec(0x041E, U16(0xA4) + U16(8) + QByteArray(1, '\0') + "yyyy/m/d");
+             return Compound("Workbook", CutAfter(stream, format, "\x3C\x00\x01")).bytes;
+         }},
+        {"a continuation header cut after a label",
+         [&] {
+             const QByteArray label =
+                 Rec(0x0204, Cell(0, 0) + U16(2) + QByteArray(1, '\1') + Wide(QStringLiteral("配管")));
+             QByteArray s = Biff8(SharedStrings(), label);
+             return Compound("Workbook", s.left(s.size() - 4) + "\x3C\x00\x05").bytes;
+         }},
+        {"a continuation header cut after a formula's text",
+         [&] {
+             const QByteArray text =
+                 Rec(0x0006, Cell(0, 0) + QByteArray("\0\0\0\0\0\0\xFF\xFF", 8) + QByteArray(6, '\0')) +
+                 Rec(0x0207, U16(1) + QByteArray(1, '\0') + "x");
+             QByteArray s = Biff8(SharedStrings(), text);
+             return Compound("Workbook", s.left(s.size() - 4) + "\x3C\x00").bytes;
+         }},
+        {"the reproducer of the endless read",
+         [&] {
+             return TestFolder::readFile(
+                 TestFolder::sourcePath("fuzz/crashes/xls/continue-header-at-stream-end"));
+         }},
         {"a sheet that never ends", [&] {
              QByteArray s = Biff8(SharedStrings(), SheetCells());
              return Compound("Workbook", s.left(s.size() - 4)).bytes;
@@ -338,11 +375,20 @@ TEST(XlsFile, RefusesASheetOfMoreCellsThanAGridLoads) {
     TestFolder folder;
     const QString path =
         folder.writeFile("big.xls", Compound("Workbook", Biff8(SharedStrings(), cells)).bytes);
-    try {
-        xlsfile::ReadFirstSheet(path);
-        ADD_FAILURE() << "read";
-    } catch (const ConvertError& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("グリッドが大き過ぎて読み込めません｡")));
+    // A file larger than any grid file is refused before it is read.
+    const QString huge = folder.writeFile("huge.xls", Compound("Workbook", Biff8(SharedStrings(), {})).bytes);
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.resize(257ll * 1024 * 1024)); // sparse: no disk is written
+    }
+    for (const QString& p : {path, huge}) {
+        try {
+            xlsfile::ReadFirstSheet(p);
+            ADD_FAILURE() << p.toStdString() << ": read";
+        } catch (const ConvertError& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("グリッドが大き過ぎて読み込めません｡")))
+                << p.toStdString();
+        }
     }
 }
 
