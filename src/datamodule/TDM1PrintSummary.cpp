@@ -21,6 +21,7 @@ constexpr int kLine = printpage::SummaryLineHeight;
 constexpr int kRows = printpage::DataRowsPerPage(kLine);
 constexpr int kWorkRows = 90;
 constexpr int kWorkCols = 5;
+constexpr long double kM2PerTsubo = 3.3058L;
 // The grand total of two summaries stands in this row, or below the last item when they reach it.
 constexpr int kGrandTotalRow = 54;
 constexpr int kLeft = printpage::SummaryRules[0];
@@ -91,15 +92,25 @@ void TDM1::PrintSummary(StringGrid& grid, int mode) {
     put(4, 0, QStringLiteral("概 要"));
     put(1, 1, grid.Cells(2, 1));
 
-    // The unit costs of the totals follow the basis chosen in the summary's header, rounded as
-    // the summary grids round them on the screen.
-    const int trade = TradeOfTag(grid.Tag());
-    const auto unitCost = [&](qint64 amount) {
-        QString text;
-        FormatUnitCost(CheckedInt32(amount), trade, text);
-        return text;
-    };
     const auto thousands = [](qint64 amount) { return FormatFloat(QStringLiteral("#,###"), amount); };
+    // The unit costs of the totals follow the basis named in the work grid's header: per tsubo and
+    // per m² to the 100 yen, per dwelling to the 1,000 yen. The printed m² cost is coarser than the
+    // 10 yen of the summary grid's own total row; "0" (drawn blank) without a divisor.
+    const QString basis = work.Cells(2, 0);
+    const long double area = m_fm1.gEt_HoMen;
+    const long double dwellings = static_cast<long double>(Round(TextToValue(m_fm1.Label_ko.Caption())));
+    const auto unitCost = [&](qint64 amount) {
+        int step = 100;
+        long double divisor = area;
+        if (basis.contains(QStringLiteral("坪"))) {
+            divisor = area / kM2PerTsubo;
+        } else if (basis.contains(QStringLiteral("戸"))) {
+            step = 1000;
+            divisor = dwellings;
+        }
+        if (divisor <= 0) return QStringLiteral("0");
+        return thousands(RoundUnitCost(step, static_cast<long double>(amount) / divisor));
+    };
     const bool pair = IsPairMode(mode);
     int row = 3;
     int item = 1;

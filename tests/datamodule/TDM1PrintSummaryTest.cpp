@@ -4,6 +4,7 @@
 #include "platform/ByteText.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/XlsxFile.h"
 
 #include <QDir>
 
@@ -67,8 +68,9 @@ TEST_F(PrintSummary, OneTradeLaysOutItsItemsAndTotalInTheWorkGrid) {
     EXPECT_EQ(Row(3), QString::fromUtf8("1|item 3-1|1,230|1,234,567|outline 3-1"));
     EXPECT_EQ(Row(4), QString::fromUtf8("||||more 3-1"));
     EXPECT_EQ(Row(5), QString::fromUtf8("2|item 3-3|500|500,000|outline 3-3"));
-    // Three rows below the last item the total, its unit cost rounded as the summary's own total.
-    EXPECT_EQ(Row(10), QString::fromUtf8("|　　　　　計|1,730|1,734,567|"));
+    // Three rows below the last item the total, its m² unit cost to the 100 yen where the grid's
+    // own total row shows it to the 10 yen.
+    EXPECT_EQ(Row(10), QString::fromUtf8("|　　　　　計|1,700|1,734,567|"));
     EXPECT_EQ(sanitary.Cells(6, sanitary.RowCount() - 1), "1,730");
     for (int row : {7, 8, 9, 11, 54})
         EXPECT_EQ(Row(row), "||||") << row;
@@ -123,11 +125,11 @@ TEST_F(PrintSummary, ThePageDrawsTheWorkGridInTwoLineItems) {
 TEST_F(PrintSummary, TwoTradesCloseWithTheGrandTotalInRow54) {
     dm1().PrintSummary(fm1().MOGrid30, 11);
     // One row between the items and the total; the second trade begins three rows below it.
-    EXPECT_EQ(Row(8), QString::fromUtf8("|　　　　　計|1,730|1,734,567|"));
+    EXPECT_EQ(Row(8), QString::fromUtf8("|　　　　　計|1,700|1,734,567|"));
     EXPECT_EQ(Row(11), QString::fromUtf8("|空調設備工事|||"));
     EXPECT_EQ(Row(13), QString::fromUtf8("3|item 4-1||2,000,000|outline 4-1"));
     EXPECT_EQ(Row(16), QString::fromUtf8("|　　　　　計|2,000|2,000,000|"));
-    EXPECT_EQ(Row(54), QString::fromUtf8("|　　　　　合　計|3,730|3,734,567|"));
+    EXPECT_EQ(Row(54), QString::fromUtf8("|　　　　　合　計|3,700|3,734,567|"));
     EXPECT_EQ(Printed().PageCount(), 1);
 }
 
@@ -138,10 +140,10 @@ TEST_F(PrintSummary, ALongSummaryGoesOnAfterThePageAndItsTotalFollowsTheLastRow)
     // 30 items from row 3: the 26th stands in row 53 with its second line in 54, which stays.
     EXPECT_EQ(Row(53), QString::fromUtf8("26|item 3-26||1,000|outline 3-26"));
     EXPECT_EQ(Row(54), QString::fromUtf8("||||more 3-26"));
-    EXPECT_EQ(Row(64), QString::fromUtf8("|　　　　　計|30|30,000|"));
+    EXPECT_EQ(Row(64), QString::fromUtf8("|　　　　　計|100|30,000|")); // never below the step
     EXPECT_EQ(Row(69), QString::fromUtf8("31|item 4-1||2,000,000|outline 4-1"));
     EXPECT_EQ(Row(72), QString::fromUtf8("|　　　　　計|2,000|2,000,000|"));
-    EXPECT_EQ(Row(76), QString::fromUtf8("|　　　　　合　計|2,030|2,030,000|"));
+    EXPECT_EQ(Row(76), QString::fromUtf8("|　　　　　合　計|2,000|2,030,000|"));
     // Rows 57 on are the second page, under the titles again.
     const PrintDocument& doc = Printed();
     ASSERT_EQ(doc.PageCount(), 2);
@@ -155,9 +157,44 @@ TEST_F(PrintSummary, ALongSummaryGoesOnAfterThePageAndItsTotalFollowsTheLastRow)
     Items(fm1().MOGrid40, "空調設備工事", 4, more);
     dm1().PrintSummary(fm1().MOGrid30, 11);
     EXPECT_EQ(Row(167), QString::fromUtf8("80|item 4-50||10|outline 4-50"));
-    EXPECT_EQ(Row(174), QString::fromUtf8("|　　　　　合　計|30|30,500|"));
+    EXPECT_EQ(Row(174), QString::fromUtf8("|　　　　　合　計|100|30,500|"));
     EXPECT_EQ(work().RowCount(), 175);
     EXPECT_EQ(Printed().PageCount(), 4);
+}
+
+// The printed and exported unit cost of a total, by the basis the summary's header names: per m²
+// and per tsubo to the 100 yen, per dwelling to the 1,000 yen (1000 m², 20 dwellings).
+TEST_F(PrintSummary, TheTotalsUnitCostIsRoundedByThePrintsRule) {
+    const struct {
+        const char* header;
+        int total;
+        const char* screen; // the summary grid's own total row
+        const char* printed;
+    } cases[] = {
+        {"m2単価  ▼", 620000, "620", "600"},        {"m2単価  ▼", 649999, "650", "600"},
+        {"m2単価  ▼", 650000, "650", "700"},        {"坪単価  ▼", 3305800, "10,900", "10,900"},
+        {"戸単価  ▼", 1734567, "87,000", "87,000"},
+    };
+    for (const auto& c : cases) {
+        StringGrid& sanitary = fm1().MOGrid30;
+        Items(sanitary, "衛生設備工事", 3, {{"Y", c.total}});
+        sanitary.SetCells(6, 0, QString::fromUtf8(c.header));
+        dm1().CalcSummaryUnitCosts(sanitary, 7);
+        EXPECT_EQ(sanitary.Cells(6, sanitary.RowCount() - 1), c.screen) << c.header << c.total;
+        dm1().PrintSummary(sanitary, 0);
+        EXPECT_EQ(work().Cells(2, 8), c.printed) << c.header << c.total;
+        EXPECT_EQ(TextAt(Printed().Pages()[0], XCost, Bottom(9)), c.printed) << c.header << c.total;
+    }
+
+    // The summary workbook carries the printed figure.
+    Items(fm1().MOGrid30, "衛生設備工事", 3, {{"Y", 620000}});
+    const QString path = folder().filePath("summary.xlsx");
+    services().files.QueuePath(path);
+    dm1().PrintSummary(fm1().MOGrid30, 8);
+    const auto sheets = xlsxfile::Read(path);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].Value(8, 0), QString::fromUtf8("　　　　　計"));
+    EXPECT_EQ(sheets[0].Value(8, 1), "600");
 }
 
 TEST_F(PrintSummary, TheWorkbookChoiceHandsTheWorkGridToTheExport) {
