@@ -117,9 +117,9 @@ void DrawBreakdownRows(PrintDocument& doc, const ClientDataSet& work, const Work
         if (!code.IsNull() && code.AsInteger() != 0)
             DrawCell(doc, CCode, line, code.AsString(), Align::Center);
         DrawCell(doc, CMei, line, value(CMei).AsString(), Align::Left);
-        // A subtotal marks its empty specification and unit with "0".
-        const QString siyo = value(CSiyo).AsString();
-        if (!ratesFollow && siyo != QLatin1String("0")) DrawCell(doc, CSiyo, line, siyo, Align::Left);
+        // The specification is drawn as stored, also the "0" of a subtotal or total line; only
+        // the code and unit cells leave a "0" blank.
+        if (!ratesFollow) DrawCell(doc, CSiyo, line, value(CSiyo).AsString(), Align::Left);
         const QString tai = value(CTai).AsString();
         if (tai != QLatin1String("0")) DrawCell(doc, CTai, line, tai, Align::Center);
         DrawCell(doc, CSu, line, Number(value(CSu), "#,###"), Align::Right);

@@ -160,7 +160,7 @@ TEST_F(PrintBreakdown, AFramePrintsItsLinesWithTheSubtotalOnOnePage) {
         {XKin, 7, "9,999"},
         {XCode, 8, "11000"},
         {XMei, 8, "          計"},
-        {XSiyo, 8, ""},
+        {XSiyo, 8, ""}, // still below the labour line
         {XTai, 8, ""},
         {XSu, 8, ""},
         {XKin, 8, "45,307"},
@@ -326,6 +326,9 @@ TEST_F(PrintTrade, TheSummaryAndEachPricedWorkItemStartOnTheirOwnPages) {
     EXPECT_EQ(Record(145), QString::fromUtf8("11201|3310|line 1||ｍ|100"));
     EXPECT_EQ(Printed().PageCount(), 4);
     EXPECT_EQ(TextAt(Printed().Pages()[0], XKin, Bottom(10)), "6,100");
+    EXPECT_EQ(TextAt(Printed().Pages()[0], XSiyo, Bottom(10)), "0"); // the 合計 line's, as stored
+    EXPECT_EQ(TextAt(Printed().Pages()[0], XTai, Bottom(10)), "");
+    EXPECT_EQ(TextAt(Printed().Pages()[1], XSiyo, Bottom(5)), "0"); // a breakdown's subtotal
 
     // The shared frame still shows the work item its choice names.
     StringGrid& shared = fm1().FrameMu304.tmsCGridMu;
