@@ -33,12 +33,12 @@ const std::vector<QStringList> kFrameLines = {
 class Excel : public ProgramFixture {
 protected:
     // The frame grid: header, the lines, the total row.
-    void FillFrame(StringGrid& grid) {
+    void FillFrame(StringGrid& grid, const std::vector<QStringList>& lines = kFrameLines) {
         grid.SetColCount(13);
-        grid.SetRowCount(int(kFrameLines.size()) + 2);
-        for (size_t i = 0; i < kFrameLines.size(); ++i)
+        grid.SetRowCount(int(lines.size()) + 2);
+        for (size_t i = 0; i < lines.size(); ++i)
             for (int c = 0; c < 12; ++c)
-                grid.SetCells(c + 1, int(i) + 1, kFrameLines[i][c]);
+                grid.SetCells(c + 1, int(i) + 1, lines[i][c]);
         grid.SetCells(1, grid.RowCount() - 1, ".計");
         grid.SetCells(7, grid.RowCount() - 1, "146,000");
     }
@@ -102,6 +102,33 @@ TEST_F(Excel, AFrameWorkbookCarriesTheFormulasOfItsLines) {
     EXPECT_EQ(s.Value(6, 1), "=HYPERLINK(\"x\")");
     EXPECT_EQ(s.Value(13, 6), "146000");
     EXPECT_EQ(s.Value(7, 5), "3000");
+}
+
+// A block in two parts: the equipment up to its labour total, then the pipes up to the
+// consumables and the labour line. When the module writes no blank line after the labour total, a
+// line with man-days follows it directly; the program's labour line counts it, and so does Excel.
+TEST_F(Excel, ALabourLineTakesTheManDaysOfEveryLineAfterTheLabourTotal) {
+    const std::vector<QStringList> lines = {
+        {"10020", " # 給水設備工事", "", "", "", "", "", "", "", "", "1", "3220"},
+        {"", "", "", "", "", "", "", "", "", " (cd)､掛率､他", "2", "3221"},
+        {"18611", "給水ﾎﾟﾝﾌﾟ", "", "台", "1", "100,000", "100,000", "2.0000", "2.000", " (41) 1.00 A", "3",
+         "3222"},
+        {"10790", "機器取付調整費", "", "式", "1", "50,000", "50,000", "2.0000", "2.000", " @ 25,000", "4",
+         "3222"},
+        {"11501", "給水管", "20A", "ｍ", "5", "1,000", "5,000", "0.1000", "0.500", " (11) 1.00 b", "5",
+         "3222"},
+        {"10933", "( 屋内給水管 )", "", "", "", "", "", "", "", "", "6", "3222"},
+        {"11501", "給水管", "20A", "ｍ", "10", "1,000", "10,000", "0.1000", "1.000", " (11) 1.00 b", "7",
+         "3222"},
+        {"10760", "雑材消耗品", "", "式", "1", "1,000", "1,000", "", "", " A:0.050,B:0.100", "8", "3223"},
+        {"10771", "労務費2", "", "式", "1", "38,000", "38,000", "1.5000", "1.500", " @ 25,000", "9", "3223"},
+    };
+    StringGrid grid("tmsCGridMu", 301);
+    FillFrame(grid, lines);
+    const auto sheets = Export(grid, 301);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].Formula(4, 8), "SUM(I4:I4)");
+    EXPECT_EQ(sheets[0].Formula(9, 8), "ROUND(SUM(I6:I8), 3)"); // 0.5 + 1.0, as the program
 }
 
 TEST_F(Excel, InRowOnlyKeepsTheValuesOfTheCrossRowCells) {
