@@ -306,3 +306,32 @@ TEST_F(MainWindowLifecycle, OpeningAProjectThatWasNotReadLeavesNoProjectOpen) {
     EXPECT_EQ(services().messages.Shown().back().text,
               QStringLiteral("目的のファイルを、オープンできませんでした。"));
 }
+
+namespace {
+
+TEST_F(MainWindowLifecycle, HelpContentsSaysWhyTheHelpFileDoesNotOpen) {
+    fm1().FormCreate();
+    const QString help = folder().filePath(QStringLiteral("QX_VamMe.chm"));
+    fm1().Contents1.Click();
+    EXPECT_TRUE(services().shell.Opened().isEmpty());
+    ASSERT_EQ(services().messages.Shown().size(), 1u);
+    EXPECT_EQ(lastMessage().text, U("ヘルプファイル QX_VamMe.chm が見つかりません｡\r\n( ") + help + U(" )"));
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Warning);
+    EXPECT_TRUE(lastMessage().positioned);
+
+    folder().writeFile(QStringLiteral("QX_VamMe.chm"), "ITSF");
+    services().shell.opensDocuments = false;
+    fm1().Contents1.Click();
+    EXPECT_EQ(services().shell.Opened(), QStringList{help});
+    ASSERT_EQ(services().messages.Shown().size(), 2u);
+    EXPECT_EQ(lastMessage().text,
+              U("ヘルプファイル QX_VamMe.chm を開けませんでした｡\r\n( ") + help +
+                  U(" )\r\nヘルプファイルを開くプログラムが無いか､起動できませんでした｡"));
+
+    services().shell.opensDocuments = true;
+    fm1().Contents1.Click();
+    EXPECT_EQ(services().shell.Opened().size(), 2);
+    EXPECT_EQ(services().messages.Shown().size(), 2u); // opened: nothing to say
+}
+
+} // namespace
