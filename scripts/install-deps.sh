@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config clang-format lld
-  qt6-base-dev libqt6printsupport6 qt6-qpa-plugins
+  qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n
   libxlsxwriter-dev libminizip-dev zlib1g-dev
   libreoffice-calc-nogui
   libgtest-dev libgmock-dev googletest libbenchmark-dev

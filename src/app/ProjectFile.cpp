@@ -24,6 +24,7 @@
 #include "trades/sanitary/SanitaryPage.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 
 #include <cmath>
 #include <limits>
@@ -579,13 +580,20 @@ bool FileCommand(TFm1& fm1, int mode, const QString& fileName) {
     FileDialogRequest request;
     request.defaultExt = QStringLiteral("vam");
     request.filter = kFilter;
+    // The dialogs start where the user keeps the projects: the folder of the last one opened or saved.
+    request.initialDir = fm1.LastProjectFolder;
+    const auto remember = [&fm1](const QString& path) {
+        fm1.LastProjectFolder = QFileInfo(path).absolutePath();
+    };
     switch (mode) {
     case 0: {
         if (!fm1.Svc().files) return false;
         const QString path = fm1.Svc().files->Open(request);
         if (path.isEmpty()) return false;
         fm1.ShowProgress(0);
-        return LoadAndRefresh(fm1, path);
+        if (!LoadAndRefresh(fm1, path)) return false;
+        remember(path);
+        return true;
     }
     case 1: {
         request.overwritePrompt = true;
@@ -601,12 +609,15 @@ bool FileCommand(TFm1& fm1, int mode, const QString& fileName) {
                             MsgIcon::Warning, {MsgButton::OK});
             return false;
         }
+        remember(path);
         fm1.ShowProgress(100);
         fm1.ShowMessage(QStringLiteral("作業データを保存しました。"), MsgIcon::Confirmation, {MsgButton::OK});
         return true;
     }
     case 3:
-        return LoadAndRefresh(fm1, fileName);
+        if (!LoadAndRefresh(fm1, fileName)) return false;
+        remember(fileName);
+        return true;
     default:
         return false;
     }

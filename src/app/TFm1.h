@@ -770,6 +770,9 @@ public:
     QString gCmbStr;
     int gVer = 0;
     bool ProjectOpened = false;
+    // The folder of the project file last opened or saved, where the project dialogs start; empty
+    // until one was.
+    QString LastProjectFolder;
     int DlgOffsetX = 0;
     int DlgOffsetY = 0;
     bool kFlgSt = true;

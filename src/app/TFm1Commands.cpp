@@ -6,6 +6,7 @@
 #include "datamodule/TDM1.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 void TFm1::FileNew1Execute() {
     int index = Panel_yoto.Tag();
@@ -45,8 +46,19 @@ void TFm1::FileExit1Execute() {
 }
 
 void TFm1::Contents1Click() {
-    if (m_services.shell)
-        m_services.shell->OpenDocument(QDir(m_programFolder).filePath(QStringLiteral("QX_VamMe.chm")));
+    const QString path = QDir(m_programFolder).filePath(QStringLiteral("QX_VamMe.chm"));
+    // The help file is not always installed beside the program: the command says so rather than
+    // doing nothing.
+    if (!QFileInfo(path).isFile()) {
+        ShowMessage(QStringLiteral("ヘルプファイル QX_VamMe.chm が見つかりません｡\r\n( %1 )").arg(path),
+                    MsgIcon::Warning, {MsgButton::OK});
+        return;
+    }
+    if (!m_services.shell || !m_services.shell->OpenDocument(path))
+        ShowMessage(QStringLiteral("ヘルプファイル QX_VamMe.chm を開けませんでした｡\r\n( %1 )\r\n"
+                                   "ヘルプファイルを開くプログラムが無いか､起動できませんでした｡")
+                        .arg(path),
+                    MsgIcon::Warning, {MsgButton::OK});
 }
 
 void TFm1::HelpAbout1Execute() {

@@ -77,6 +77,10 @@ QString TryWrite(const QString& path, const QByteArray& bytes) {
         if (n <= 0) return ReasonOf(file, true); // the temporary file goes, the old file stays
         done += n;
     }
+    // A small file stays in the device's buffer until it is flushed, and commit() reports a failed
+    // flush as success with the temporary file cut short: the flush is checked first.
+    errno = 0;
+    if (!file.flush()) return ReasonOf(file, true);
     errno = 0;
     if (!file.commit()) return ReasonOf(file, true);
     return QString();

@@ -3,6 +3,7 @@
 #include "platform/ByteText.h"
 #include "platform/Errors.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -306,3 +307,75 @@ TEST_F(MainWindowLifecycle, OpeningAProjectThatWasNotReadLeavesNoProjectOpen) {
     EXPECT_EQ(services().messages.Shown().back().text,
               QStringLiteral("目的のファイルを、オープンできませんでした。"));
 }
+
+namespace {
+
+TEST_F(MainWindowLifecycle, HelpContentsSaysWhyTheHelpFileDoesNotOpen) {
+    fm1().FormCreate();
+    const QString help = folder().filePath(QStringLiteral("QX_VamMe.chm"));
+    fm1().Contents1.Click();
+    EXPECT_TRUE(services().shell.Opened().isEmpty());
+    ASSERT_EQ(services().messages.Shown().size(), 1u);
+    EXPECT_EQ(lastMessage().text, U("ヘルプファイル QX_VamMe.chm が見つかりません｡\r\n( ") + help + U(" )"));
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Warning);
+    EXPECT_TRUE(lastMessage().positioned);
+
+    folder().writeFile(QStringLiteral("QX_VamMe.chm"), "ITSF");
+    services().shell.opensDocuments = false;
+    fm1().Contents1.Click();
+    EXPECT_EQ(services().shell.Opened(), QStringList{help});
+    ASSERT_EQ(services().messages.Shown().size(), 2u);
+    EXPECT_EQ(lastMessage().text,
+              U("ヘルプファイル QX_VamMe.chm を開けませんでした｡\r\n( ") + help +
+                  U(" )\r\nヘルプファイルを開くプログラムが無いか､起動できませんでした｡"));
+
+    services().shell.opensDocuments = true;
+    fm1().Contents1.Click();
+    EXPECT_EQ(services().shell.Opened().size(), 2);
+    EXPECT_EQ(services().messages.Shown().size(), 2u); // opened: nothing to say
+}
+
+} // namespace
+
+namespace {
+
+class ProjectDialogs : public StartedProgramFixture {
+protected:
+    QString StartFolderOfOpen() {
+        services().files.QueuePath(QString()); // looked at, then cancelled
+        fm1().FileOpen1.Click();
+        return services().files.Requests().back().request.initialDir;
+    }
+    QString Subfolder(const QString& name) {
+        QDir().mkpath(folder().filePath(name));
+        return folder().filePath(name);
+    }
+};
+
+TEST_F(ProjectDialogs, OpenAndSaveStartInTheFolderOfTheLastProjectOpenedOrSaved) {
+    EXPECT_EQ(StartFolderOfOpen(), QString()); // no project yet: the dialog's own choice
+
+    const QString saved = Subfolder(U("案件A")) + U("/集合住宅.vam");
+    services().files.QueuePath(saved);
+    fm1().FileSaveAs1.Click();
+    ASSERT_TRUE(QFile::exists(saved));
+    EXPECT_EQ(StartFolderOfOpen(), Subfolder(U("案件A")));
+
+    const QString copied = Subfolder(U("案件B")) + U("/写し.vam");
+    QFile::copy(saved, copied);
+    services().files.QueuePath(copied);
+    fm1().FileOpen1.Click();
+    ASSERT_TRUE(fm1().ProjectOpened);
+    services().files.QueuePath(QString());
+    fm1().FileSave1.Click();
+    EXPECT_EQ(services().files.Requests().back().request.initialDir, Subfolder(U("案件B")));
+
+    // A file that could not be opened is no project: the dialog stays where it was.
+    const QString damaged = Subfolder(U("案件C")) + U("/壊れた.vam");
+    folder().writeFile(U("案件C/壊れた.vam"), "not a project");
+    services().files.QueuePath(damaged);
+    fm1().FileOpen1.Click();
+    EXPECT_EQ(StartFolderOfOpen(), Subfolder(U("案件B")));
+}
+
+} // namespace

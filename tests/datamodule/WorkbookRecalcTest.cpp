@@ -13,6 +13,7 @@
 #include "support/SectionRun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -38,29 +39,69 @@ void WriteRecalcProfile(const QString& profile) {
 }
 
 // Every input converted, recalculated, to a workbook of the same name in outDir, of the format
-// that the extension names.
+// that the extension names. LibreOffice that dies abnormally (a signal, an abort on a first start
+// in a new profile) gets one more run in a new profile; one that reports a failure does not.
 bool Recalculate(const QString& soffice, const QString& folder, const QStringList& inputs,
                  const QString& outDir, QString& log, const QString& format = "xlsx") {
-    const QString profile = folder + "/lo-profile";
-    WriteRecalcProfile(profile);
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList args{"-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(),
-                     "--headless",
-                     "--norestore",
-                     "--convert-to",
-                     format,
-                     "--outdir",
-                     outDir};
-    process.start(soffice, args + inputs);
-    const bool finished = process.waitForFinished(240000);
-    log = QString::fromLocal8Bit(process.readAll());
-    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    log.clear();
+    for (int run = 1; run <= 2; ++run) {
+        const QString profile = folder + "/lo-profile";
+        QDir(profile).removeRecursively();
+        WriteRecalcProfile(profile);
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        QStringList args{"-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(),
+                         "--headless",
+                         "--norestore",
+                         "--convert-to",
+                         format,
+                         "--outdir",
+                         outDir};
+        process.start(soffice, args + inputs);
+        const bool finished = process.waitForFinished(240000);
+        log += QString::fromLocal8Bit(process.readAll());
+        if (!finished) return false;
+        // Its launcher passes a death by a signal on as an exit code above 128.
+        const bool died = process.exitStatus() == QProcess::CrashExit || process.exitCode() > 128;
+        if (!died) return process.exitCode() == 0;
+        log += QStringLiteral("\n(LibreOffice died abnormally, run %1)\n").arg(run);
+    }
+    return false;
 }
 
 double Number(const QString& text) {
     double v = 0;
     return WorkbookSheet::ReadNumber(text, v) ? v : 0;
+}
+
+// The retry of Recalculate, with stand-ins for LibreOffice that count their runs.
+TEST(LibreOfficeRun, RunsOnceMoreOnlyWhenLibreOfficeDiedAbnormally) {
+    struct Case {
+        const char* what;
+        const char* firstRun;
+        const char* laterRuns;
+        bool converted;
+        int runs;
+    } cases[] = {
+        {"aborts once", "kill -ABRT $$", "exit 0", true, 2},
+        {"its launcher reports an abort", "exit 134", "exit 0", true, 2},
+        {"aborts every time", "kill -ABRT $$", "kill -ABRT $$", false, 2},
+        {"reports a conversion error", "echo 'Error: source file could not be loaded'; exit 1", "exit 0",
+         false, 1},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        const QString runs = folder.filePath("runs");
+        const QString script = folder.writeFile(
+            "soffice", QStringLiteral("#!/bin/sh\necho run >> '%1'\n"
+                                      "if [ \"$(wc -l < '%1')\" -eq 1 ]; then %2; else %3; fi\n")
+                           .arg(runs, c.firstRun, c.laterRuns)
+                           .toUtf8());
+        QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner);
+        QString log;
+        EXPECT_EQ(Recalculate(script, folder.path(), {"in.xlsx"}, folder.path(), log), c.converted) << c.what;
+        EXPECT_EQ(TestFolder::readFile(runs).count('\n'), c.runs) << c.what;
+    }
 }
 
 class WorkbookRecalc : public StartedProgramFixture {

@@ -50,21 +50,28 @@ private:
 TEST(FileBytes, AWriteThatCannotFinishNamesTheFileAndTheReasonAndKeepsTheOldFile) {
     TestFolder folder;
     const QString path = folder.writeFile(QStringLiteral("Vam_Work/GrdDat_P_.dat"), "old contents");
-    const QByteArray bytes(64 * 1024, 'x');
-    {
-        const NearlyFullDisk disk(100);
-        // Qt reports a cut-short write as "Unknown error": the reason comes from the system.
-        EXPECT_EQ(FailureOf([&] { filebytes::Write(path, bytes); }),
-                  U("ファイルに書き込めません｡\r\n( ") + path + U(" )\r\nファイルが大き過ぎます｡"));
+    // A large file is written past Qt's buffer at once; a small one (an ini, a page data file)
+    // reaches the disk only when the buffer is flushed.
+    for (const qsizetype size : {qsizetype(64 * 1024), qsizetype(1000)}) {
+        const QByteArray bytes(size, 'x');
+        {
+            const NearlyFullDisk disk(100);
+            // Qt reports a cut-short write as "Unknown error": the reason comes from the system.
+            EXPECT_EQ(FailureOf([&] { filebytes::Write(path, bytes); }),
+                      U("ファイルに書き込めません｡\r\n( ") + path + U(" )\r\nファイルが大き過ぎます｡"))
+                << size;
+        }
+        EXPECT_EQ(TestFolder::readFile(path), QByteArray("old contents")) << size;
+        EXPECT_EQ(
+            QDir(folder.filePath(QStringLiteral("Vam_Work"))).entryList(QDir::Files | QDir::Hidden).size(),
+            1)
+            << size; // no temporary file left behind
     }
-    EXPECT_EQ(TestFolder::readFile(path), QByteArray("old contents"));
-    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("Vam_Work"))).entryList(QDir::Files | QDir::Hidden).size(),
-              1); // no temporary file left behind
 
     const QString readOnly = QFileInfo(path).absolutePath();
     const ReadOnlyFolder locked(readOnly);
     if (!locked.Effective()) GTEST_SKIP() << "this machine lets every folder be written";
-    EXPECT_EQ(FailureOf([&] { filebytes::Write(path, bytes); }),
+    EXPECT_EQ(FailureOf([&] { filebytes::Write(path, QByteArray(1000, 'x')); }),
               U("ファイルに書き込めません｡\r\n( ") + path + U(" )\r\n書き込みが許可されていません｡"));
     EXPECT_EQ(TestFolder::readFile(path), QByteArray("old contents"));
 }

@@ -37,7 +37,7 @@ QString FakeFileDialogs::Save(const FileDialogRequest& request) {
 
 bool FakeShell::OpenDocument(const QString& pathOrUrl) {
     m_opened.append(pathOrUrl);
-    return true;
+    return opensDocuments;
 }
 
 bool FakeShell::StartProgram(const QString& program, const QStringList& arguments) {

@@ -56,7 +56,8 @@ private:
     std::vector<Shown> m_requests;
 };
 
-// The shell: records what was opened and started, and reports success.
+// The shell: records what was opened and started, and reports success (or, for documents, what
+// opensDocuments says: false as on a desktop without a program for the file).
 class FakeShell : public ShellService {
 public:
     struct Started {
@@ -71,6 +72,7 @@ public:
     const std::vector<Started>& StartedPrograms() const { return m_started; }
     // Runs as a program is started, so a test can look at the files at that moment.
     std::function<void(const Started&)> onStart;
+    bool opensDocuments = true;
 
 private:
     QStringList m_opened;

@@ -16,6 +16,7 @@
 #include "platform/qt/MenuItemBinding.h"
 #include "platform/qt/PageControlBinding.h"
 #include "platform/qt/QtFontFamilies.h"
+#include "platform/qt/QtTranslations.h"
 #include "platform/qt/StatusBarBinding.h"
 
 #include <QAction>
@@ -169,6 +170,8 @@ QString MainWindow::ApplicationTitle() {
 
 void MainWindow::PrepareApplication() {
     QApplication::setApplicationName(ApplicationTitle());
+    // Without the files the dialogs stay in English: nothing the user must be told.
+    qttranslations::InstallJapanese();
     const QString family = fontfamilies::ForUserInterface();
     if (family.isEmpty()) return; // Qt's own choice still finds a substitute for Japanese glyphs
     QFont font = QApplication::font();

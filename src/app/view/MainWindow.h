@@ -26,7 +26,7 @@ public:
 
     // "QX_vam 建築設備 試算ソフト": the application's title, shown by the window and every message.
     static QString ApplicationTitle();
-    // Gives the application its title and a font that draws Japanese text.
+    // Gives the application its title, a font that draws Japanese text and Qt's dialogs in Japanese.
     static void PrepareApplication();
     // The page of the pager that shows a step: tag − 1 below 8, tag − 2 from 8 on.
     static int PageOfStep(int stepTag);

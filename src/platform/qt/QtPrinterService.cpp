@@ -1,6 +1,8 @@
 #include "platform/qt/QtPrinterService.h"
 #include "platform/qt/PrintRenderer.h"
 
+#include "platform/FileBytes.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSaveFile>
 
 namespace {
 
@@ -50,12 +51,6 @@ bool QtPrinterService::WritePdf(const PrintDocument& document, const QString& pa
         if (!printrender::RenderDocument(document, writer)) return false;
     }
     if (bytes.isEmpty()) return false;
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // The program's own file writing: a small PDF on a full disk must fail, not come out empty.
+    return filebytes::TryWrite(path, bytes).isEmpty();
 }

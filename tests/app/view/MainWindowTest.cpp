@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -141,4 +143,18 @@ TEST_F(MainWindowView, ExitAsksFirstAndAboutNamesTheVersion) {
     about.show();
     ok->click();
     EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+// Qt's own dialogs speak Japanese: the print dialog's PDF choice, the file dialog's folder box and
+// the standard buttons.
+TEST(ApplicationLanguage, QtsOwnDialogsAreJapaneseOnceTheApplicationIsPrepared) {
+    MainWindow::PrepareApplication();
+    MainWindow::PrepareApplication(); // once is enough: a second call adds nothing
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print to File (PDF)"),
+              QStringLiteral("PDF ファイルに出力"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("アドレス:"));
+    const QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("保存"));
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    EXPECT_EQ(QCoreApplication::instance()->findChildren<QTranslator*>().size(), 1);
 }
