@@ -24,6 +24,7 @@
 #include "trades/sanitary/SanitaryPage.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cmath>
@@ -139,6 +140,15 @@ bool AsBoolean(const Variant& v, const QString& key) {
 
 // --- Saving -----------------------------------------------------------------------------------
 
+// The file keeps every line break of a header as ";" (read back as CR LF), whichever way the
+// grid's layout broke the line: CR LF, a bare LF or a bare CR.
+QString HeaderLineBreaksAsSemicolons(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(";"));
+    text.replace(QLatin1Char('\n'), QLatin1Char(';'));
+    text.replace(QLatin1Char('\r'), QLatin1Char(';'));
+    return text;
+}
+
 // Fills one record and changes only the fields of the item it writes, so an unused field carries
 // what the item before it left there, as other programs writing this format expect.
 class ItemWriter {
@@ -172,7 +182,7 @@ public:
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) {
                 QString text = grid.Cells(c, r);
-                if (r == 0 && header) text.replace(QStringLiteral("\r\n"), QStringLiteral(";"));
+                if (r == 0 && header) text = HeaderLineBreaksAsSemicolons(text);
                 rec.Value = Variant::FromText(text);
                 items.push_back(rec);
             }
@@ -528,10 +538,20 @@ int CurrentYotoIndex(const TFm1& fm1) {
 bool LoadProject(TFm1& fm1, const QString& path) {
     DecodedProject d;
     int version = 0;
-    try {
-        d = Decode(fm1, filebytes::Read(path), version);
-    } catch (const VamError& e) {
-        fm1.ShowMessage(QStringLiteral("プロジェクトファイルを読み込めませんでした｡\r\n\r\n") + e.Message(),
+    // Every refusal names the file and says why; an empty file is called so.
+    QByteArray bytes;
+    QString reason = filebytes::TryRead(path, bytes);
+    if (reason.isEmpty() && bytes.isEmpty()) reason = QStringLiteral("ファイルが空です｡");
+    if (reason.isEmpty()) {
+        try {
+            d = Decode(fm1, bytes, version);
+        } catch (const VamError& e) {
+            reason = e.Message();
+        }
+    }
+    if (!reason.isEmpty()) {
+        fm1.ShowMessage(QStringLiteral("プロジェクトファイルを読み込めませんでした｡\r\n( %1 )\r\n\r\n%2")
+                            .arg(QDir::toNativeSeparators(path), reason),
                         MsgIcon::Warning, {MsgButton::OK});
         return false;
     }

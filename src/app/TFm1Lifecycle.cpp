@@ -42,9 +42,9 @@ void TFm1::ReadIni() {
         const QString where = backup.isEmpty()
                                   ? QStringLiteral("元のﾌｧｲﾙはそのまま残し、書き換えません。")
                                   : QStringLiteral("元のﾌｧｲﾙは %1 として残しました。").arg(backup);
-        StatusBar1.SetSimpleText(
-            QString(ini.ErrorText()).replace(QStringLiteral("\r\n"), QStringLiteral(" ")) +
-            QStringLiteral(" 既定の設定で起動します。") + where);
+        // A message of its own: a status-bar text would give way to the first progress shown.
+        ShowMessage(ini.ErrorText() + QStringLiteral("\r\n\r\n既定の設定で起動します。") + where,
+                    MsgIcon::Warning, {MsgButton::OK});
         // Kept aside, its place is free for a new file, created now as on a first start.
         if (!backup.isEmpty()) ini = MemIniFile(IniPath());
     }
@@ -70,8 +70,10 @@ void TFm1::WriteIni() {
     ini.WriteBool(kForm, QStringLiteral("InitMax"), Maximized);
     ini.WriteString(kYoto, QStringLiteral("Cap"), Panel_yoto.Caption());
     ini.WriteInteger(kYoto, QStringLiteral("Tag"), Panel_yoto.Tag());
+    // At exit the window has gone: a message box is what the user still sees.
     if (!ini.UpdateFile())
-        StatusBar1.SetSimpleText(QStringLiteral("設定ファイルを保存できませんでした: ") + ini.ErrorText());
+        ShowMessage(QStringLiteral("設定ファイルを保存できませんでした｡\r\n\r\n") + ini.ErrorText(),
+                    MsgIcon::Warning, {MsgButton::OK});
 }
 
 QString TFm1::SupportUrl() const {

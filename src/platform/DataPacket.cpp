@@ -7,14 +7,51 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <vector>
+
 namespace {
 
 [[noreturn]] void Damaged(const QString& what) {
     throw DatabaseError(QStringLiteral("データパケットが壊れています: %1").arg(what));
 }
 
+// "L 行 C 桁" of the character at index at, counted as the XML reader counts them (lines
+// from 1, columns from 0), so that every message of a packet places its fault the same way.
+QString PlaceInText(const QString& text, int at) {
+    const qsizetype lineStart = at > 0 ? text.lastIndexOf(QLatin1Char('\n'), at - 1) + 1 : 0;
+    return QStringLiteral("%1 行 %2 桁").arg(text.left(at).count(QLatin1Char('\n')) + 1).arg(at - lineStart);
+}
+
+bool IsLeadByte(unsigned char b) {
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// Bytes that are no code page 932 text: where the first such character stands. A file cut inside
+// a two-byte character ends on its lone first byte, and that file has ended early.
+[[noreturn]] void FailOnUndecodable(const QByteArray& bytes) {
+    std::vector<qsizetype> starts; // where each character starts
+    for (qsizetype i = 0; i < bytes.size(); i += IsLeadByte(uchar(bytes[i])) ? 2 : 1)
+        starts.push_back(i);
+    const auto decodes = [&](size_t chars) {
+        bool ok = false;
+        cp932::Decode(bytes.left(chars < starts.size() ? starts[chars] : bytes.size()), &ok);
+        return ok;
+    };
+    size_t good = 0, bad = starts.size(); // the first `good` characters read, all of them do not
+    while (bad - good > 1) {
+        const size_t mid = good + (bad - good) / 2;
+        (decodes(mid) ? good : bad) = mid;
+    }
+    const QString before = cp932::Decode(bytes.left(starts[good]));
+    const QString place = PlaceInText(before, int(before.size()));
+    if (starts[good] == bytes.size() - 1 && IsLeadByte(uchar(bytes.back())))
+        Damaged(place + QStringLiteral("でファイルが途中で終わっています"));
+    Damaged(place + QStringLiteral("にシフト JIS として読めないバイトがあります"));
+}
+
 // The packet's text: UTF-8 when marked or declared so, code page 932 otherwise.
 QString DecodePacket(const QByteArray& bytes) {
+    if (bytes.isEmpty()) Damaged(QStringLiteral("ファイルが空です"));
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
         const QString text = utf8.decode(bytes.mid(3));
@@ -52,7 +89,7 @@ QString DecodePacket(const QByteArray& bytes) {
         throw DatabaseError(QStringLiteral("データパケットの文字コード '%1' は読めません").arg(encoding));
     bool ok = false;
     const QString text = cp932::Decode(bytes, &ok);
-    if (!ok) Damaged(QStringLiteral("シフト JIS として読めないバイトがあります"));
+    if (!ok) FailOnUndecodable(bytes);
     return text;
 }
 
@@ -94,11 +131,11 @@ FieldDef ReadFieldDef(const QXmlStreamAttributes& a, int number) {
     return def;
 }
 
-FieldValue ReadValue(const FieldDef& def, QStringView text, int row) {
+FieldValue ReadValue(const FieldDef& def, QStringView text, int line) {
     const auto bad = [&]() {
         throw DatabaseError(
             QStringLiteral("データパケットの %1 行目のフィールド '%2' の値 '%3' は %4 として読めません")
-                .arg(row)
+                .arg(line)
                 .arg(def.name, text.left(40), FieldTypeName(def.type)));
     };
     switch (def.type) {
@@ -151,7 +188,8 @@ void ReadRows(QXmlStreamReader& r, DataPacket& packet) {
     const int fieldCount = int(packet.fields.size());
     while (r.readNextStartElement()) {
         if (r.name() != u"ROW") Damaged(QStringLiteral("ROWDATA に '%1' があります").arg(r.name()));
-        const int number = int(packet.rows.size()) + 1;
+        // Placed by the line of the file, as the reader's own faults are, not by the record.
+        const int number = int(r.lineNumber());
         std::vector<FieldValue> row(fieldCount);
         int next = 0; // values come in field order, nulls left out
         for (const QXmlStreamAttribute& a : r.attributes()) {

@@ -1,6 +1,7 @@
 // The project file (.vam): the whole project saved and opened again, a file written by hand from
 // the format's rules, and damaged or refused files that must leave the open project untouched.
 #include "app/ProjectFile.h"
+#include "app/ProjectFileItems.h"
 #include "building/BuildingModel.h"
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
@@ -9,6 +10,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QBuffer>
+#include <QDir>
 
 namespace {
 
@@ -214,6 +216,57 @@ TEST_F(ProjectFile, AHandMadeFileLoadsIntoItsControlsValuesCellsAndCatalogue) {
     EXPECT_EQ(f.ProjectDataList.Count(), items.size());
 }
 
+// Header line breaks are ";" in the file whatever the layout broke the line with: every grid of
+// every building use, and a header given CR LF, a bare LF and a bare CR, byte for byte. A file
+// that kept a bare LF still loads, its header as stored.
+TEST_F(ProjectFile, EveryHeaderLineBreakIsWrittenAsASemicolonAndBothFormsLoad) {
+    const QString lf = folder().writeFile(
+        QStringLiteral("lf.vam"),
+        Block(Head() << Item(QStringLiteral("MOGrid8282"), Int(0), 0, 2, 2)
+                     << Item(QString(), Int(0), 0, 64, 0) << Item(QString(), Int(0), 0, 120, 0)
+                     << Item(QString(), Text(QStringLiteral("名称\n(品)")), 0, 120, 0)
+                     << Item(QString(), Text(QStringLiteral("単価;(円)")), 0, 120, 0)
+                     << Item(QString(), Text(QStringLiteral("配管")), 0, 120, 0)
+                     << Item(QString(), Text(QStringLiteral("1500")), 0, 120, 0)) +
+            Block({}));
+    ASSERT_TRUE(Open(lf)) << LastMessage().toStdString();
+    EXPECT_EQ(fm1().MOGrid82.Header(0), QStringLiteral("名称\n(品)"));
+    EXPECT_EQ(fm1().MOGrid82.Header(1), QStringLiteral("単価\r\n(円)"));
+    for (int kind : {0, 1, 2}) {
+        CommitSample(kind);
+        const QString path = Save(QStringLiteral("headers%1.vam").arg(kind));
+        const TDataList list = Items(filebytes::Read(path));
+        int breaks = 0;
+        for (const auto& group : projectfile::GridGroups(fm1()))
+            for (const StringGrid* g : group) {
+                if (g->FixedRows() == 0) continue;
+                const int at = list.IndexOfName(g->Name() + QString::number(g->Tag()));
+                ASSERT_GE(at, 0) << g->Name().toStdString();
+                for (int c = 0; c < g->ColCount(); ++c) {
+                    TDataItem header;
+                    list.GetItem(at + g->ColCount() + 1 + c, header);
+                    const QString text = header.Value.TextValue();
+                    EXPECT_FALSE(text.contains(u'\n') || text.contains(u'\r'))
+                        << kind << " " << g->Name().toStdString() << " " << c << " " << text.toStdString();
+                    breaks += g->Header(c).count(u'\n') > 0 ? 1 : 0;
+                }
+            }
+        EXPECT_GT(breaks, 0) << kind; // the floor table's headers break their lines
+    }
+
+    StringGrid& rates = fm1().MOGrid82;
+    ASSERT_EQ(rates.ColCount(), 2);
+    ASSERT_GT(rates.FixedRows(), 0);
+    rates.SetHeader(0, QStringLiteral("単価\r\n(円)"));
+    rates.SetHeader(1, QStringLiteral("名称\n(品)\r備考"));
+    const QByteArray bytes = filebytes::Read(Save(QStringLiteral("rates.vam")));
+    const int last = rates.ColCount() - 1;
+    const auto cell = [&](const QString& text) {
+        return Item(QString(), Text(text), rates.ColumnTag(last), rates.ColWidth(last), 0);
+    };
+    EXPECT_TRUE(bytes.contains(cell(QStringLiteral("単価;(円)")) + cell(QStringLiteral("名称;(品);備考"))));
+}
+
 TEST_F(ProjectFile, FilesBeforeVersion2200AreRefusedWithTheirWarning) {
     struct Case {
         QList<QByteArray> head;
@@ -282,11 +335,15 @@ TEST_F(ProjectFile, DamagedFilesAreRefusedAndLeaveTheProjectAsItWas) {
     const QStringList before = ProjectState();
     for (const Case& c : cases) {
         const size_t shown = services().messages.Shown().size();
-        EXPECT_FALSE(Open(folder().writeFile(QStringLiteral("bad.vam"), c.bytes))) << c.what;
+        const QString path = folder().writeFile(QStringLiteral("bad.vam"), c.bytes);
+        EXPECT_FALSE(Open(path)) << c.what;
         ASSERT_EQ(services().messages.Shown().size(), shown + 2) << c.what;
-        EXPECT_TRUE(services().messages.Shown()[shown].text.startsWith(
-            QStringLiteral("プロジェクトファイルを読み込めませんでした｡")))
-            << c.what;
+        // The message names the file, then says why.
+        const QString& text = services().messages.Shown()[shown].text;
+        const QString head = QStringLiteral("プロジェクトファイルを読み込めませんでした｡\r\n( ") +
+                             QDir::toNativeSeparators(path) + QStringLiteral(" )\r\n\r\n");
+        EXPECT_TRUE(text.startsWith(head) && text.size() > head.size()) << c.what << text.toStdString();
+        if (c.bytes.isEmpty()) EXPECT_EQ(text.mid(head.size()), QStringLiteral("ファイルが空です｡"));
         EXPECT_EQ(LastMessage(), kNotOpened) << c.what;
         EXPECT_EQ(ProjectState(), before) << c.what;
         EXPECT_EQ(fm1().gEt_HoMen, 4321) << c.what;

@@ -1,4 +1,6 @@
+#include "support/HandMadeProject.h"
 #include "support/ProgramFixture.h"
+#include "support/ReadOnlyFolder.h"
 
 #include "platform/ByteText.h"
 #include "platform/Errors.h"
@@ -56,38 +58,63 @@ TEST_F(MainWindowLifecycle, WindowPlacementAndBuildingUseComeBackFromTheIni) {
 
 // An ini file with one byte that is no code page 932 text: the start goes on from the defaults,
 // the file is kept byte for byte under a backup name with its settings (the support page too), and
-// the status bar says so; at exit a fresh file takes the settings of the session.
+// a message says so, before the project named on the command line opens (whose progress takes the
+// status bar); at exit a fresh file takes the settings of the session.
 class IniAtStart : public StartedProgramFixture {
 protected:
     IniAtStart() : StartedProgramFixture(false) {}
 };
 
-TEST_F(IniAtStart, AFileWithAStrayByteIsKeptAndTheStartTakesTheDefaults) {
+TEST_F(IniAtStart, AFileWithAStrayByteIsKeptToldInAMessageAndTheStartTakesTheDefaults) {
     const QByteArray damaged =
         cp932::Encode(
             U("[Form]\r\nTop=10\r\nLeft=20\r\nHeight=600\r\nWidth=900\r\nInitMax=1\r\n\r\n"
               "[Yoto]\r\nCap=【事務所】\r\nTag=1\r\n\r\n[Help]\r\nURL=http://support.example/\r\n")) +
         QByteArray("; \x82\r\n");
     const QString ini = folder().writeFile(QStringLiteral("QX_vam.ini"), damaged);
-    startProgram();
+    const QString project = folder().writeFile(QStringLiteral("start.vam"),
+                                               handmade::Block(handmade::Head()) + handmade::Block({}));
+    startProgram(project);
 
     EXPECT_EQ(TestFolder::readFile(ini + QStringLiteral(".bak")), damaged);
-    EXPECT_EQ(fm1().StatusBar1.SimpleText(),
+    const auto& shown = services().messages.Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text,
               U("設定ファイル ") + ini +
-                  U(" を読込めません。 文字ｺｰﾄﾞが正しくありません。 既定の設定で起動します。元のﾌｧｲﾙは ") +
+                  U(" を読込めません。\r\n文字ｺｰﾄﾞが正しくありません。\r\n\r\n既定の設定で起動します。"
+                    "元のﾌｧｲﾙは ") +
                   ini + U(".bak として残しました。"));
+    EXPECT_EQ(shown[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(shown[0].buttons, QList<MsgButton>{MsgButton::OK});
+    EXPECT_EQ(shown[1].text, U("ファイルを、オープンしました。"));
     EXPECT_EQ(fm1().Top, 97);
     EXPECT_EQ(fm1().Width, 1075);
     EXPECT_FALSE(fm1().Maximized);
     EXPECT_EQ(fm1().Panel_yoto.Caption(), U("【集合住宅】"));
     EXPECT_EQ(fm1().gYotoIdx, 0);
     EXPECT_EQ(fm1().SupportUrl(), QString());
-    EXPECT_TRUE(services().messages.Shown().empty());
     EXPECT_TRUE(QFile::exists(ini) && TestFolder::readFile(ini).isEmpty()); // new, as on a first start
 
     fm1().FormDestroy();
     EXPECT_EQ(TestFolder::readFile(ini + QStringLiteral(".bak")), damaged);
     EXPECT_TRUE(TestFolder::readFile(ini).startsWith("[Form]\r\nTop=97\r\n"));
+}
+
+// At exit the window has closed: an ini file that cannot be written is told in a message box.
+TEST_F(MainWindowLifecycle, AnIniThatCannotBeWrittenAtExitIsToldInAMessage) {
+    fm1().FormCreate();
+    const QByteArray before = iniBytes();
+    {
+        const ReadOnlyFolder locked(folder().path());
+        if (!locked.Effective()) GTEST_SKIP() << "this machine lets a read-only folder be written";
+        fm1().FormDestroy();
+    }
+    ASSERT_EQ(services().messages.Shown().size(), 1u);
+    EXPECT_TRUE(lastMessage().text.startsWith(U("設定ファイルを保存できませんでした｡\r\n\r\n設定ファイル ") +
+                                              fm1().IniPath() + U(" に書込めません。")))
+        << lastMessage().text.toStdString();
+    EXPECT_EQ(lastMessage().icon, MsgIcon::Warning);
+    EXPECT_EQ(iniBytes(), before);
 }
 
 TEST_F(MainWindowLifecycle, VersionLabelNumberAndWindowCaption) {
