@@ -159,7 +159,14 @@ void TFm1::SetUpOutlinePage() {
     tmsCGrid0.OnCellChanging = [this](int oldCol, int oldRow, int newCol, int newRow, bool&) {
         tmsCGrid0CellChanging(tmsCGrid0, oldRow, oldCol, newRow, newCol);
     };
-    tmsCGrid0.OnExit = [this] { tmsCGrid0Exit(); };
+    tmsCGrid0.OnExit = [this] {
+        // An out-of-range value keeps the focus in its cell, so its outline field is not taken.
+        if (!gExitFlg) {
+            tmsCGrid0.SetFocus();
+            return;
+        }
+        tmsCGrid0Exit();
+    };
 }
 
 void TFm1::FormActivate() {

@@ -132,6 +132,12 @@ void TFm1::FlagMaterialsStep(int tag) {
 
 void TFm1::GoToStep(int stepTag) {
     const int page = PageOfStep(stepTag);
+    // An out-of-range outline value holds the user in its cell: the outline page is not left, so
+    // neither the outline nor the areas are committed with it.
+    if (WizTb1.ActivePageIndex() == 0 && page != 0 && !gExitFlg) {
+        tmsCGrid0.SetFocus();
+        return;
+    }
     if (WizTb1.ActivePageIndex() == 0 && (!kFlgSt || !kFlgMd) && kFlgLt && m_services.messages) {
         // Centred by the window system, not at the program's own dialog place.
         MessageRequest request;

@@ -29,6 +29,10 @@ void ResetProjectGlobals(TFm1& f) {
 
 void SetOutlineRowsByYoto(TFm1& f, int yotoKind) {
     StringGrid& g = f.tmsCGrid0;
+    // Columns 2 to 4 hold what only the program reads (the item index of a choice row): they
+    // stay hidden, also where a project file brought them back with a width.
+    for (int c = 2; c <= 4 && c < g.ColCount(); ++c)
+        g.SetColWidth(c, 0);
     const bool shown = yotoKind == 0;
     for (int r = 17; r <= 19 && r < g.RowCount(); ++r) {
         g.SetRowHeight(r, shown ? g.DefaultRowHeight() : 0);
@@ -62,13 +66,12 @@ void SetSampleBuken(TFm1& f, int k) {
     if (g.ColCount() < 6) g.SetColCount(6);
     for (int r = 1; r <= 19; ++r)
         g.SetCells(0, r, QString::fromUtf8(OutlineCaption(r)));
-    SetOutlineRowsByYoto(f, k);
     g.SetRowHeight(3, 32);
     g.SetColWidth(0, 80);
     g.SetColWidth(1, 155);
-    g.SetColWidth(2, 40);
-    for (int c = 3; c < g.ColCount(); ++c)
+    for (int c = 2; c < g.ColCount(); ++c)
         g.SetColWidth(c, 0);
+    SetOutlineRowsByYoto(f, k);
     g.SetColumnEditor(1, edNormal);
     // A choice row takes its item index in column 2; the data module also writes the item's text,
     // which the sample's own text then replaces.

@@ -337,16 +337,22 @@ public:
     // OnCanClickCell may refuse the click; a cell that can be current becomes current (see
     // SetCurrentCell); then OnClickCell, also on fixed cells.
     void UserClickCell(int col, int row);
+    // Whether OnCanClickCell lets a click on the cell through: a view asks it when the button goes
+    // down, so that a refused cell is not even shown as pressed.
+    bool AllowsClick(int col, int row) const;
     void UserDblClickCell(int col, int row);
     void UserMouseDown(MouseButton button, ShiftState shift, int x, int y);
     void UserMouseMove(ShiftState shift, int x, int y);
     // OnKeyPress may change or swallow (set to 0) the character; returns what is left of it.
     QChar UserKeyPress(QChar key);
     // OnKeyDown may change or swallow (set to 0) the key (Qt::Key values); an arrow key left over
-    // moves the current cell to the next cell in its direction that can be current.
+    // moves the current cell to the next cell in its direction that can be current, Tab (Backtab,
+    // or Tab with Shift) to the next (previous) such cell along the rows. Alt+Down stays on the
+    // cell: it drops the cell's list down, which is the view's part.
     void UserKeyDown(int key, ShiftState shift);
     void UserKeyUp(int key, ShiftState shift);
-    // The focus leaves the grid: OnExit.
+    // The focus leaves the grid: OnExit. The handler may take the focus back (SetFocus) to keep
+    // the user in the current cell; Focused() then tells the view to keep it.
     void UserLeave();
     // The user drags a column border: the width lands, then OnUpdateColumnSize.
     void UserResizeColumn(int col, int width);
@@ -435,6 +441,7 @@ private:
     bool TakeUserInput();
     bool Validate(int col, int row, const QString& oldText);
     void MoveByKey(int dCol, int dRow);
+    void MoveByTab(bool back);
 
     int m_colCount = 0;
     std::vector<Column> m_columns;

@@ -37,6 +37,20 @@ bool StringGrid::SetCurrentCell(int col, int row) {
     return true;
 }
 
+void StringGrid::MoveByTab(bool back) {
+    // Along the rows, wrapping to the next (previous) row; the first cell that can be current is
+    // asked for, and a refusal keeps the current cell.
+    const int step = back ? -1 : 1;
+    for (long long i = static_cast<long long>(m_row) * m_colCount + m_col + step;
+         i >= 0 && i < static_cast<long long>(RowCount()) * m_colCount; i += step) {
+        const int col = int(i % m_colCount), row = int(i / m_colCount);
+        if (CanBeCurrent(col, row)) {
+            SetCurrentCell(col, row);
+            return;
+        }
+    }
+}
+
 void StringGrid::MoveByKey(int dCol, int dRow) {
     for (int col = m_col + dCol, row = m_row + dRow;
          col >= 0 && col < m_colCount && row >= 0 && row < RowCount(); col += dCol, row += dRow) {
@@ -252,11 +266,15 @@ void StringGrid::UserClickButton(int col, int row) {
     if (OnButtonClick) OnButtonClick(col, row);
 }
 
-void StringGrid::UserClickCell(int col, int row) {
-    if (col < 0 || col >= m_colCount || row < 0 || row >= RowCount() || !TakeUserInput()) return;
+bool StringGrid::AllowsClick(int col, int row) const {
     bool allow = true;
     if (OnCanClickCell) OnCanClickCell(col, row, allow);
-    if (!allow) return;
+    return allow;
+}
+
+void StringGrid::UserClickCell(int col, int row) {
+    if (col < 0 || col >= m_colCount || row < 0 || row >= RowCount() || !TakeUserInput()) return;
+    if (!AllowsClick(col, row)) return;
     if (CanBeCurrent(col, row)) SetCurrentCell(col, row);
     if (OnClickCell) OnClickCell(col, row);
 }
@@ -286,7 +304,13 @@ void StringGrid::UserKeyDown(int key, ShiftState shift) {
     if (OnKeyDown) OnKeyDown(key, shift);
     switch (key) {
     case Qt::Key_Down:
-        MoveByKey(0, 1);
+        if (!(shift & ssAlt)) MoveByKey(0, 1);
+        break;
+    case Qt::Key_Tab:
+        MoveByTab(shift & ssShift);
+        break;
+    case Qt::Key_Backtab:
+        MoveByTab(true);
         break;
     case Qt::Key_Up:
         MoveByKey(0, -1);

@@ -250,6 +250,28 @@ TEST(StringGridGestures, KeysMoveToTheNextCellThatCanBeCurrent) {
     EXPECT_EQ(g.UserKeyPress(QLatin1Char('\r')), QChar());
     EXPECT_EQ(g.Row(), 4);
     EXPECT_EQ(g.UserKeyPress(QLatin1Char('a')), QLatin1Char('a'));
+
+    // Tab walks along the rows over the cells that cannot be current, Shift+Tab walks back;
+    // Alt+Down stays on the cell (it drops the cell's list down).
+    g.SetColWidth(3, 0);
+    const struct {
+        int key;
+        StringGrid::ShiftState shift;
+        int col, row;
+    } keys[] = {{Qt::Key_Tab, 0, 2, 4},
+                {Qt::Key_Tab, 0, 4, 4},
+                {Qt::Key_Tab, 0, 1, 5},
+                {Qt::Key_Backtab, 0, 4, 4},
+                {Qt::Key_Tab, StringGrid::ssShift, 2, 4},
+                {Qt::Key_Down, StringGrid::ssAlt, 2, 4},
+                {Qt::Key_Down, 0, 2, 5},
+                {Qt::Key_Down, 0, 2, 6},
+                {Qt::Key_Right, 0, 4, 6},
+                {Qt::Key_Tab, 0, 4, 6}};
+    for (const auto& k : keys) {
+        g.UserKeyDown(k.key, k.shift);
+        EXPECT_EQ(std::make_pair(g.Col(), g.Row()), std::make_pair(k.col, k.row)) << k.key << " " << k.shift;
+    }
 }
 
 TEST(StringGridGestures, ARowSwitchedOffForSelectionGivesUpTheCurrentCell) {

@@ -6,12 +6,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDoubleValidator>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QTimer>
 
 namespace {
 
@@ -20,6 +22,39 @@ const char* const kKindProperty = "vamEditorKind";
 QRect buttonRect(const QStyleOptionViewItem& option) {
     return option.rect.adjusted(1, 1, -1, -1);
 }
+
+bool Inside(const QWidget* widget, const QWidget* container) {
+    // A drop-down list is a window of its own, but it belongs to its editor.
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == container) return true;
+    return false;
+}
+
+// A press anywhere else in the window ends the editing: what the editor holds lands in the cell
+// before the press acts, also on a control that takes no focus (a step button, the menu).
+class PressElsewhereCommits : public QObject {
+public:
+    PressElsewhereCommits(QWidget* editor, QAbstractItemDelegate* delegate)
+        : QObject(editor), m_editor(editor), m_delegate(delegate) {
+        qApp->installEventFilter(this);
+    }
+    ~PressElsewhereCommits() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress || !m_editor->isVisible()) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const QWidget* view = m_editor->parentWidget() ? m_editor->parentWidget()->parentWidget() : nullptr;
+        if (!widget || !view || widget->window() != m_editor->window() || Inside(widget, view)) return false;
+        emit m_delegate->commitData(m_editor);
+        emit m_delegate->closeEditor(m_editor);
+        return false;
+    }
+
+private:
+    QWidget* m_editor;
+    QAbstractItemDelegate* m_delegate;
+};
 
 } // namespace
 
@@ -34,14 +69,27 @@ QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
             [&] { request = grid.RequestEditor(index.column(), m_model.GridRow(index.row())); }))
         return nullptr;
     if (!request.editable) return nullptr;
+    if (m_choicesOnly && request.kind != edComboList && request.kind != edComboEdit) return nullptr;
+    // The editor ends itself through the delegate's signals, which Qt declares non-const.
+    auto* self = const_cast<GridItemDelegate*>(this);
     QWidget* editor = nullptr;
     switch (request.kind) {
     case edComboList:
     case edComboEdit: {
         auto* combo = new QComboBox(parent);
         combo->setEditable(request.kind == edComboEdit);
+        // Typed text is the cell's text, never a new item of the list.
+        combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(request.items);
         combo->setMaxVisibleItems(std::max(1, request.dropDownCount));
+        // A pick is the user's choice at once; the list drops down as soon as the editor shows.
+        connect(combo, &QComboBox::activated, self, [self, combo] {
+            emit self->commitData(combo);
+            emit self->closeEditor(combo);
+        });
+        QTimer::singleShot(0, combo, [combo] {
+            if (combo->isVisible()) combo->showPopup();
+        });
         editor = combo;
         break;
     }
@@ -71,6 +119,7 @@ QWidget* GridItemDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     }
     }
     editor->setProperty(kKindProperty, int(request.kind));
+    new PressElsewhereCommits(editor, self);
     return editor;
 }
 
@@ -115,6 +164,34 @@ void GridItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     button.text = caption.toString();
     button.state = QStyle::State_Enabled | QStyle::State_Raised;
     QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter);
+}
+
+bool GridItemDelegate::eventFilter(QObject* object, QEvent* event) {
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (editor && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        bool leaves = false;
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            leaves = true;
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            // A list or a spin field steps through its values on these keys.
+            leaves = qobject_cast<QLineEdit*>(editor) != nullptr;
+            break;
+        default:
+            break;
+        }
+        if (leaves) {
+            emit leavingKey(editor, key->key(), key->modifiers());
+            return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
 }
 
 bool GridItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,

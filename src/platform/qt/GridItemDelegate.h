@@ -5,12 +5,16 @@
 class GridTableModel;
 
 // Opens the in-place editor that the grid's editor request names (free text, choice list,
-// editable choice, numbers, spin edit) and draws the buttons of cells that have one.
+// editable choice, numbers, spin edit) and draws the buttons of cells that have one. A choice
+// editor drops its list down as it opens, and a pick in the list is taken at once.
 class GridItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
     explicit GridItemDelegate(GridTableModel& model, QObject* parent = nullptr);
+
+    // While set, only a cell with a choice list gets an editor (a click opens choices, not text).
+    void SetChoicesOnly(bool only) { m_choicesOnly = only; }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
@@ -21,6 +25,15 @@ public:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
+signals:
+    // A key that leaves the cell was pressed in an open editor (Enter, Tab, and Up or Down in a
+    // text editor): the view takes what the editor holds and hands the key on to the grid.
+    void leavingKey(QWidget* editor, int key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     GridTableModel& m_model;
+    bool m_choicesOnly = false;
 };

@@ -20,7 +20,18 @@ int GridTableModel::BottomCut() const {
 }
 
 void GridTableModel::Reload() {
+    // Of the same shape, every cell is read again and an editor the user has open stays open (the
+    // owner's editor event may itself change the grid); a new shape lays the view out anew.
+    const int rows = rowCount(), cols = columnCount(), top = TopOffset();
+    if (rows == m_shownRows && cols == m_shownCols && top == m_shownTop) {
+        if (rows > 0 && cols > 0) emit dataChanged(index(0, 0), index(rows - 1, cols - 1));
+        if (cols > 0) emit headerDataChanged(Qt::Horizontal, 0, cols - 1);
+        return;
+    }
     beginResetModel();
+    m_shownRows = rows;
+    m_shownCols = cols;
+    m_shownTop = top;
     endResetModel();
 }
 

@@ -26,7 +26,7 @@ public:
     int BottomCut() const;
     int GridRow(int modelRow) const { return modelRow + TopOffset(); }
     int ModelRow(int gridRow) const { return gridRow - TopOffset(); }
-    // Re-reads the whole grid (after the grid told of a change).
+    // Re-reads the whole grid (after the grid told of a change); see the source for open editors.
     void Reload();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -41,4 +41,6 @@ public:
 
 private:
     StringGrid& m_grid;
+    // The shape the view was last laid out for.
+    int m_shownRows = -1, m_shownCols = -1, m_shownTop = -1;
 };

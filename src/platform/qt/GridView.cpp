@@ -32,6 +32,35 @@ StringGrid::ShiftState shiftOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons
     return s;
 }
 
+// The table opens an editor on request without the warning of its public slot when none opens.
+class GridTable : public QTableView {
+public:
+    using QTableView::QTableView;
+    bool OpenEditor(const QModelIndex& index) { return edit(index, AllEditTriggers, nullptr); }
+};
+
+// While the grid keeps the user in its cell, a press on another control of the window does
+// nothing: it is taken here before the control sees it.
+class PressHold : public QObject {
+public:
+    PressHold(QWidget* table, QObject* parent) : QObject(parent), m_table(table) {
+        qApp->installEventFilter(this);
+    }
+    ~PressHold() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget && widget->window() == m_table->window() && widget != m_table &&
+               !m_table->isAncestorOf(widget);
+    }
+
+private:
+    QWidget* m_table;
+};
+
 } // namespace
 
 GridView::GridView(StringGrid& grid, QWidget* parent) : QWidget(parent), m_grid(grid) {
@@ -42,13 +71,14 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
 
     m_model = new GridTableModel(grid, this);
     m_delegate = new GridItemDelegate(*m_model, this);
-    m_table = new QTableView(this);
+    m_table = new GridTable(this);
     m_table->setModel(m_model);
     m_table->setItemDelegate(m_delegate);
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click on the current cell opens its editor too (see the click below).
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+                             QAbstractItemView::AnyKeyPressed);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->horizontalHeader()->setMinimumSectionSize(0);
     m_table->verticalHeader()->setMinimumSectionSize(0);
@@ -69,7 +99,24 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
     connect(m_table->horizontalScrollBar(), &QScrollBar::valueChanged, m_footer->horizontalScrollBar(),
             &QScrollBar::setValue);
     connect(m_table, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        exceptionsink::Guarded([&] { m_grid.UserClickCell(index.column(), m_model->GridRow(index.row())); });
+        const int col = index.column(), row = m_model->GridRow(index.row());
+        const bool wasCurrent = m_grid.Col() == col && m_grid.Row() == row;
+        exceptionsink::Guarded([&] { m_grid.UserClickCell(col, row); });
+        // The view shows the cell the grid took (a refused or fixed cell leaves it where it was).
+        // One click on a choice cell drops its list down; a click on the current cell opens its
+        // editor whatever its kind.
+        SyncCurrent();
+        if (m_grid.Col() == col && m_grid.Row() == row) OpenEditor(index, !wasCurrent);
+    });
+    connect(m_delegate, &GridItemDelegate::leavingKey, this,
+            [this](QWidget* editor, int key, Qt::KeyboardModifiers modifiers) {
+                // What the editor holds lands in the cell first, then the key moves on from there.
+                emit m_delegate->commitData(editor);
+                emit m_delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+                KeyToGrid(key, modifiers);
+            });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && InTable(old) && !(now && InTable(now))) FocusLeft();
     });
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         exceptionsink::Guarded(
@@ -102,6 +149,8 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
 }
 
 GridView::~GridView() {
+    // The table's focus goes as its widgets are destroyed; that is no user leaving the grid.
+    disconnect(qApp, nullptr, this, nullptr);
     m_grid.RemoveListener(m_listenerId);
 }
 
@@ -116,8 +165,6 @@ void GridView::ScheduleRefresh() {
 void GridView::Refresh() {
     m_refreshPending = false;
     m_syncing = true;
-    // An open editor belongs to the cell layout that is being replaced; what it holds was
-    // committed when the grid changed.
     m_model->Reload();
     SyncLayout();
     SyncFooter();
@@ -152,10 +199,70 @@ void GridView::SyncLayout() {
             if (cell.spanX > 1 || spanY > 1) m_table->setSpan(r, c, spanY, cell.spanX);
         }
     }
+    SyncCurrent();
+}
+
+void GridView::SyncCurrent() {
     const int current = m_model->ModelRow(m_grid.Row());
-    if (current >= 0 && current < rows)
-        m_table->selectionModel()->setCurrentIndex(m_model->index(current, m_grid.Col()),
-                                                   QItemSelectionModel::ClearAndSelect);
+    if (current < 0 || current >= m_model->rowCount()) return;
+    const QModelIndex index = m_model->index(current, m_grid.Col());
+    if (m_table->currentIndex() != index)
+        m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+}
+
+bool GridView::KeyToGrid(int key, Qt::KeyboardModifiers modifiers) {
+    exceptionsink::Guarded([&] { m_grid.UserKeyDown(key, shiftOf(modifiers)); });
+    // Enter reaches the grid's key-press handlers too (they move on instead of editing); a key
+    // they swallow goes no further.
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        QChar left = QLatin1Char('\r');
+        exceptionsink::Guarded([&] { left = m_grid.UserKeyPress(QLatin1Char('\r')); });
+        if (left.isNull()) return true;
+    }
+    // The grid moves its current cell on the arrow and Tab keys itself; the view follows it.
+    switch (key) {
+    case Qt::Key_Down:
+        if (modifiers & Qt::AltModifier) OpenEditor(m_table->currentIndex(), true);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GridView::OpenEditor(const QModelIndex& index, bool choicesOnly) {
+    if (!index.isValid() || index.data(GridTableModel::ButtonRole).isValid()) return;
+    const Qt::ItemFlags flags = m_model->flags(index);
+    if (!(flags & Qt::ItemIsEditable) || (flags & Qt::ItemIsUserCheckable)) return;
+    if (m_table->indexWidget(index)) return; // its editor is open already
+    m_delegate->SetChoicesOnly(choicesOnly);
+    static_cast<GridTable*>(m_table)->OpenEditor(index);
+    m_delegate->SetChoicesOnly(false);
+}
+
+bool GridView::InTable(const QWidget* widget) const {
+    // An editor's drop-down list is a window of its own, but it belongs to the table.
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == m_table) return true;
+    return false;
+}
+
+void GridView::FocusLeft() {
+    exceptionsink::Guarded([&] { m_grid.UserLeave(); });
+    if (!m_grid.Focused() || m_pressHold) return;
+    // The grid's owner took the focus back: the user stays in the cell.
+    m_pressHold = new PressHold(m_table, this);
+    QTimer::singleShot(0, this, [this] {
+        delete m_pressHold;
+        if (!m_grid.Focused() || !m_table->isVisible()) return;
+        m_table->setFocus(Qt::OtherFocusReason);
+        SyncCurrent();
+    });
 }
 
 void GridView::SyncFooter() {
@@ -227,6 +334,15 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             exceptionsink::Guarded([&] {
                 m_grid.UserMouseDown(button, shiftOf(mouse->modifiers(), mouse->buttons()), p.x(), p.y());
             });
+            // A cell the grid does not let the user click is not pressed at all: the view keeps
+            // the current cell where the grid has it.
+            const QModelIndex index = m_table->indexAt(mouse->position().toPoint());
+            if (index.isValid()) {
+                const int col = index.column(), row = m_model->GridRow(index.row());
+                bool allowed = true;
+                exceptionsink::Guarded([&] { allowed = m_grid.AllowsClick(col, row); });
+                if (!allowed && (col != m_grid.Col() || row != m_grid.Row())) return true;
+            }
         } else if (event->type() == QEvent::MouseMove) {
             // The pointer's moves reach the grid also without a button held (the status-bar hints).
             auto* mouse = static_cast<QMouseEvent*>(event);
@@ -234,34 +350,9 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             exceptionsink::Guarded(
                 [&] { m_grid.UserMouseMove(shiftOf(mouse->modifiers(), mouse->buttons()), p.x(), p.y()); });
         }
-    } else if (watched == m_table) {
-        if (event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            // Keys typed into an open editor go to the editor, not here.
-            {
-                exceptionsink::Guarded([&] { m_grid.UserKeyDown(key->key(), shiftOf(key->modifiers())); });
-                // Enter reaches the grid's key-press handlers too (they move on instead of editing);
-                // a key they swallow goes no further.
-                if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                    QChar left = QLatin1Char('\r');
-                    exceptionsink::Guarded([&] { left = m_grid.UserKeyPress(QLatin1Char('\r')); });
-                    if (left.isNull()) return true;
-                }
-                // The grid moves its current cell on the arrow keys itself; the view follows it.
-                switch (key->key()) {
-                case Qt::Key_Left:
-                case Qt::Key_Right:
-                case Qt::Key_Up:
-                case Qt::Key_Down:
-                    return true;
-                default:
-                    break;
-                }
-            }
-        } else if (event->type() == QEvent::FocusOut) {
-            if (!m_table->isAncestorOf(QApplication::focusWidget()))
-                exceptionsink::Guarded([&] { m_grid.UserLeave(); });
-        }
+    } else if (watched == m_table && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (KeyToGrid(key->key(), key->modifiers())) return true;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -34,12 +34,23 @@ protected:
 private:
     void ScheduleRefresh();
     void SyncLayout();
+    void SyncCurrent();
     void SyncFooter();
+    // A key for the grid, from the table or from an open editor; true when it goes no further.
+    bool KeyToGrid(int key, Qt::KeyboardModifiers modifiers);
+    // Opens the cell's editor (only when it is a choice list, with choicesOnly); a choice list
+    // drops down as it opens.
+    void OpenEditor(const QModelIndex& index, bool choicesOnly);
+    bool InTable(const QWidget* widget) const;
+    // The focus went from the grid to another widget: the grid is left, unless its owner keeps
+    // the user in the cell, and then the press that took the focus away does nothing.
+    void FocusLeft();
 
     StringGrid& m_grid;
     int m_listenerId = 0;
     bool m_refreshPending = false;
     bool m_syncing = false;
+    QPointer<QObject> m_pressHold;
     QTableView* m_table = nullptr;
     QTableView* m_footer = nullptr;
     GridTableModel* m_model = nullptr;

@@ -3,6 +3,7 @@
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,17 @@ void makeGrid(StringGrid& g) {
         g.SetCells(3, r, QString::number(3210 + r % 2));
     }
     g.SetCells(1, 6, QStringLiteral(".計"));
+}
+
+// Column 2 opens a drop-down of two choices.
+void GiveColumn2AChoice(StringGrid& g) {
+    g.OnGetEditorType = [&g](int col, int, TEditorType& kind) {
+        if (col != 2) return;
+        kind = edComboList;
+        g.ClearEditorItems();
+        g.AddEditorItem(QStringLiteral("なし"));
+        g.AddEditorItem(QStringLiteral("あり"));
+    };
 }
 
 TEST(GridView, ShowsTheGridWithItsHeaderRowHiddenPartsAndFooter) {
@@ -63,13 +76,7 @@ TEST(GridView, EditsGoThroughTheGridsGestures) {
     makeGrid(g);
     g.SetColumnEditor(2, edComboList);
     std::vector<QString> validated;
-    g.OnGetEditorType = [&](int col, int, TEditorType& kind) {
-        if (col != 2) return;
-        kind = edComboList;
-        g.ClearEditorItems();
-        g.AddEditorItem(QStringLiteral("なし"));
-        g.AddEditorItem(QStringLiteral("あり"));
-    };
+    GiveColumn2AChoice(g);
     g.OnCellValidate = [&](int col, int row, QString& value, bool&) {
         validated.push_back(QStringLiteral("%1,%2=%3").arg(col).arg(row).arg(value));
     };
@@ -181,5 +188,59 @@ TEST(GridView, APressReachesTheGridOnTheCellTheUserSees) {
         PressCell(view, p.col, p.modelRow);
         EXPECT_EQ(col, p.col) << p.col << "," << p.modelRow;
         EXPECT_EQ(row, view.model()->GridRow(p.modelRow)) << p.col << "," << p.modelRow;
+    }
+}
+
+TEST(GridView, AChoiceCellDropsItsListDownOnOneClickF2OrAltDown) {
+    StringGrid g(QStringLiteral("tmsC345"), 345);
+    makeGrid(g);
+    GiveColumn2AChoice(g);
+    int picked = -1;
+    g.OnComboChange = [&](int, int, int index, const QString&) { picked = index; };
+    GridView view(g);
+    view.resize(400, 300);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    QTableView* table = view.table();
+    const auto click = [&](int col, int row) {
+        const QModelIndex index = view.model()->index(view.model()->ModelRow(row), col);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(index).center());
+        QCoreApplication::processEvents();
+    };
+    const auto shownList = [&]() -> QComboBox* {
+        QCoreApplication::processEvents();
+        for (auto* combo : table->findChildren<QComboBox*>())
+            if (combo->view()->isVisible()) return combo;
+        return nullptr;
+    };
+
+    // A text cell becomes current and opens nothing on a click.
+    click(1, 2);
+    EXPECT_EQ(std::make_pair(g.Col(), g.Row()), std::make_pair(1, 2));
+    EXPECT_EQ(table->findChild<QLineEdit*>(), nullptr);
+    EXPECT_EQ(shownList(), nullptr);
+
+    // One click on a choice cell shows its list; the pick lands in the cell at once.
+    click(2, 3);
+    QComboBox* list = shownList();
+    ASSERT_NE(list, nullptr);
+    list->view()->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Cells(2, 3), QStringLiteral("あり"));
+    EXPECT_EQ(picked, 1);
+    EXPECT_EQ(shownList(), nullptr);
+
+    // F2 and Alt+Down show it from the keyboard; the current cell stays.
+    for (const auto& [key, modifiers] :
+         {std::pair{Qt::Key_F2, Qt::NoModifier}, std::pair{Qt::Key_Down, Qt::AltModifier}}) {
+        QTest::keyClick(table, key, modifiers);
+        list = shownList();
+        ASSERT_NE(list, nullptr) << key;
+        EXPECT_EQ(std::make_pair(g.Col(), g.Row()), std::make_pair(2, 3));
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
     }
 }
