@@ -121,10 +121,11 @@ void TFrameMu::LayoutBreakdownGrid(StringGrid& grid) {
     static const char* const headers[ColumnCount] = {"",       "code", "名  称", "仕  様", "単位",
                                                      "数量",   "単価", "金額",   "歩掛",   "人工",
                                                      "備  考", "No",   "kno"};
-    for (int c = 0; c < ColumnCount; ++c) {
+    for (int c = 0; c < ColumnCount; ++c)
         grid.SetHeader(c, QString::fromUtf8(headers[c]));
+    // The grid's number format is for the figures; the codes stand as written.
+    for (int c : {int(ColSu), int(ColTan), int(ColKin)})
         grid.SetColumnFloatFormat(c, QStringLiteral("%.0n"));
-    }
     grid.SetColumnEditor(ColCode, edPositiveNumeric);
     grid.SetColumnEditor(ColSu, edSpinEdit);
     grid.SetColumnEditor(ColTan, edPositiveNumeric);
