@@ -68,12 +68,8 @@ int AddInputGrids(TFm1& fm1, int trade, int tab, QWidget* page, QVBoxLayout* col
         for (const QString& line : QString::fromLatin1(t.grids).split(QLatin1Char(';'))) {
             auto* row = new QHBoxLayout;
             for (const QString& name : line.split(QLatin1Char(' ')))
-                if (StringGrid* grid = fm1.Registry().FindAs<StringGrid>(name)) {
-                    auto* view = new GridView(*grid, page);
-                    // A specification grid's value (a selection's message too) is shown whole.
-                    if (name.startsWith(QLatin1String("tmsC"))) view->SetFittedColumns({1});
-                    row->addWidget(view, 1);
-                }
+                if (StringGrid* grid = fm1.Registry().FindAs<StringGrid>(name))
+                    row->addWidget(new GridView(*grid, page), 1);
             // A strip under a grid is one row high.
             const int rowStretch = line.endsWith(QLatin1String("_b")) ? 0 : 2;
             column->addLayout(row, rowStretch);

@@ -121,7 +121,8 @@ TEST_F(BreakdownFrameView, SummaryRemarksAndSpecificationValuesAreShownWhole) {
     for (int col : {2, 8, 9})
         ExpectWhole(*summary->table(), col);
 
-    // A selection that cannot choose a pump says so in its value cell; the cell shows it whole.
+    // The pump selection of this sample cannot choose a pump and says so in its value cell. The
+    // narrow grid keeps its caption column in view; the cell's hint shows the message whole.
     fm1().PageControl3.UserSelectTab(4);
     QApplication::processEvents();
     auto* pumps = window->findChild<GridView*>(QStringLiteral("tmsC346"));
@@ -133,9 +134,11 @@ TEST_F(BreakdownFrameView, SummaryRemarksAndSpecificationValuesAreShownWhole) {
     const QString message = QStringLiteral("機種 18053 の性能ﾃﾞｰﾀが未登録のため､選定できません｡");
     fm1().tmsC346.SetCells(1, pumps->model()->GridRow(row), message);
     QApplication::processEvents();
-    ASSERT_EQ(pumps->model()->index(row, 1).data().toString(), message);
-    ExpectWhole(*pumps->table(), 1);
-    EXPECT_EQ(fm1().tmsC346.ColWidth(1), pumps->table()->columnWidth(1)) << "the grid keeps the width";
+    const QModelIndex cell = pumps->model()->index(row, 1);
+    ASSERT_EQ(cell.data().toString(), message);
+    ASSERT_LT(pumps->table()->columnWidth(1),
+              QFontMetrics(pumps->table()->font()).horizontalAdvance(message));
+    EXPECT_EQ(HintOf(*pumps->table(), cell), message);
 }
 
 } // namespace
