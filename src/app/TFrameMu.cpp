@@ -121,10 +121,17 @@ void TFrameMu::LayoutBreakdownGrid(StringGrid& grid) {
     static const char* const headers[ColumnCount] = {"",       "code", "名  称", "仕  様", "単位",
                                                      "数量",   "単価", "金額",   "歩掛",   "人工",
                                                      "備  考", "No",   "kno"};
+    // Widths that show a master's names and specifications (30 bytes each) whole; the frame's
+    // view widens the text columns further to the longest line written, and the user may drag
+    // them.
+    static const int widths[ColumnCount] = {12, 44, 190, 190, 36, 50, 70, 86, 50, 50, 150, 0, 0};
     for (int c = 0; c < ColumnCount; ++c) {
         grid.SetHeader(c, QString::fromUtf8(headers[c]));
-        grid.SetColumnFloatFormat(c, QStringLiteral("%.0n"));
+        grid.SetColWidth(c, widths[c]);
     }
+    // The grid's number format is for the figures; the codes stand as written.
+    for (int c : {int(ColSu), int(ColTan), int(ColKin)})
+        grid.SetColumnFloatFormat(c, QStringLiteral("%.0n"));
     grid.SetColumnEditor(ColCode, edPositiveNumeric);
     grid.SetColumnEditor(ColSu, edSpinEdit);
     grid.SetColumnEditor(ColTan, edPositiveNumeric);
@@ -137,6 +144,5 @@ void TFrameMu::LayoutBreakdownGrid(StringGrid& grid) {
     for (int c : {int(ColNo), int(ColKno)}) {
         grid.SetColumnFixed(c, true);
         grid.SetColumnReadOnly(c, true);
-        grid.SetColWidth(c, 0);
     }
 }

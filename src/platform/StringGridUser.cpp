@@ -3,8 +3,33 @@
 #include "platform/StringGrid.h"
 
 #include "platform/ByteText.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
+
+namespace {
+
+// The text a view shows in a cell, whoever wrote it: below the fixed top rows a plain number
+// (digits with an optional sign and decimal point) is shown in its column's float format,
+// "27633000" as "27,633,000" under "%.0n"; any other text as it stands.
+QString DisplayText(const QString& text, const QString& format, bool header) {
+    if (format.isEmpty() || header) return text;
+    // Only a number as the program writes one; a text already formatted ("1,230"), a code with
+    // letters or leading zeros ("0012") stands as it is.
+    static const QRegularExpression number(QStringLiteral("^\\s*-?((0|[1-9]\\d*)(\\.\\d*)?|\\.\\d+)\\s*$"));
+    if (!number.match(text).hasMatch()) return text;
+    const double value = text.trimmed().toDouble(); // the C form, whatever the user's locale
+    try {
+        return FormatText(format, {value});
+    } catch (const ConvertError&) {
+        return text; // a format the runtime would refuse shows the cell as it is
+    }
+}
+
+} // namespace
 
 // --- Fixed cells and the current cell ---
 
@@ -342,7 +367,7 @@ StringGrid::CellLook StringGrid::Look(int col, int row) const {
     CellLook look;
     const Cell& cell = CellAt(col, row);
     const Column& column = ColumnAt(col);
-    look.text = cell.text;
+    look.text = DisplayText(cell.text, column.floatFormat, row < m_fixedRows);
     look.fixed = IsFixedCell(col, row);
     look.readOnly = IsReadOnly(col, row);
     look.current = col == m_col && row == m_row;

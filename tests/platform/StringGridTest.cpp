@@ -239,4 +239,42 @@ TEST(StringGrid, FloatingFooterSumsTheTotalledColumnsOverTheDataRows) {
     EXPECT_TRUE(g.FloatingFooterVisible());
 }
 
+TEST(StringGrid, NumbersAreShownInTheirColumnsFormatAndTextsAsWritten) {
+    StringGrid g;
+    g.SetColCount(4);
+    g.SetRowCount(3);
+    g.SetColumnFloatFormat(1, QStringLiteral("%.0n"));
+    g.SetColumnFloatFormat(2, QStringLiteral("%.3f"));
+    g.SetColumnFloatFormat(3, QStringLiteral("%2.1f"));
+    struct Case {
+        int col;
+        const char* written;
+        const char* shown;
+    } cases[] = {
+        {1, "27633000", "27,633,000"},
+        {1, "-1200", "-1,200"},
+        {1, "999", "999"},
+        {1, "1234.5", "1,235"},
+        {1, "27,633,000", "27,633,000"},
+        {1, "", ""},
+        {1, "0012", "0012"},
+        {1, "12A", "12A"},
+        {1, ".計", ".計"},
+        {2, "0.93", "0.930"},
+        {3, "3", "3.0"},
+        {0, "1200", "1200"},
+    };
+    for (const Case& c : cases) {
+        g.SetCells(c.col, 1, QString::fromUtf8(c.written));
+        EXPECT_EQ(g.Look(c.col, 1).text, QString::fromUtf8(c.shown)) << c.written;
+        EXPECT_EQ(g.Cells(c.col, 1), QString::fromUtf8(c.written)) << "the cell keeps its text";
+    }
+    // The header row stands as written; a drawing handler sees the shown text.
+    g.SetCells(1, 0, QStringLiteral("2026"));
+    EXPECT_EQ(g.Look(1, 0).text, QStringLiteral("2026"));
+    g.OnDrawCell = [](int, int, StringGrid::CellLook& look) { look.text += QStringLiteral("円"); };
+    g.SetCells(1, 2, QStringLiteral("5000"));
+    EXPECT_EQ(g.Look(1, 2).text, QStringLiteral("5,000円"));
+}
+
 } // namespace

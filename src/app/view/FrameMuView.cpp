@@ -63,7 +63,20 @@ FrameMuView::FrameMuView(TFrameMu& frame, QWidget* parent) : QWidget(parent), m_
     new ContainerBinding(frame.Panel48, *bar);
     column->addWidget(bar);
 
-    column->addWidget(new GridView(frame.tmsCGridMu, this), 1);
+    auto* lines = new GridView(frame.tmsCGridMu, this);
+    lines->SetFittedColumns({TFrameMu::ColMei, TFrameMu::ColSiyo, TFrameMu::ColBiko});
+    column->addWidget(lines, 1);
+
+    m_detailsShown = frame.tmsCGridMu.Visible();
+    m_listenerId = frame.tmsCGridMu.AddListener([this] {
+        if (m_frame.tmsCGridMu.Visible() == m_detailsShown) return;
+        m_detailsShown = !m_detailsShown;
+        emit DetailsShownChanged(m_detailsShown);
+    });
+}
+
+FrameMuView::~FrameMuView() {
+    m_frame.tmsCGridMu.RemoveListener(m_listenerId);
 }
 
 void FrameMuView::resizeEvent(QResizeEvent* event) {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The input grids of each input tab: rows separated by ";", grids side by side within a row.
@@ -58,8 +60,9 @@ constexpr TabGrids kTabGrids[] = {
     {500, 17, "tmsC578 tmsC581"},
 };
 
-// The input grids of a tab laid out in their rows.
-void AddInputGrids(TFm1& fm1, int trade, int tab, QWidget* page, QVBoxLayout* column) {
+// The input grids of a tab laid out in their rows; returns the stretch they take together.
+int AddInputGrids(TFm1& fm1, int trade, int tab, QWidget* page, QVBoxLayout* column) {
+    int stretch = 0;
     for (const TabGrids& t : kTabGrids) {
         if (t.trade != trade || t.tab != tab) continue;
         for (const QString& line : QString::fromLatin1(t.grids).split(QLatin1Char(';'))) {
@@ -68,9 +71,12 @@ void AddInputGrids(TFm1& fm1, int trade, int tab, QWidget* page, QVBoxLayout* co
                 if (StringGrid* grid = fm1.Registry().FindAs<StringGrid>(name))
                     row->addWidget(new GridView(*grid, page), 1);
             // A strip under a grid is one row high.
-            column->addLayout(row, line.endsWith(QLatin1String("_b")) ? 0 : 2);
+            const int rowStretch = line.endsWith(QLatin1String("_b")) ? 0 : 2;
+            column->addLayout(row, rowStretch);
+            stretch += rowStretch;
         }
     }
+    return stretch;
 }
 
 // The service-entrance pictures of the electrical page: the apartment house's row and the other
@@ -135,15 +141,27 @@ TradePageView::TradePageView(TFm1& fm1, int tradeBase, QWidget* parent) : QTabWi
             }
             bar->addStretch(1);
             column->addLayout(bar);
-            column->addWidget(new GridView(summary, page), 1);
+            auto* items = new GridView(summary, page);
+            // The work items' names and the modules' descriptions are shown whole.
+            items->SetFittedColumns({2, 8, 9});
+            column->addWidget(items, 1);
             layout->addLayout(column, 1);
             continue;
         }
         auto* column = new QVBoxLayout;
-        AddInputGrids(fm1, tradeBase, i, page, column);
+        const int inputs = std::max(1, AddInputGrids(fm1, tradeBase, i, page, column));
         if (tradeBase == 500 && i == 6) column->addWidget(ServiceEntrancePictures(fm1, page));
-        if (TFrameMu* frame = fm1.FrameByTag(tradeBase + i))
-            column->addWidget(new FrameMuView(*frame, page), 1);
+        if (TFrameMu* frame = fm1.FrameByTag(tradeBase + i)) {
+            // A shown breakdown takes two thirds of the tab's height, and what a larger window
+            // adds; a hidden one is its button bar and leaves the room to the input grids.
+            auto* view = new FrameMuView(*frame, page);
+            const auto share = [column, view, inputs](bool shown) {
+                column->setStretchFactor(view, shown ? 2 * inputs : 0);
+            };
+            column->addWidget(view);
+            share(view->DetailsShown());
+            connect(view, &FrameMuView::DetailsShownChanged, view, share);
+        }
         layout->addLayout(column, 1);
         // The lumen calculator stands beside the room lighting grid.
         if (tradeBase == 500 && sheet == &fm1.TabE_Light)

@@ -4,16 +4,21 @@
 #include "platform/StringGrid.h"
 #include "platform/qt/GridTableModel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QDoubleValidator>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace {
 
@@ -205,4 +210,30 @@ bool GridItemDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
         }
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+int GridItemDelegate::TextWidth(const QWidget* view, const QFont& font, const QString& text) {
+    const QStyle* style = view ? view->style() : QApplication::style();
+    // The item view keeps this margin on both sides of a cell's text, and a pixel for the grid line.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return widest + 2 * margin + 1;
+}
+
+bool GridItemDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                 const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event && view && index.isValid() && event->type() == QEvent::ToolTip &&
+        !index.data(GridTableModel::ButtonRole).isValid()) {
+        QStyleOptionViewItem shown = option;
+        initStyleOption(&shown, index);
+        const QString text = shown.text.trimmed();
+        if (!text.isEmpty() && TextWidth(view, shown.font, shown.text) > option.rect.width()) {
+            QToolTip::showText(event->globalPos(), text, view->viewport(), option.rect);
+            return true;
+        }
+    }
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
 }

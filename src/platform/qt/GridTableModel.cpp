@@ -48,6 +48,8 @@ int GridTableModel::columnCount(const QModelIndex& parent) const {
 QVariant GridTableModel::CellData(int col, int gridRow, int role) const {
     switch (role) {
     case Qt::DisplayRole:
+        // The shown text follows the column's number format; the editor gets the text itself.
+        return m_grid.HasCheckBox(col, gridRow) ? QVariant() : QVariant(m_grid.Look(col, gridRow).text);
     case Qt::EditRole:
         return m_grid.HasCheckBox(col, gridRow) ? QVariant() : QVariant(m_grid.Cells(col, gridRow));
     case Qt::CheckStateRole:

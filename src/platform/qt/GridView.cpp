@@ -123,7 +123,9 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
             [&] { m_grid.UserDblClickCell(index.column(), m_model->GridRow(index.row())); });
     });
     connect(m_table->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int width) {
-        if (!m_syncing) exceptionsink::Guarded([&] { m_grid.UserResizeColumn(col, width); });
+        if (m_syncing) return;
+        if (col >= 0 && size_t(col) < m_dragged.size()) m_dragged[size_t(col)] = true;
+        exceptionsink::Guarded([&] { m_grid.UserResizeColumn(col, width); });
     });
     // A header cell with a choice of its own (the unit-cost basis of the summaries) drops its
     // list down when its section is clicked.
@@ -185,6 +187,7 @@ void GridView::SyncLayout() {
         m_table->setColumnHidden(c, w == 0);
         if (w > 0) m_table->setColumnWidth(c, w);
     }
+    FitTextColumns();
     const int rows = m_model->rowCount();
     m_table->clearSpans();
     for (int r = 0; r < rows; ++r) {
@@ -263,6 +266,42 @@ void GridView::FocusLeft() {
         m_table->setFocus(Qt::OtherFocusReason);
         SyncCurrent();
     });
+}
+
+void GridView::SetFittedColumns(const QList<int>& cols) {
+    m_fittedColumns = cols;
+    Refresh();
+}
+
+void GridView::FitTextColumns() {
+    constexpr int kWidest = 720;
+    const int cols = m_grid.ColCount();
+    m_fittedWidths.resize(size_t(std::max(0, cols)), 0);
+    m_dragged.resize(size_t(std::max(0, cols)), false);
+    const int rows = m_model->rowCount();
+    for (int c : m_fittedColumns) {
+        if (c < 0 || c >= cols || m_grid.ColWidth(c) == 0) continue;
+        int needed = 0;
+        for (int r = 0; r < rows; ++r) {
+            const int gridRow = m_model->GridRow(r);
+            // A text spread over merged columns has their room.
+            if (m_grid.RowHeight(gridRow) == 0 || m_grid.CellAt(c, gridRow).spanX > 1) continue;
+            const QModelIndex index = m_model->index(r, c);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty()) continue;
+            const QVariant font = index.data(Qt::FontRole);
+            QFont shown = m_table->font();
+            if (font.isValid()) shown = font.value<QFont>().resolve(shown);
+            needed = std::max(needed, GridItemDelegate::TextWidth(m_table, shown, text));
+        }
+        needed = std::min(needed, kWidest);
+        // New texts undo the user's width; the program's own layouts never narrow a fitted column.
+        if (needed != m_fittedWidths[size_t(c)]) m_dragged[size_t(c)] = false;
+        m_fittedWidths[size_t(c)] = needed;
+        if (m_dragged[size_t(c)] || needed <= m_grid.ColWidth(c)) continue;
+        m_grid.SetColWidth(c, needed);
+        m_table->setColumnWidth(c, needed);
+    }
 }
 
 void GridView::SyncFooter() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 class QTableView;
 class StringGrid;
@@ -27,6 +30,10 @@ public:
     GridTableModel* model() const { return m_model; }
     // Redraws now what the grid holds (the view also does it by itself after each change).
     void Refresh();
+    // Columns that grow to show the longest text written into them, up to a bound. A column only
+    // grows: a width the user dragged stays until other texts are written. The grid keeps the
+    // width, so a saved project keeps it too.
+    void SetFittedColumns(const QList<int>& cols);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,6 +52,7 @@ private:
     // The focus went from the grid to another widget: the grid is left, unless its owner keeps
     // the user in the cell, and then the press that took the focus away does nothing.
     void FocusLeft();
+    void FitTextColumns();
 
     StringGrid& m_grid;
     int m_listenerId = 0;
@@ -56,4 +64,7 @@ private:
     GridTableModel* m_model = nullptr;
     QStandardItemModel* m_footerModel = nullptr;
     GridItemDelegate* m_delegate = nullptr;
+    QList<int> m_fittedColumns;
+    std::vector<int> m_fittedWidths; // per column: the width its texts needed at the last fit
+    std::vector<bool> m_dragged;     // per column: the user has dragged it since those texts
 };

@@ -68,11 +68,14 @@ TEST_F(TradePages, TheGenerateButtonOfTheSanitaryPageFillsItsSummary) {
     QApplication::processEvents();
     EXPECT_EQ(fm1().MOGrid30.Cells(7, 3), "321000");
     EXPECT_EQ(fm1().MOGrid30.Cells(6, 4), "320");
-    // What the user sees: the amount in the summary grid's table.
+    // What the user sees: the amount in the summary grid's table, in the grid's number format
+    // like the total row below it; the editor gets the text as written.
     auto* view = find<GridView>("MOGrid30");
     ASSERT_NE(view, nullptr);
     const QModelIndex amount = view->model()->index(3 - view->model()->TopOffset(), 7);
-    EXPECT_EQ(view->model()->data(amount, Qt::DisplayRole).toString(), "321000");
+    EXPECT_EQ(view->model()->data(amount, Qt::DisplayRole).toString(), "321,000");
+    EXPECT_EQ(view->model()->data(amount, Qt::EditRole).toString(), "321000");
+    EXPECT_EQ(view->footer()->model()->index(0, 7).data().toString(), "643,000");
 }
 
 TEST_F(TradePages, EachInputTabCarriesItsBreakdownFrame) {
