@@ -818,6 +818,8 @@ public:
     int gKyusuiKeito = 1;
     // Caption of the hot-water box of the sanitary page: with or without the gas piping.
     Label Label147{QStringLiteral("Label147")};
+    // The note over the drainage grids: the apartment house's rain-water stacks are building works.
+    Label Label_rain{QStringLiteral("Label_rain")};
 
 private:
     void RegisterComponents();

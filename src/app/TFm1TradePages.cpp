@@ -130,6 +130,7 @@ void TFm1::SetUpTradePages() {
         c->OnChange = [this] { Combo300Change(); };
     }
 
+    Label147.SetCaption(QStringLiteral("給湯設備･ ガス配管設備"));
     MOGrid30.SetHint(PageDataHint("衛生設備"));
     MOGrid40.SetHint(PageDataHint("空調設備"));
     MOGrid50.SetHint(PageDataHint("電気設備"));
@@ -165,7 +166,7 @@ void TFm1::SetUpTradePages() {
     Grid3.OnClick = [this] { Grid3Click(); };
     for (Component* c : std::initializer_list<Component*>{
              &Grid2, &Grid3, &ShBtn300, &ShBtn301, &ShBtn302, &ShBtn400, &ShBtn401, &ShBtn402, &ShBtn500,
-             &ShBtn501, &ShBtn502, &Combo300, &Combo400, &Combo500, &Panel_LCalc})
+             &ShBtn501, &ShBtn502, &Combo300, &Combo400, &Combo500, &Panel_LCalc, &Label147, &Label_rain})
         m_registry.Register(*c);
     BindSharedInputGridHandlers();
     SetUpLightingTab();

@@ -6,6 +6,7 @@
 #include "app/view/LumenCalcPanelView.h"
 #include "app/view/ProgramPictures.h"
 #include "app/view/ShineBtnBinding.h"
+#include "platform/qt/CaptionControlBinding.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ImageBinding.h"
 #include "platform/qt/PageControlBinding.h"
@@ -32,7 +33,8 @@ constexpr TabGrids kTabGrids[] = {
     {300, 3, "MOGrid33;MOGrid33_b"},
     {300, 4, "MOGrid34 tmsC345 tmsC346"},
     {300, 5, "tmsC351 tmsC352"},
-    {300, 6, "MOGrid36 tmsC361 tmsC362;MOGrid36_b"},
+    // The gas grid stands left of the central hot-water grid.
+    {300, 6, "MOGrid36 tmsC362 tmsC361;MOGrid36_b"},
     {300, 7, "MOGridBou tmsC371 tmsC372"},
     {300, 8, "tmsC381"},
     {400, 1, "MOGrid41;MOGrid41b"},
@@ -149,6 +151,14 @@ TradePageView::TradePageView(TFm1& fm1, int tradeBase, QWidget* parent) : QTabWi
             continue;
         }
         auto* column = new QVBoxLayout;
+        // The heading of the hot-water tab and the note of the drainage tab stand over their grids.
+        if (tradeBase == 300 && (i == 5 || i == 6)) {
+            Label& label = i == 5 ? fm1.Label_rain : fm1.Label147;
+            auto* view = new QLabel(page);
+            view->setObjectName(label.Name());
+            new CaptionControlBinding(label, *view);
+            column->addWidget(view);
+        }
         const int inputs = std::max(1, AddInputGrids(fm1, tradeBase, i, page, column));
         if (tradeBase == 500 && i == 6) column->addWidget(ServiceEntrancePictures(fm1, page));
         if (TFrameMu* frame = fm1.FrameByTag(tradeBase + i)) {

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
@@ -98,6 +99,18 @@ TEST_F(TradePages, EachInputTabCarriesItsBreakdownFrame) {
     ASSERT_NE(picker, nullptr);
     EXPECT_EQ(picker->parentWidget()->objectName(), "TabAC_kanki");
     EXPECT_FALSE(picker->isVisibleTo(picker->parentWidget()));
+}
+
+TEST_F(TradePages, TheHotWaterTabCarriesItsHeading) {
+    auto* heading = find<QLabel>("Label147");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->parentWidget()->objectName(), "TabPip_yu_gas");
+    EXPECT_EQ(heading->text(), QString::fromUtf8("給湯設備･ ガス配管設備"));
+    // Offices have no gas piping: the heading says so once the building use is laid.
+    fm1().Label147.SetCaption(QString::fromUtf8("給湯設備"));
+    QApplication::processEvents();
+    EXPECT_EQ(heading->text(), QString::fromUtf8("給湯設備"));
+    ASSERT_NE(find<QLabel>("Label_rain"), nullptr);
 }
 
 TEST_F(TradePages, TheUnitCostBasisDropsDownFromTheSummaryHeader) {

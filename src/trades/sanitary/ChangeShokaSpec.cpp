@@ -1,0 +1,3 @@
+#include "trades/sanitary/ChangeShokaSpec.h"
+
+void ChangeShokaSpec(TFm1&, StringGrid&, int, int) {}

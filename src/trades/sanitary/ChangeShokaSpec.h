@@ -1,0 +1,10 @@
+#pragma once
+
+class StringGrid;
+class TFm1;
+
+// A choice in the fire-protection specification grids (tmsC371, tmsC372) keeps the rest of the
+// estimate in step: dependent rows, the fire-protection work items, the fire pumps and their rows
+// of the power-load list. The fire-protection workers are not in this build yet: a choice changes
+// only its own cell for now.
+void ChangeShokaSpec(TFm1& fm1, StringGrid& grid, int index, int row);
