@@ -2,7 +2,7 @@
 
 #include "app/TFm1.h"
 #include "datamodule/TDM1.h"
-#include "platform/Errors.h"
+#include "datamodule/JuukoTable.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ constexpr CommonRoomAir kCommonRooms[] = {
     {2, 3, 2.5L, 3}, {4, 5, 2.5L, 3}, {6, 7, 2.3L, 2}, {8, 9, 2.5L, 8}, {10, 11, 2.5L, 5}};
 
 // The air-conditioner band of a load; code 0 above the last band.
-Band PacBand(std::span<const Band> bands, int load) {
+Band PacBand(std::span<const Band> bands, qint64 load) {
     for (const Band& b : bands)
         if (load <= b.upTo) return b;
     return {0, 0, 0, 0};
@@ -72,6 +72,14 @@ Band PacBand(std::span<const Band> bands, int load) {
 // A building variable of the catalogue; 0 where the catalogue has none.
 int Var(const TFm1& f, int code) {
     return std::max(0, f.GetDListVar(code));
+}
+
+// The living-dining area of one dwelling of dwelling type t (0 5LDK .. 5 1K･1R) in the dwelling
+// table; 0 where the type has no dwellings.
+long double LivingDiningArea(const TFm1& f, int t) {
+    if (t < 0 || t >= int(f.JuA.size())) return 0;
+    const TJuukoRec& rec = f.JuA[size_t(t)];
+    return rec.SUU >= 1 ? rec.LD.area : 0;
 }
 
 // Sum of a floor-table column over floor rows first..last; 0 for a column the layout lacks.
@@ -87,16 +95,22 @@ long double FloorColumnSum(const TFm1& f, int col, int first, int last) {
 
 int SelectRoomPacModel(TFm1& fm1, int kind, int& count, int mode) {
     count = 0;
+    // The living-dining areas of the dwelling types follow the floor table as it stands now.
+    if (fm1.DM1) fm1.DM1->BuildJuukoTable(0, 0);
     const TFm1& f = fm1;
     long double area = 0, divisor = 0, factor = 0;
     int floors = 1;
     if (mode <= 4) {
-        if (kind >= 2 && kind <= 12 && kind % 2 == 0)
-            throw NotBuiltError(QStringLiteral("住戸ﾀｲﾌﾟ別の空調機選定は､まだ組み込まれていません｡"));
-        if (kind < 14 || kind > 22 || kind % 2 != 0) return kNoPac;
-        area = Var(f, 300 + kind / 2);
-        divisor = Var(f, 100 + kind / 2);
-        factor = 0.7L;
+        if (kind < 2 || kind > 22 || kind % 2 != 0) return kNoPac;
+        if (kind <= 12) {
+            area = LivingDiningArea(f, kind / 2 - 1);
+            divisor = 1;
+            factor = 0.85L;
+        } else {
+            area = Var(f, 300 + kind / 2);
+            divisor = Var(f, 100 + kind / 2);
+            factor = 0.7L;
+        }
     } else {
         factor = 0.7L;
         const int ground = f.gEt_Gkai + 1;
@@ -114,9 +128,10 @@ int SelectRoomPacModel(TFm1& fm1, int kind, int& count, int mode) {
         }
     }
     // Areas are decimal figures: their binary form must not lift an exact product to the next m2.
-    const int a = divisor >= 1 ? CheckedInt32(CeilAmount(area / divisor * factor)) : 0;
+    const qint64 a = divisor >= 1 ? CeilAmount(area / divisor * factor) : 0;
     const int perM2 = f.gKanrei == 0 ? 300 : f.gKanrei == 1 ? 270 : 220;
-    const int load = a * perM2;
+    // In 64 bits: a room too large for any band comes out as "no unit", never as a wrapped load.
+    const qint64 load = a * perM2;
     if (load < 500) return kNoPac;
     const bool warm = f.gKanrei == 2;
     const std::span<const Band> bands = mode == 0

@@ -8,8 +8,8 @@ class TFm1;
 // halls, 6 corridors, 8 refuse store, 10 bicycle store).
 // The package air conditioner: mode 0 wall units, 1..4 ceiling cassettes for MOGrid41, 5 and above
 // ceiling cassettes for the common rooms. Returns the material code and the unit count; 10989 and
-// 0 when the load is below 500 W or above the last band. The dwelling-type kinds 2..12 of modes
-// 0..4 need the dwelling-type table and raise NotBuiltError until it is there.
+// 0 when the load is below 500 W or above the last band. The dwelling types 2..12 are sized by the
+// living-dining room of one dwelling; the dwelling-type table is rebuilt for all floors first.
 int SelectRoomPacModel(TFm1& fm1, int kind, int& count, int mode);
 // The ventilation fan of a room for a fan series (0 air-conditioning ventilators, 1 ceiling fans,
 // 3 ceiling-hung sirocco fans, 5 and 6 pressure fans single and paired, 99 deodorising fan):

@@ -2,7 +2,6 @@
 #include "trades/sanitary/RoomAirSelection.h"
 
 #include "building/BuildingModel.h"
-#include "platform/Errors.h"
 #include "platform/StringGrid.h"
 #include "support/ProgramFixture.h"
 
@@ -50,6 +49,8 @@ TEST_F(RoomAirSelectionTest, AirConditionerBandsByRegionAndMode) {
         // Beyond the last band (902000 W) and below 500 W (2 m2, 440 W): no air conditioner.
         {2, 9, 1, 5858, 18, 1, 10989, 0},
         {2, 9, 1, 2, 18, 1, 10989, 0},
+        // 1,405,625,663 m2 × 220 W: wrapped to 32 bits it would read as 548 W, a small wall unit.
+        {2, 7, 1, 2008036661, 14, 0, 10989, 0},
         // No rooms of the type: nothing to size.
         {2, 9, 0, 100, 18, 1, 10989, 0},
     };
@@ -78,11 +79,6 @@ TEST_F(RoomAirSelectionTest, CommonLiftHallsAreSizedPerFloorAndCountedForEach) {
     // The entrance hall: the first floor alone, 28 m2, 7560 W.
     EXPECT_EQ(Pac(2, 5), std::make_pair(24339, 1));
     EXPECT_EQ(Pac(8, 5), std::make_pair(10989, 0));
-}
-
-TEST_F(RoomAirSelectionTest, DwellingTypesNeedTheDwellingTable) {
-    int count = -1;
-    EXPECT_THROW(SelectRoomPacModel(fm1(), 6, count, 0), NotBuiltError);
 }
 
 TEST_F(RoomAirSelectionTest, FanSeriesByAirVolume) {
