@@ -80,10 +80,12 @@ void OpenAProject(benchmark::State& state) {
         benchmark::DoNotOptimize(FileCommand(program.fm1, 3, program.Path()));
 }
 
-// "明細 生成" of the sanitary page on a committed sample: the work items built so far write their
-// breakdowns, the others stop with their message.
+// "明細 生成" of the sanitary page on a committed sample, with every work item of the page but the
+// fire-protection ones switched on.
 void GenerateTheSanitaryTrade(benchmark::State& state) {
     CommittedSample program(int(state.range(0)));
+    for (int module : {321, 322, 325, 327, 331, 332, 335, 354})
+        program.dm1.SetSummaryItemYN(module * 10 + 7, QStringLiteral("Y"));
     for (auto _ : state)
         program.fm1.ShBtn500Click(program.fm1.ShBtn300);
     benchmark::DoNotOptimize(program.fm1.MOGrid30.Cells(7, 4));
@@ -92,7 +94,7 @@ void GenerateTheSanitaryTrade(benchmark::State& state) {
 } // namespace
 
 // Well under 50 ms each.
-BENCHMARK(GenerateTheSanitaryTrade)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerateTheSanitaryTrade)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Well under 100 ms each.
 BENCHMARK(SaveAProject)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
