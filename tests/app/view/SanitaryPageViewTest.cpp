@@ -50,4 +50,32 @@ TEST_F(SanitaryWalk, ApartmentSampleGeneratesTheIndoorWaterSupply) {
         EXPECT_TRUE(codes.contains(QString::fromLatin1(code))) << code;
 }
 
+TEST_F(SanitaryWalk, ApartmentSampleBooksEverySanitaryWorkItemButFireProtection) {
+    MainWindow::PrepareApplication();
+    MainWindow window(fm1());
+    startProgram({}, [&window] { window.show(); });
+    SetSampleBuken(fm1(), 0);
+    QApplication::processEvents();
+    for (const char* step : {"shBtn2", "shBtn3"}) {
+        window.button(QString::fromUtf8(step))->click();
+        QApplication::processEvents();
+    }
+    TFm1& f = fm1();
+    StringGrid& summary = f.MOGrid30;
+    const QStringList items = {"3217", "3227", "3257", "3277", "3317", "3327", "3357", "3547"};
+    // The estimator ticks every work item of the page that is not on yet.
+    for (int row = 1; row < summary.RowCount() - 1; ++row)
+        if (items.contains(summary.Cells(0, row)) && summary.Cells(1, row) != QLatin1String("Y"))
+            summary.UserClickCheckBox(1, row);
+    window.findChild<QPushButton*>(QStringLiteral("ShBtn300"))->click();
+    QApplication::processEvents();
+
+    for (int row = 1; row < summary.RowCount() - 1; ++row) {
+        if (!items.contains(summary.Cells(0, row))) continue;
+        EXPECT_EQ(summary.Cells(1, row), QStringLiteral("Y")) << summary.Cells(0, row).toStdString();
+        EXPECT_GT(TFm1::NumTextToInt(summary.Cells(7, row)), 0) << summary.Cells(0, row).toStdString();
+    }
+    EXPECT_TRUE(services().messages.Texts().isEmpty()) << services().messages.Texts().join("\n").toStdString();
+}
+
 } // namespace
