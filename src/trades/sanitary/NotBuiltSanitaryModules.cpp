@@ -13,9 +13,6 @@ void MakeUchi325(TFm1&) {
 void MakeUchi331(TFm1&) {
     ModuleNotBuilt(331);
 }
-void MakeUchi332(TFm1&) {
-    ModuleNotBuilt(332);
-}
 void MakeUchi335(TFm1&) {
     ModuleNotBuilt(335);
 }
