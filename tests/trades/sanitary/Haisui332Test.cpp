@@ -194,6 +194,28 @@ TEST_F(Haisui332, StackSharesByTheDwellingsOfTheirFloor) {
     }
 }
 
+TEST_F(Haisui332, HeatersIndoorsDrainDownTheirColumns) {
+    CommitSample(0);
+    TFm1& f = fm1();
+    f.MOGrid36.SetCells(3, 1, QStringLiteral("室内"));
+    // The storey lengths of the five dwelling columns: 2 × 8 × 3.19 + 3 × (8 × 3.19 + 2.2) = 134.2
+    // → 135 m of FDP 50A and a floor drain for each of the 43 dwellings; two dwellings that share
+    // one system share them: Ceil(135 / 2), Ceil(43 / 2). VP 75 3 × 5 columns beside the slop
+    // sinks' 135.
+    struct Case {
+        bool shared;
+        int drain, floorDrains;
+    };
+    for (const Case& c : {Case{false, 135, 43}, Case{true, 68, 22}}) {
+        f.gJuko2 = c.shared;
+        ZeroBlock(332);
+        ASSERT_TRUE(CalcHaisuiJuukoQtys(f));
+        EXPECT_EQ(Qty(12356), c.drain) << c.shared;
+        EXPECT_EQ(Qty(12738), c.floorDrains) << c.shared;
+        EXPECT_EQ(Qty(12228), 150) << c.shared;
+    }
+}
+
 TEST_F(Haisui332, OfficeStacksAbove450AStackGoUpASize) {
     CommitSample(1);
     TFm1& f = fm1();
