@@ -10,14 +10,8 @@ void MakeUchi321(TFm1&) {
 void MakeUchi325(TFm1&) {
     ModuleNotBuilt(325);
 }
-void MakeUchi327(TFm1&) {
-    ModuleNotBuilt(327);
-}
 void MakeUchi331(TFm1&) {
     ModuleNotBuilt(331);
-}
-void MakeUchi332(TFm1&) {
-    ModuleNotBuilt(332);
 }
 void MakeUchi335(TFm1&) {
     ModuleNotBuilt(335);
