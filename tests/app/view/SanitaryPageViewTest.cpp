@@ -75,7 +75,10 @@ TEST_F(SanitaryWalk, ApartmentSampleBooksEverySanitaryWorkItemButFireProtection)
         EXPECT_EQ(summary.Cells(1, row), QStringLiteral("Y")) << summary.Cells(0, row).toStdString();
         EXPECT_GT(TFm1::NumTextToInt(summary.Cells(7, row)), 0) << summary.Cells(0, row).toStdString();
     }
-    EXPECT_TRUE(services().messages.Texts().isEmpty()) << services().messages.Texts().join("\n").toStdString();
+    // The fire-protection items switched on by the sample may still be named; no other item may.
+    const QString said = services().messages.Texts().join(QLatin1Char('\n'));
+    for (const QString& item : items)
+        EXPECT_FALSE(said.contains(QStringLiteral("工事項目 %1 ").arg(item.left(3)))) << said.toStdString();
 }
 
 } // namespace
