@@ -4,9 +4,6 @@
 
 #include "trades/ModuleNotBuilt.h"
 
-void MakeUchi321(TFm1&) {
-    ModuleNotBuilt(321);
-}
 void MakeUchi325(TFm1&) {
     ModuleNotBuilt(325);
 }
