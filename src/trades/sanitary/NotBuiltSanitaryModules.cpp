@@ -10,9 +10,6 @@ void MakeUchi325(TFm1&) {
 void MakeUchi327(TFm1&) {
     ModuleNotBuilt(327);
 }
-void MakeUchi331(TFm1&) {
-    ModuleNotBuilt(331);
-}
 void MakeUchi332(TFm1&) {
     ModuleNotBuilt(332);
 }

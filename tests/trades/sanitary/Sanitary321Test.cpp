@@ -7,7 +7,7 @@
 #include "app/TFrameMu.h"
 #include "datamodule/TDM1.h"
 #include "platform/Errors.h"
-#include "trades/sanitary/BreakdownAmounts.h"
+#include "trades/sanitary/WorkItemChecks.h"
 #include "trades/sanitary/SanitarySampleFixture.h"
 
 namespace {
@@ -20,10 +20,7 @@ protected:
         CommitSample(kind);
         ZeroBlock();
     }
-    void ZeroBlock() {
-        for (int i = 0; i < fm1().DList.Count(); ++i)
-            if (fm1().DList.GetItem(i).Serial / 1000 == 321) fm1().DList.GetItem(i).Qty = 0;
-    }
+    void ZeroBlock() { ZeroWorkItemBlock(fm1(), 321); }
     int Qty(int code, int after = 0) { return fm1().GetDListQty(321, code, after); }
     // The quantity of a code in the yard-piping group.
     int Yard(int code) { return Qty(code, fm1().GetDListSerial(321, kYardHeading, 0)); }

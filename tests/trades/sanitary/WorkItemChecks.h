@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TFm1.h"
 #include "platform/StringGrid.h"
 
 #include <QString>
@@ -11,4 +12,10 @@ inline qint64 SumOfShownAmounts(const StringGrid& grid) {
     for (int r = 1; r < grid.RowCount() - 1; ++r)
         sum += QString(grid.Cells(7, r)).remove(u',').toLongLong();
     return sum;
+}
+
+// Sets every quantity of a work item's catalogue block to 0, as its generation starts.
+inline void ZeroWorkItemBlock(TFm1& fm1, int module) {
+    for (int i = 0; i < fm1.DList.Count(); ++i)
+        if (fm1.DList.GetItem(i).Serial / 1000 == module) fm1.DList.GetItem(i).Qty = 0;
 }
