@@ -34,6 +34,3 @@ void MakeUchi346(TFm1&) {
 void MakeUchi349(TFm1&) {
     ModuleNotBuilt(349);
 }
-void MakeUchi354(TFm1&) {
-    ModuleNotBuilt(354);
-}
