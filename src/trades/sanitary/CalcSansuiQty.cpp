@@ -81,10 +81,10 @@ void CalcSansuiQty(TFm1& fm1) {
     if (s < 0) return;
     fm1.SetDListQty(321, kBlank, 1, s - 2, 0, QString());
     fm1.AddDListQty(321, yard.pipe, L, s, 0);
-    if (yard.joints == 0)
-        fm1.AddDListQty(321, kYardJoints, 1, fm1.GetDListSerial(321, yard.pipe, s), 0);
-    else
+    if (yard.joints != 0)
         fm1.AddDListQty(321, yard.joints, 1, s, 0);
+    else if (const int pipe = fm1.GetDListSerial(321, yard.pipe, s); pipe > 0)
+        fm1.AddDListQty(321, kYardJoints, 1, pipe, 0);
     fm1.AddDListQty(321, kStopValve, n, s, 0);
     fm1.AddDListQty(321, kValveBox, n, s, 0);
     fm1.AddDListQty(321, kEarthwork, L, 0, 0);
