@@ -205,6 +205,17 @@ std::vector<Record> BuildRecords() {
                 {u"XPE ", u"架橋"}, {u"PB ", u"ﾎﾟﾘﾌﾞ"}, {u"SGP-VB ", u"塩ﾋﾞ"}, {u"SUS ", u"ｽﾃﾝ"}};
             for (const auto& [mark, word] : kPipeWords)
                 if (line.name.startsWith(Text(mark))) r.mei = Text(word) + r.mei;
+            // The outdoor-drainage summary counts the buried PVC pipes by their material word.
+            if ((line.name.startsWith(QStringLiteral("VP ")) ||
+                 line.name.startsWith(QStringLiteral("VU "))) &&
+                line.name.contains(QStringLiteral("(地中)")))
+                r.mei = QStringLiteral("塩ﾋﾞ") + r.mei;
+            // The disposer summary tells the disposers by their water supply and the treatment
+            // tank by its size, both in the specification.
+            static const std::pair<int, const char16_t*> kSpecifications[] = {
+                {20341, u"自動給水方式"}, {20342, u"手動給水方式"}, {20343, u"FRP製"}};
+            for (const auto& [specCode, spec] : kSpecifications)
+                if (code == specCode) r.siyo = Text(spec);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

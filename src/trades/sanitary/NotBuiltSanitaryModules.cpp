@@ -4,14 +4,8 @@
 
 #include "trades/ModuleNotBuilt.h"
 
-void MakeUchi321(TFm1&) {
-    ModuleNotBuilt(321);
-}
 void MakeUchi325(TFm1&) {
     ModuleNotBuilt(325);
-}
-void MakeUchi331(TFm1&) {
-    ModuleNotBuilt(331);
 }
 void MakeUchi335(TFm1&) {
     ModuleNotBuilt(335);
@@ -33,7 +27,4 @@ void MakeUchi346(TFm1&) {
 }
 void MakeUchi349(TFm1&) {
     ModuleNotBuilt(349);
-}
-void MakeUchi354(TFm1&) {
-    ModuleNotBuilt(354);
 }
