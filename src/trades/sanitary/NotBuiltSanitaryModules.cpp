@@ -7,9 +7,6 @@
 void MakeUchi321(TFm1&) {
     ModuleNotBuilt(321);
 }
-void MakeUchi325(TFm1&) {
-    ModuleNotBuilt(325);
-}
 void MakeUchi327(TFm1&) {
     ModuleNotBuilt(327);
 }
