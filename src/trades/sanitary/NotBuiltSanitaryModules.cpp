@@ -16,9 +16,6 @@ void MakeUchi331(TFm1&) {
 void MakeUchi332(TFm1&) {
     ModuleNotBuilt(332);
 }
-void MakeUchi335(TFm1&) {
-    ModuleNotBuilt(335);
-}
 void MakeUchi340(TFm1&) {
     ModuleNotBuilt(340);
 }

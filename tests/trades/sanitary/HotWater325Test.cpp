@@ -52,10 +52,7 @@ protected:
     }
     // The sum of the frame's visible lines, which the summary row must carry.
     void ExpectLinesAddUp() {
-        const StringGrid& grid = fm1().FrameMu306.tmsCGridMu;
-        qint64 sum = 0;
-        for (int r = 1; r < grid.RowCount() - 1; ++r)
-            sum += QString(grid.Cells(7, r)).remove(u',').toLongLong();
+        const qint64 sum = VisibleLinesAmount(fm1().FrameMu306.tmsCGridMu);
         EXPECT_GT(sum, 0);
         EXPECT_EQ(fm1().MOGrid30.Cells(7, 5), QString::number(sum));
     }
@@ -282,4 +279,17 @@ TEST_F(HotWater325, SummaryWordsAreInTheSampleMaster) {
     const auto sheath = dm1().CDSetNewM.Lookup(QStringLiteral("code"), 11183, QStringLiteral("siyo"));
     ASSERT_EQ(sheath.size(), 1u);
     EXPECT_FALSE(sheath[0].AsString().contains(QStringLiteral("XPE")));
+}
+
+// A heater count whose connections overflow the program's whole numbers stops the work item with a
+// message that names it; the summary row carries no wrapped amount.
+TEST_F(HotWater325, AnOverflowingHeaterCountIsReported) {
+    CommitSample(1);
+    fm1().MOGrid36.SetCells(1, 1, QStringLiteral("2000000000"));
+    fm1().ShBtn500Click(fm1().ShBtn300);
+    bool named = false;
+    for (const QString& text : services().messages.Texts())
+        named = named || text.contains(QStringLiteral("# 給湯設備工事 : "));
+    EXPECT_TRUE(named);
+    EXPECT_EQ(fm1().MOGrid30.Cells(7, 5), QString());
 }
