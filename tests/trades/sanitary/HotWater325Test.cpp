@@ -102,6 +102,11 @@ TEST_F(HotWater325, DwellingPipingOfEachMethod) {
         // The heater stands outdoors: no fire-compartment sleeve.
         EXPECT_EQ(Qty(11267), 0) << c.method;
     }
+    EXPECT_EQ(Qty(14475), 0);
+    // Frost protection chosen (cold regions): one 6 m heater per piped heater.
+    Choice(fm1().tmsC345, 15, 1);
+    dm1().RunModule(325);
+    EXPECT_EQ(Qty(14475), 20);
 }
 
 // The pipe material chooses the codes; an indoor heater adds the compartment sleeve, and hot-water-
