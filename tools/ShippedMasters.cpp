@@ -216,6 +216,23 @@ std::vector<Record> BuildRecords() {
                 {20341, u"自動給水方式"}, {20342, u"手動給水方式"}, {20343, u"FRP製"}};
             for (const auto& [specCode, spec] : kSpecifications)
                 if (code == specCode) r.siyo = Text(spec);
+            // The hot-water summary finds the hot-water pipes by the material mark in their
+            // specification, and the heaters and the gas seismic joints by words of their kind that
+            // the catalogue's short names abbreviate.
+            static const char16_t* const kSpecMarks[] = {u"XPE ", u"PB ", u"SUS "};
+            for (const char16_t* mark : kSpecMarks)
+                if (code < 30000 && line.name.startsWith(Text(mark))) r.siyo = Text(mark) + r.siyo;
+            static const std::pair<const char16_t*, const char16_t*> kKindWords[] = {
+                {u"ｶﾞｽﾏﾙﾁ給湯器", u"ﾏﾙﾁｶﾞｽ給湯器"},
+                {u"ｶﾞｽ湯沸器", u"ｶﾞｽ給湯器"},
+                {u"給湯機ｴｺｼﾞｮｰｽﾞ", u"ｶﾞｽ給湯機ｴｺｼﾞｮｰｽﾞ"},
+                {u"電温水 追焚", u"電気温水器 追焚"},
+                {u"電温水 置台", u"貯湯式電温水 置台"},
+                {u"電温水 壁掛", u"貯湯式電温水 壁掛"},
+                {u"電湯沸", u"貯湯式電湯沸"},
+                {u"免震 ガス", u"免震装置 ガス"}};
+            for (const auto& [mark, words] : kKindWords)
+                if (line.name.startsWith(Text(mark))) r.mei = Text(words) + r.mei.mid(Text(mark).size());
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

@@ -4,12 +4,6 @@
 
 #include "trades/ModuleNotBuilt.h"
 
-void MakeUchi325(TFm1&) {
-    ModuleNotBuilt(325);
-}
-void MakeUchi335(TFm1&) {
-    ModuleNotBuilt(335);
-}
 void MakeUchi340(TFm1&) {
     ModuleNotBuilt(340);
 }

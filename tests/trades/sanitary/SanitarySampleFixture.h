@@ -19,3 +19,12 @@ protected:
         return text;
     }
 };
+
+// The amount of a breakdown grid's visible lines, the total line left out: what the work item's
+// summary row must carry in its column 7.
+inline qint64 VisibleLinesAmount(const StringGrid& grid) {
+    qint64 sum = 0;
+    for (int r = 1; r < grid.RowCount() - 1; ++r)
+        sum += QString(grid.Cells(7, r)).remove(u',').toLongLong();
+    return sum;
+}
