@@ -21,6 +21,8 @@ set(SHARED_TRADE_HEADERS
     src/trades/ModuleNotBuilt.h
     # The check boxes and focus of the summary grid, refreshed alike by every trade page.
     src/trades/SummaryChecks.h
+    # The electrical page's load lists, into which the mechanical trades enter their pumps and fans.
+    src/trades/LoadLists.h
 )
 set(TRADES sanitary hvac electrical)
 set(SCANNED_FOLDERS src tests tools bench fuzz)

@@ -13,6 +13,7 @@
 #include "trades/electrical/common/DenkiPage.h"
 #include "trades/electrical/common/ElectricalDefaults.h"
 #include "trades/hvac/HvacPage.h"
+#include "trades/sanitary/FireBoxCounts.h"
 #include "trades/sanitary/FireProtectionCalcs.h"
 #include "trades/sanitary/SanitaryPage.h"
 

@@ -1,8 +1,6 @@
-// The fire-protection calculations come with their work items; until then the
-// area commit leaves their grids as they are.
+// The fire-pump calculations come with their work items; until then the area commit leaves
+// their rows as they are.
 #include "trades/sanitary/FireProtectionCalcs.h"
-
-void CalcFireBoxCounts(TFm1&) {}
 
 void CalcHydrantPump(TFm1&) {}
 
