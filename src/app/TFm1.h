@@ -381,6 +381,10 @@ public:
         MgAC = 0, MgEL = 0, glkno = 0, gKoP1 = 0, gKoP2 = 0, gKoP3 = 0, gKoE1 = 0, gKoE2 = 0, gHito = 0,
         gPomp = 0, gXPomp = 0, gSPomp = 0, gFHpomp = 0, gHon = 0, gEPS = 0;
     double gYotei = 0;
+    // The foam pump's last registered model. It is kept apart from the sprinkler pump's (gSPomp),
+    // which a foam registration would otherwise overwrite; nothing else reads it, and the project
+    // file does not hold it.
+    int gAwaPomp = 0;
     bool gPageFlg = false, MgFlgP = false, MgFlgPR = false, MgFlgMZ = false, MgFlgAC = false, MgFlgEL = false;
     std::array<int, 10> ggYtArPs{}, ggYtArPp{}, ggYtArEs{}, ggYtArEp{};
     // The trunk-line page's controls that the electrical layout shows or hides by building use:

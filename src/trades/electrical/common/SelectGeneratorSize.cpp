@@ -1,0 +1,3 @@
+#include "trades/electrical/common/SelectGeneratorSize.h"
+
+void SelectGeneratorSize(TFm1&) {}
