@@ -218,6 +218,8 @@ void LayoutWaterUse(TFm1& f, int kind) {
 void LayoutFireProtection(TFm1& f, int kind) {
     StringGrid& g = f.MOGridBou;
     g.SetColCount(12);
+    // The last row holds the totals: the largest count of a floor is read above it.
+    g.SetFixedFooters(1);
     g.SetHeader(0, QStringLiteral("階/高さ"));
     g.SetColWidth(0, 55);
     for (int c = 1; c <= 11; ++c) {

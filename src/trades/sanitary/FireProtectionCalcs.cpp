@@ -7,3 +7,8 @@ void CalcHydrantPump(TFm1&) {}
 void CalcStandpipeBoosterPump(TFm1&, int) {}
 
 void CalcSprinklerPump(TFm1&, int) {}
+
+int CalcFoamPump(TFm1&, int& flow) {
+    flow = 0;
+    return 0;
+}
