@@ -4,9 +4,6 @@
 
 #include "trades/ModuleNotBuilt.h"
 
-void MakeUchi340(TFm1&) {
-    ModuleNotBuilt(340);
-}
 void MakeUchi341(TFm1&) {
     ModuleNotBuilt(341);
 }
@@ -18,7 +15,4 @@ void MakeUchi343(TFm1&) {
 }
 void MakeUchi346(TFm1&) {
     ModuleNotBuilt(346);
-}
-void MakeUchi349(TFm1&) {
-    ModuleNotBuilt(349);
 }
