@@ -10,9 +10,6 @@ void MakeUchi341(TFm1&) {
 void MakeUchi342(TFm1&) {
     ModuleNotBuilt(342);
 }
-void MakeUchi343(TFm1&) {
-    ModuleNotBuilt(343);
-}
 void MakeUchi346(TFm1&) {
     ModuleNotBuilt(346);
 }
