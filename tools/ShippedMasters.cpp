@@ -34,6 +34,8 @@ const Fixed kFixed[] = {
     {10010, 0, u"//////////////////////////////", u"", 0, 0, u""},
     {10100, 300, u"≡≡≡ 給排水衛生設備 ≡≡≡", u"", 0, 0, u""},
     {10300, 400, u"≡≡≡≡ 空調設備工事 ≡≡≡≡", u"", 0, 0, u""},
+    // The connected sprinkling has no catalogue block; its heading line still takes its title here.
+    {10139, 340, u"【連結散水設備工事】", u"", 0, 0, u""},
     {10503, 0, u"≪ 材料掛率 ≫", u"", 0, 0, u"定価に対する率"},
     {10511, 11, u"樹脂管 掛率", u"", 1, 0.75, u"定価に対する率"},
     {10513, 13, u"鋼管 掛率", u"", 1, 0.70, u"定価に対する率"},
@@ -240,6 +242,24 @@ std::vector<Record> BuildRecords() {
                 {u"免震 ガス", u"免震装置 ガス"}};
             for (const auto& [mark, words] : kKindWords)
                 if (line.name.startsWith(Text(mark))) r.mei = Text(words) + r.mei.mid(Text(mark).size());
+            // The sprinkler and extinguisher summaries count the heads by the temperature in their
+            // specification, the alarm valves, the roof pump's intermediate tank, the fire mains'
+            // seismic joints and the powder extinguishers by words of their names.
+            static const std::pair<const char16_t*, const char16_t*> kFireWords[] = {
+                {u"ｱﾗｰﾑ弁", u"流水検知弁"},
+                {u"消火水槽 有効 9m3", u"消火中間水槽 有効9m3"},
+                {u"免震 消火", u"免震装置 消火"},
+                {u"消火器 ", u"粉末消火器 "}};
+            for (const auto& [mark, words] : kFireWords)
+                if (code < 30000 && line.name.startsWith(Text(mark)))
+                    r.mei = Text(words) + r.mei.mid(Text(mark).size());
+            static const QRegularExpression kHeadTemperature(QStringLiteral("^SPﾍｯﾄﾞ.*([0-9]{2}℃)"));
+            if (const QRegularExpressionMatch m = kHeadTemperature.match(line.name);
+                code < 30000 && m.hasMatch())
+                r.siyo = m.captured(1) + u' ' + r.siyo;
+            static const QRegularExpression kValveSize(QStringLiteral("^ｱﾗｰﾑ弁 ([0-9]+A)"));
+            if (const QRegularExpressionMatch m = kValveSize.match(line.name); code < 30000 && m.hasMatch())
+                r.siyo = m.captured(1) + QStringLiteral(" 湿式");
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

@@ -50,15 +50,21 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
             for (const char* word : {"架橋", "ﾎﾟﾘﾌﾞ", "塩ﾋﾞ", "ｽﾃﾝ"})
                 if (!lineNames.count(name) && name.startsWith(QString::fromUtf8(word)))
                     name = name.mid(QString::fromUtf8(word).size());
-            // The heaters and the gas seismic joints, whose kind the hot-water and gas summaries
-            // look for, carry it written out where the catalogue abbreviates it.
-            const std::pair<const char*, const char*> kindWords[] = {{"ﾏﾙﾁｶﾞｽ給湯器", "ｶﾞｽﾏﾙﾁ給湯器"},
-                                                                     {"ｶﾞｽ給湯器", "ｶﾞｽ湯沸器"},
-                                                                     {"ｶﾞｽ給湯機ｴｺｼﾞｮｰｽﾞ", "給湯機ｴｺｼﾞｮｰｽﾞ"},
-                                                                     {"電気温水器 追焚", "電温水 追焚"},
-                                                                     {"貯湯式電温水 ", "電温水 "},
-                                                                     {"貯湯式電湯沸", "電湯沸"},
-                                                                     {"免震装置 ガス", "免震 ガス"}};
+            // The heaters, the seismic joints, the alarm valves, the intermediate tank and the
+            // extinguishers, whose kind the summaries look for, carry it written out where the
+            // catalogue abbreviates it.
+            const std::pair<const char*, const char*> kindWords[] = {
+                {"ﾏﾙﾁｶﾞｽ給湯器", "ｶﾞｽﾏﾙﾁ給湯器"},
+                {"ｶﾞｽ給湯器", "ｶﾞｽ湯沸器"},
+                {"ｶﾞｽ給湯機ｴｺｼﾞｮｰｽﾞ", "給湯機ｴｺｼﾞｮｰｽﾞ"},
+                {"電気温水器 追焚", "電温水 追焚"},
+                {"貯湯式電温水 ", "電温水 "},
+                {"貯湯式電湯沸", "電湯沸"},
+                {"免震装置 ガス", "免震 ガス"},
+                {"流水検知弁", "ｱﾗｰﾑ弁"},
+                {"消火中間水槽 有効9m3", "消火水槽 有効 9m3"},
+                {"免震装置 消火", "免震 消火"},
+                {"粉末消火器 ", "消火器 "}};
             for (const auto& [written, short_] : kindWords)
                 if (!lineNames.count(name) && name.startsWith(U(written)))
                     name = U(short_) + name.mid(U(written).size());

@@ -4,21 +4,12 @@
 
 #include "trades/ModuleNotBuilt.h"
 
-void MakeUchi340(TFm1&) {
-    ModuleNotBuilt(340);
-}
 void MakeUchi341(TFm1&) {
     ModuleNotBuilt(341);
 }
 void MakeUchi342(TFm1&) {
     ModuleNotBuilt(342);
 }
-void MakeUchi343(TFm1&) {
-    ModuleNotBuilt(343);
-}
 void MakeUchi346(TFm1&) {
     ModuleNotBuilt(346);
-}
-void MakeUchi349(TFm1&) {
-    ModuleNotBuilt(349);
 }
