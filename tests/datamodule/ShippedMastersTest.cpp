@@ -50,15 +50,18 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
             for (const char* word : {"架橋", "ﾎﾟﾘﾌﾞ", "塩ﾋﾞ", "ｽﾃﾝ"})
                 if (!lineNames.count(name) && name.startsWith(QString::fromUtf8(word)))
                     name = name.mid(QString::fromUtf8(word).size());
-            // The heaters and the gas seismic joints, whose kind the hot-water and gas summaries
-            // look for, carry it written out where the catalogue abbreviates it.
+            // The heaters, the gas and fire seismic joints and the outlet boxes, whose kind the
+            // hot-water, gas and fire-protection summaries look for, carry it written out where the
+            // catalogue abbreviates it.
             const std::pair<const char*, const char*> kindWords[] = {{"ﾏﾙﾁｶﾞｽ給湯器", "ｶﾞｽﾏﾙﾁ給湯器"},
                                                                      {"ｶﾞｽ給湯器", "ｶﾞｽ湯沸器"},
                                                                      {"ｶﾞｽ給湯機ｴｺｼﾞｮｰｽﾞ", "給湯機ｴｺｼﾞｮｰｽﾞ"},
                                                                      {"電気温水器 追焚", "電温水 追焚"},
                                                                      {"貯湯式電温水 ", "電温水 "},
                                                                      {"貯湯式電湯沸", "電湯沸"},
-                                                                     {"免震装置 ガス", "免震 ガス"}};
+                                                                     {"免震装置 ガス", "免震 ガス"},
+                                                                     {"免震装置 消火", "免震 消火"},
+                                                                     {"放水口格納箱", "放水口箱"}};
             for (const auto& [written, short_] : kindWords)
                 if (!lineNames.count(name) && name.startsWith(U(written)))
                     name = U(short_) + name.mid(U(written).size());

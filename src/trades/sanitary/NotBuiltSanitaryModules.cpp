@@ -16,9 +16,6 @@ void MakeUchi342(TFm1&) {
 void MakeUchi343(TFm1&) {
     ModuleNotBuilt(343);
 }
-void MakeUchi346(TFm1&) {
-    ModuleNotBuilt(346);
-}
 void MakeUchi349(TFm1&) {
     ModuleNotBuilt(349);
 }
