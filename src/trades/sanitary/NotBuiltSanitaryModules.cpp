@@ -7,12 +7,6 @@
 void MakeUchi340(TFm1&) {
     ModuleNotBuilt(340);
 }
-void MakeUchi341(TFm1&) {
-    ModuleNotBuilt(341);
-}
-void MakeUchi342(TFm1&) {
-    ModuleNotBuilt(342);
-}
 void MakeUchi343(TFm1&) {
     ModuleNotBuilt(343);
 }
