@@ -48,16 +48,16 @@ constexpr std::array<int, 8> kFloorBranchMetres{92, 100, 40, 10, 4, 18, 10, 2};
 constexpr int kBranchSpaces = 14;
 
 struct SizeTable {
-    std::array<int, kSizes> pipe{}, gate{}, check{}, deluge{};
+    std::array<qint64, kSizes> pipe{}, gate{}, check{}, deluge{};
 };
 
-int Metres(long double base, long double factor) {
-    return CeilInt(base * factor);
+qint64 Metres(long double base, long double factor) {
+    return Ceil(base * factor);
 }
 
 // A pipe run's contents taken up to the next whole litre, as every run adds them to V.
-int Litres(int sizeIndex, int length) {
-    return CeilInt(FoamPipeLitres(kSizeMm[sizeIndex], length));
+qint64 Litres(int sizeIndex, qint64 length) {
+    return Ceil(FoamPipeLitres(kSizeMm[sizeIndex], CheckedInt32(length)));
 }
 
 int Nearest(long double value) {
@@ -72,7 +72,7 @@ void AddLengths(SizeTable& t, const Factors& f, long double base, bool with150) 
 
 // Valve stations of a mechanical car park: S stations, 40 % on the small deluge size and 60 %
 // on 65A, each with two gate valves, a manual start box and an alarm check valve.
-void MechanicalStations(SizeTable& t, int P, int smallSize, int& M, int& Z) {
+void MechanicalStations(SizeTable& t, int P, int smallSize, qint64& M, qint64& Z) {
     const int S = CeilInt(P / 9.0L);
     const int X = Nearest(0.4L * S), Y = Nearest(0.6L * S);
     t.deluge[smallSize] = X;
@@ -83,15 +83,15 @@ void MechanicalStations(SizeTable& t, int P, int smallSize, int& M, int& Z) {
     Z = S;
 }
 
-int MechanicalBranchLitres(const Factors& f) {
-    int V = 0;
+qint64 MechanicalBranchLitres(const Factors& f) {
+    qint64 V = 0;
     for (int s = A15; s <= A80; ++s)
         V += Litres(s, Metres(kBranchSpaces, f[s]));
     return V;
 }
 
-int FloorBranchLitres() {
-    int V = 0;
+qint64 FloorBranchLitres() {
+    qint64 V = 0;
     for (int s = A15; s <= A80; ++s)
         V += Litres(s, kFloorBranchMetres[s]);
     return V;
@@ -99,7 +99,7 @@ int FloorBranchLitres() {
 
 // Kinds 4 and 5: every floor with a large indoor parking area; V keeps the contents of the last
 // such floor.
-void SelfPropelled(TFm1& fm1, int kind, SizeTable& t, int& V, int& M, int& Z) {
+void SelfPropelled(TFm1& fm1, int kind, SizeTable& t, qint64& V, qint64& M, qint64& Z) {
     TDM1& dm = *fm1.DM1;
     const int P = fm1.gEt_PKsu;
     qint64 T = 0;
@@ -128,11 +128,11 @@ void SelfPropelled(TFm1& fm1, int kind, SizeTable& t, int& V, int& M, int& Z) {
         }
         V += FloorBranchLitres();
     }
-    M = CeilInt(T / 68.0L);
+    M = Ceil(T / 68.0L);
     // The deluge stations shared over three sizes: kind 4 40A / 65A / 50A, kind 5 50A / 80A / 65A.
-    const int H = Nearest((kind == 4 ? 0.065L : 0.09L) * M);
-    const int I = Nearest((kind == 4 ? 0.15L : 0.05L) * M);
-    const int D = M - H - I;
+    const qint64 H = Nearest((kind == 4 ? 0.065L : 0.09L) * M);
+    const qint64 I = Nearest((kind == 4 ? 0.15L : 0.05L) * M);
+    const qint64 D = M - H - I;
     const int sizeH = kind == 4 ? A40 : A50, sizeI = kind == 4 ? A65 : A80, sizeD = kind == 4 ? A50 : A65;
     t.deluge[sizeH] = H;
     t.deluge[sizeI] = I;
@@ -184,7 +184,8 @@ bool CalcFoamQuantities(TFm1& fm1) {
     const int kind = dm.GetCellInt(g, 9, 2);
     if (kind < 1 || kind > 5) return false;
 
-    const auto add = [&fm1](int code, int qty) { AddFireQty(fm1, kModule, code, qty); };
+    // A quantity past the program's whole numbers stops the work item (RangeError), never wraps.
+    const auto add = [&fm1](int code, qint64 qty) { AddFireQty(fm1, kModule, code, CheckedInt32(qty)); };
     add(dm.GetCellInt(g, 14, 2), 1);
     add(kFoamHead, dm.GetCellNum(g, 10, 1));
     add(kWallFoamHead, dm.GetCellNum(g, 11, 1));
@@ -208,7 +209,7 @@ bool CalcFoamQuantities(TFm1& fm1) {
     }
 
     SizeTable t;
-    int V = 0, M = 0, Z = 0;
+    qint64 V = 0, M = 0, Z = 0;
     const int P = fm1.gEt_PKsu;
     if (kind == 1) {
         AddLengths(t, kKind1, P, P > 40);
@@ -249,8 +250,8 @@ bool CalcFoamQuantities(TFm1& fm1) {
     add(kPipingHeading, 1);
 
     // The foam agent (3 %) for the pipe contents and ten minutes of the pump's flow.
-    const int U = CeilInt(0.03L * V + 0.03L * 10 * dm.GetCellNum(g, 13, 1));
-    add(kFoamAgent, TruncInt(1.5L * U / 10) * 10);
+    const int U = CheckedInt32(Ceil(0.03L * V + 0.03L * 10 * dm.GetCellNum(g, 13, 1)));
+    add(kFoamAgent, Trunc(1.5L * U / 10) * 10);
     add(SelectFoamTankModel(U), 1);
     add(kApplicationFee, 1);
     return true;

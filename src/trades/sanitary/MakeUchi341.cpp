@@ -94,14 +94,16 @@ bool CalcHydrantQuantities(TFm1& fm1) {
                 if (h > o) Add(fm1, boxes.single, h - o);
             }
         }
-        Add(fm1, 11955, 2 * h * N);
-        AddFirePipeQty(fm1, kModule, 65, 2 * h * N, 0);
+        // A count past the program's whole numbers stops the work item (RangeError), never wraps.
+        const int branches = CheckedInt32(2LL * h * N);
+        Add(fm1, 11955, branches);
+        AddFirePipeQty(fm1, kModule, 65, branches, 0);
     }
 
     Add(fm1, 10950, 1);
-    const int R = CeilInt(SumFireFloorHeights(fm1) * 1.2L);
-    Add(fm1, main.riser, R * N);
-    AddFirePipeQty(fm1, kModule, main.size, R * N, 0);
+    const int R = CheckedInt32(Ceil(SumFireFloorHeights(fm1) * 1.2L) * N);
+    Add(fm1, main.riser, R);
+    AddFirePipeQty(fm1, kModule, main.size, R, 0);
     Add(fm1, 21622, 1);
     Add(fm1, main.riser, Lh);
     const int buried = CeilInt(L * 0.6L);

@@ -79,13 +79,15 @@ bool CalcStandpipeQuantities(TFm1& fm1) {
             // Starred outlets below the eleventh storey sit in the hydrant's combined box (341).
             Add(fm1, stainless ? 21574 : 21571, o);
         }
-        Add(fm1, 12047, 2 * o * M);
-        AddFirePipeQty(fm1, kModule, 65, 2 * o * M, 0);
+        // A count past the program's whole numbers stops the work item (RangeError), never wraps.
+        const int branches = CheckedInt32(2LL * o * M);
+        Add(fm1, 12047, branches);
+        AddFirePipeQty(fm1, kModule, 65, branches, 0);
     }
 
     Add(fm1, 10950, 1);
     Add(fm1, 21624, 1);
-    const int R = CeilInt(SumFireFloorHeights(fm1) * 1.2L) * M;
+    const int R = CheckedInt32(Ceil(SumFireFloorHeights(fm1) * 1.2L) * M);
     Add(fm1, main.riser, R);
     AddFirePipeQty(fm1, kModule, main.size, R, 0);
     Add(fm1, main.riser, Lh);

@@ -212,4 +212,29 @@ TEST_F(Foam346, GeneratedLinesAndSummaryTexts) {
         EXPECT_FALSE(grid.Cells(TFrameMu::ColKno, r).startsWith(QStringLiteral("346"))) << r;
 }
 
+// "明細 生成" with the foam item switched on writes its lines with the others; indoor parking
+// areas whose pipe runs pass the program's whole numbers stops the item with a message naming it,
+// and its summary row carries no wrapped amount.
+TEST_F(Foam346, GenerateButtonWritesTheItemAndReportsAnOverflow) {
+    const QString named = QStringLiteral("# 泡消火設備工事 : ");
+    const auto namesFoam = [&] {
+        for (const QString& text : services().messages.Texts())
+            if (text.contains(named)) return true;
+        return false;
+    };
+    Foam(1, 9, 20, 0, 1000, 0, 18548);
+    fm1().MOGrid30.SetCells(1, kSummaryRow, QStringLiteral("Y"));
+    fm1().ShBtn300.Click();
+    EXPECT_FALSE(namesFoam());
+    ExpectLinesAddUp(346, 307);
+
+    // Three floors of 2,000,000,000 m²: 3 × Ceil(0.44 × 2e9) m of 15A pipe.
+    for (int r = 1; r <= 3; ++r)
+        ParkingArea(r, 2000000000);
+    Foam(4, 0, 20, 0, 1000, 0, 18548);
+    fm1().ShBtn300.Click();
+    EXPECT_TRUE(namesFoam());
+    EXPECT_EQ(fm1().MOGrid30.Cells(7, kSummaryRow), QString());
+}
+
 } // namespace

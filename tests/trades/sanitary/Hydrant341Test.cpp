@@ -201,6 +201,17 @@ TEST_F(FireMains, StandpipeTankAndInlets) {
     }
 }
 
+// No outlet on any floor leaves the riser index at -1: no risers, so no riser run, branch pipes or
+// inlets; the horizontal main stays, Ceil(Ceil(8.25) + 36 × 0.85) = Ceil(39.6) = 40.
+TEST_F(FireMains, StandpipeWithoutRisersKeepsTheHorizontalMain) {
+    Choice(9, 1);
+    fm1().tmsC371.SetCells(2, 10, QStringLiteral("-1"));
+    ASSERT_TRUE(Calc342());
+    EXPECT_EQ(Qty(342, 12049), 40);
+    for (int code : {12047, 21617, 21601})
+        EXPECT_EQ(Qty(342, code), 0) << code;
+}
+
 // The apartment sample with an own-box standpipe on a 100A main, two risers, one outlet on each
 // floor from the third storey, no booster, base-isolated:
 // Lh = Ceil(Ceil(8.25) + 36 × 0.75) = 36; R = Ceil(31.32) × 2 = 64; riser 64 + 36 = 100;
