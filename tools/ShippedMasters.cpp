@@ -10,7 +10,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace shippedmasters {
@@ -130,6 +132,38 @@ QString Text(const char16_t* text) {
     return text ? QString::fromUtf16(text) : QString();
 }
 
+// The words of their kind that the fire-protection summaries look for (see BuildRecords).
+void ApplyFireSummaryWords(int code, const QString& catalogueName, Record& r) {
+    // Hydrant boxes: single ones, and the ones combined with a standpipe outlet (the 11th storey
+    // and up marked high-rise as well).
+    static constexpr int kSingleBoxes[] = {21501, 21503, 21506, 21509, 21514, 21517, 21522, 21525};
+    static constexpr int kCombinedBoxes[] = {21502, 21504, 21507, 21510, 21515, 21518, 21523, 21526};
+    static constexpr int kCombinedHighBoxes[] = {21508, 21511, 21516, 21519, 21524, 21527};
+    const auto in = [code](const auto& codes) {
+        return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
+    };
+    if (in(kSingleBoxes)) r.siyo = QStringLiteral("単独 ") + r.siyo;
+    if (in(kCombinedBoxes)) r.siyo = QStringLiteral("放水口併設 ") + r.siyo;
+    if (in(kCombinedHighBoxes)) r.siyo = QStringLiteral("放水口併設 高層用 ") + r.siyo;
+    // The standpipe's outlet boxes, named as the standpipe's catalogue names them, with the word
+    // its summary looks for; 21573 and 21576 are also the hydrant class 1's combined high-rise boxes.
+    const QString box = QStringLiteral("放水口箱");
+    if (code >= 21571 && code <= 21576) {
+        static const char16_t* const kOutletBoxes[] = {
+            u"放水口箱 SS",  u"放水口箱 SS 高層階用",  u"放水口箱 SS 高層(併設)",
+            u"放水口箱 SUS", u"放水口箱 SUS 高層階用", u"放水口箱 SUS 高層(併設)"};
+        r.mei = QStringLiteral("放水口格納箱") + Text(kOutletBoxes[code - 21571]).mid(box.size());
+    }
+    if (code == 21572 || code == 21575) r.siyo = QStringLiteral("高層階用 ") + r.siyo;
+    if (code == 21573 || code == 21576) r.siyo = QStringLiteral("放水口併設 高層用 ") + r.siyo;
+    const QString seismic = QStringLiteral("免震 消火");
+    if (catalogueName.startsWith(seismic))
+        r.mei = QStringLiteral("免震装置 消火") + r.mei.mid(seismic.size());
+    const QString unit = QStringLiteral("SPﾕﾆｯﾄ");
+    if (code >= 18540 && code <= 18598 && catalogueName.startsWith(unit))
+        r.mei = QStringLiteral("消火ﾎﾟﾝﾌﾟ") + r.mei.mid(unit.size());
+}
+
 // A price as a list would show it: whole tens below 10,000 yen, whole hundreds above.
 qint64 ListPrice(double yen) {
     const qint64 step = yen < 10000 ? 10 : 100;
@@ -243,12 +277,11 @@ std::vector<Record> BuildRecords() {
             for (const auto& [mark, words] : kKindWords)
                 if (line.name.startsWith(Text(mark))) r.mei = Text(words) + r.mei.mid(Text(mark).size());
             // The sprinkler and extinguisher summaries count the heads by the temperature in their
-            // specification, the alarm valves, the roof pump's intermediate tank, the fire mains'
-            // seismic joints and the powder extinguishers by words of their names.
+            // specification, the alarm valves, the roof pump's intermediate tank and the powder
+            // extinguishers by words of their names (the fire mains' seismic joints below).
             static const std::pair<const char16_t*, const char16_t*> kFireWords[] = {
                 {u"ｱﾗｰﾑ弁", u"流水検知弁"},
                 {u"消火水槽 有効 9m3", u"消火中間水槽 有効9m3"},
-                {u"免震 消火", u"免震装置 消火"},
                 {u"消火器 ", u"粉末消火器 "}};
             for (const auto& [mark, words] : kFireWords)
                 if (code < 30000 && line.name.startsWith(Text(mark)))
@@ -260,6 +293,12 @@ std::vector<Record> BuildRecords() {
             static const QRegularExpression kValveSize(QStringLiteral("^ｱﾗｰﾑ弁 ([0-9]+A)"));
             if (const QRegularExpressionMatch m = kValveSize.match(line.name); code < 30000 && m.hasMatch())
                 r.siyo = m.captured(1) + QStringLiteral(" 湿式");
+            // The hydrant, standpipe and foam summaries tell their lines by words of their kind:
+            // single and combined hydrant boxes by the specification, the standpipe's outlet boxes
+            // by "格納箱" in the name and the high-rise ones by "高層" in the specification, the
+            // fire seismic joints by "免震装置", and the foam pump (a unit of the sprinkler series
+            // in the catalogue's first name) by "ﾎﾟﾝﾌﾟ".
+            ApplyFireSummaryWords(code, line.name, r);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.
