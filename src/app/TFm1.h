@@ -766,6 +766,16 @@ public:
     void MOGrid52CheckBoxClick(int col, int row);
     void MOGrid52CellValidate(int col, int row, const QString& value);
 
+    // --- Sanitary page: the fixture pickers and the transfer buttons of the fixture strips ---
+    // A press on a fixture grid (MOGrid31, 32, 33, 33_b, 36, 36_b): the grid menu on a right
+    // press, else the fixture picker of the pressed cell.
+    void MOGrid31MouseDown(StringGrid& grid, StringGrid::MouseButton button, StringGrid::ShiftState shift,
+                           int x, int y);
+    // A transfer button of MOGrid33_b or MOGrid36_b: the strip's model down the column, into the
+    // rows that have a count; Alt + click puts the last transfer back.
+    void MOGrid33_bButtonClick(StringGrid& strip, int col, int row);
+    void SetUpSanitaryPickers();
+
     // --- Program-wide values ---
     TDataRecList DList;
     TDataList ProjectDataList;

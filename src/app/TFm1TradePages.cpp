@@ -170,4 +170,5 @@ void TFm1::SetUpTradePages() {
         m_registry.Register(*c);
     BindSharedInputGridHandlers();
     SetUpLightingTab();
+    SetUpSanitaryPickers();
 }

@@ -433,8 +433,18 @@ public:
     // Filters the master to the equipment category of a picker's radio item; 1. A Tag or item
     // without a category leaves the master's filter as it is and gives 0.
     int FilterZaiCategory(int tag, int index);
-    // Puts the record chosen in the active picker into the equipment cell that opened it.
+    // Puts the record chosen in the active picker into the equipment cell that opened it (gCalTag,
+    // gCol, gRow) and works out the counts that depend on it: fans, air conditioners and their
+    // outdoor units, lighting fixtures. A needed count, area or lux below 1 writes nothing.
     void ApplyPickedZai(int mode);
+    // The air-conditioner class of a material code: 0 building multi units, 1 package units, 2
+    // wall units, -1 any other code.
+    static int AirconCodeClass(int code);
+    // The kW of the air-conditioner name/count pairs of a floor row in MOGrid44 and MOGrid45
+    // (cooling, or heating when RBtn_CH has item 1), and the units they count: mode 1 the package
+    // units, mode 2 every pair's kW and the multi units, other modes the multi units' kW only;
+    // modes 0 and 2 add the outdoor units of column 4.
+    double SumAirconKw(int row, int& units, int mode);
 
     // --- Resets and per-floor tables of the trade pages ---
     // Empties the data rows of the equipment grids of a new outline (row counts and columns

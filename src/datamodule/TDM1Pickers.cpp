@@ -6,7 +6,6 @@
 #include "app/TFrameMg.h"
 #include "platform/ByteText.h"
 #include "platform/Colors.h"
-#include "platform/Errors.h"
 #include "platform/StringListText.h"
 
 #include <array>
@@ -224,8 +223,4 @@ int TDM1::FilterZaiCategory(int tag, int index) {
     master.SetFiltered(true);
     m_fm1.gOk = 1;
     return 1;
-}
-
-void TDM1::ApplyPickedZai(int) {
-    throw NotBuiltError(QStringLiteral("選んだ材料の取込みは､まだ組み込まれていません｡"));
 }

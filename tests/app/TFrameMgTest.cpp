@@ -1,7 +1,6 @@
 // The equipment picker frame: its design, its instances on the main window and its handlers.
 #include "support/ProgramFixture.h"
 
-#include "platform/Errors.h"
 #include "support/PickerMaster.h"
 
 namespace {
@@ -77,22 +76,40 @@ TEST_F(PickerFrame, HasItsDesignAndTheWindowsInstancesStartHidden) {
     EXPECT_EQ(fm1().Registry().Find("Label2"), &fm1().Label2);
 }
 
-// Enter in the list applies the chosen record and is consumed, so the list stays on it; the
-// writing of a pick into the equipment grid is not built yet and says so.
+// Enter in the list applies the chosen record and is consumed, so the list stays on it; each way
+// of choosing writes the record into the cell that opened the picker.
 TEST_F(PickerFrame, EnterAppliesThePickAndKeepsTheRecord) {
     TFrameMg& picker = boundPicker();
     ClientDataSet& master = dm1().CDSetNewM;
+    StringGrid& target = fm1().MOGrid43;
+    target.SetColCount(std::max(target.ColCount(), 6));
+    target.SetRowCount(std::max(target.RowCount(), 3));
+    target.SetColumnReadOnly(3, false);
+    fm1().gCalTag = 43;
+    fm1().gCol = 3;
+    fm1().gRow = 1;
     ASSERT_TRUE(master.Locate("code", 25402));
     const int recNo = master.RecNo();
-    EXPECT_THROW(picker.tmsDBGridMg.UserKeyPress(u'\r'), NotBuiltError);
+    const QString pmei = master.FieldByName("pmei").AsString();
+    const auto picked = [&] {
+        const bool written = target.Cells(3, 1) == pmei;
+        target.SetCells(3, 1, QString());
+        return written;
+    };
+    picker.tmsDBGridMg.UserKeyPress(u'\r');
+    EXPECT_TRUE(picked());
     EXPECT_EQ(master.RecNo(), recNo);
     QChar key = u'\r';
-    EXPECT_THROW(picker.tmsDBGridMgKeyPress(key), NotBuiltError);
+    picker.tmsDBGridMgKeyPress(key);
     EXPECT_TRUE(key.isNull());
+    EXPECT_TRUE(picked());
     EXPECT_EQ(picker.tmsDBGridMg.UserKeyPress(u'a'), QChar(u'a'));
+    EXPECT_FALSE(picked());
     EXPECT_EQ(master.RecNo(), recNo);
-    EXPECT_THROW(picker.tmsDBGridMg.UserDblClickCell(1, recNo), NotBuiltError);
-    EXPECT_THROW(picker.ShineBtnMg1.UserClick(), NotBuiltError);
+    picker.tmsDBGridMg.UserDblClickCell(1, recNo);
+    EXPECT_TRUE(picked());
+    picker.ShineBtnMg1.UserClick();
+    EXPECT_TRUE(picked());
     EXPECT_EQ(master.RecNo(), recNo);
 }
 
