@@ -535,6 +535,24 @@ public:
     // The category radio groups of the equipment pickers.
     void FrameMg401RadioGrpClick(RadioGroup& sender);
     void FrameMg402RadioGrpClick(RadioGroup& sender);
+    // --- Sanitary page: the handlers of its input and specification grids ---
+    // A choice in a specification grid: the index into columns 2 and 4 of the row, then the
+    // worker of the grid.
+    void tmsC345ComboObjectChange(StringGrid& grid, int col, int row, int index, const QString& selection);
+    void tmsC351ComboObjectChange(StringGrid& grid, int col, int row, int index, const QString& selection);
+    void tmsC361ComboObjectChange(StringGrid& grid, int col, int row, int index, const QString& selection);
+    void tmsC371ComboObjectChange(StringGrid& grid, int col, int row, int index, const QString& selection);
+    // A cell editor closing with the new text; none rejects the edit.
+    void MOGrid31CellValidate(int col, int row, const QString& value);
+    void tmsC346CellValidate(int row, const QString& value);
+    void MOGrid34CellValidate(int row, const QString& value);
+    void tmsC361CellValidate(StringGrid& grid, int row, const QString& value);
+    void MOGrid36CellValidate(int row, const QString& value);
+    void tmsC371CellValidate(StringGrid& grid, int row, const QString& value);
+    void MOGridBouCellValidate(int col, int row, const QString& value);
+    void tmsC372KeyPress(StringGrid& grid, QChar& key);
+    void TabPip_kyusuiExit();
+    void TabPip_kyusuiShow();
     // The popup menu of the page data files (PopupMenu3), opened by a right press with Shift on a
     // summary grid; its commands save and load the input grids of the page of gGrdTag.
     std::function<void(int x, int y)> OnPopupMenu3;
@@ -849,6 +867,7 @@ private:
     void SetUpWizard();
     void SetUpOutlinePage();
     void BindSharedInputGridHandlers();
+    void BindSanitaryGridHandlers();
     void ReadVersionBlock();
     void ReadIni();
 

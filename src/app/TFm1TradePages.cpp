@@ -169,6 +169,7 @@ void TFm1::SetUpTradePages() {
              &ShBtn501, &ShBtn502, &Combo300, &Combo400, &Combo500, &Panel_LCalc, &Label147, &Label_rain})
         m_registry.Register(*c);
     BindSharedInputGridHandlers();
+    BindSanitaryGridHandlers();
     SetUpLightingTab();
     SetUpSanitaryPickers();
 }
