@@ -3,7 +3,7 @@
 #include "app/TFm1.h"
 #include "datamodule/TDM1.h"
 #include "trades/LoadLists.h"
-#include "trades/sanitary/CalcFoamPump.h"
+#include "trades/sanitary/FireProtectionCalcs.h"
 #include "trades/sanitary/FirePumpRegistration.h"
 
 #include <algorithm>
