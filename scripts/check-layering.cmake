@@ -23,6 +23,8 @@ set(SHARED_TRADE_HEADERS
     src/trades/SummaryChecks.h
     # The electrical page's load lists, into which the mechanical trades enter their pumps and fans.
     src/trades/LoadLists.h
+    # The emergency generator's size, chosen again whenever the generator load list is totalled.
+    src/trades/electrical/common/SelectGeneratorSize.h
 )
 set(TRADES sanitary hvac electrical)
 set(SCANNED_FOLDERS src tests tools bench fuzz)
