@@ -51,8 +51,8 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 if (!lineNames.count(name) && name.startsWith(QString::fromUtf8(word)))
                     name = name.mid(QString::fromUtf8(word).size());
             // The heaters, the seismic joints, the alarm valves, the intermediate tank, the
-            // extinguishers and the outlet boxes, whose kind the summaries look for, carry it written out where the
-            // catalogue abbreviates it.
+            // extinguishers and the outlet boxes, whose kind the summaries look for, carry it written out
+            // where the catalogue abbreviates it.
             const std::pair<const char*, const char*> kindWords[] = {
                 {"ﾏﾙﾁｶﾞｽ給湯器", "ｶﾞｽﾏﾙﾁ給湯器"},
                 {"ｶﾞｽ給湯器", "ｶﾞｽ湯沸器"},

@@ -62,7 +62,8 @@ TEST_F(SanitaryGridHandlers, EveryChoiceWritesItsIndexIntoColumnsTwoAndFourBefor
     };
     const Case cases[] = {
         {4, &f.tmsC345, 1, 2}, {4, &f.tmsC346, 8, 1}, {5, &f.tmsC351, 1, 1}, {5, &f.tmsC351, 1, 0},
-        {6, &f.tmsC362, 1, 1}, {6, &f.tmsC362, 2, 1}, {7, &f.tmsC371, 4, 1}, {7, &f.tmsC372, 3, 1},
+        {6, &f.tmsC362, 1, 1}, {6, &f.tmsC362, 2, 1}, {7, &f.tmsC371, 4, 1}, {7, &f.tmsC372, 1, 1},
+        {7, &f.tmsC372, 3, 1}, // open once sprinklers are chosen
     };
     for (const Case& c : cases) {
         ShowTab(c.tab);
