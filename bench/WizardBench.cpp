@@ -80,11 +80,11 @@ void OpenAProject(benchmark::State& state) {
         benchmark::DoNotOptimize(FileCommand(program.fm1, 3, program.Path()));
 }
 
-// "明細 生成" of the sanitary page on a committed sample, with every work item of the page but the
-// fire-protection ones switched on.
+// "明細 生成" of the sanitary page on a committed sample, with every work item of the page switched
+// on: the whole sanitary trade.
 void GenerateTheSanitaryTrade(benchmark::State& state) {
     CommittedSample program(int(state.range(0)));
-    for (int module : {321, 322, 325, 327, 331, 332, 335, 354})
+    for (int module : {321, 322, 325, 327, 331, 332, 335, 340, 341, 342, 343, 346, 349, 354})
         program.dm1.SetSummaryItemYN(module * 10 + 7, QStringLiteral("Y"));
     for (auto _ : state)
         program.fm1.ShBtn500Click(program.fm1.ShBtn300);

@@ -2,6 +2,7 @@
 // where "明細 生成" writes the indoor water supply into its frame and its summary row.
 #include "app/view/MainWindow.h"
 #include "building/BuildingModel.h"
+#include "datamodule/TDM1.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
@@ -50,7 +51,7 @@ TEST_F(SanitaryWalk, ApartmentSampleGeneratesTheIndoorWaterSupply) {
         EXPECT_TRUE(codes.contains(QString::fromLatin1(code))) << code;
 }
 
-TEST_F(SanitaryWalk, ApartmentSampleBooksEverySanitaryWorkItemButFireProtection) {
+TEST_F(SanitaryWalk, ApartmentSampleBooksTheWholeSanitaryTrade) {
     MainWindow::PrepareApplication();
     MainWindow window(fm1());
     startProgram({}, [&window] { window.show(); });
@@ -75,10 +76,14 @@ TEST_F(SanitaryWalk, ApartmentSampleBooksEverySanitaryWorkItemButFireProtection)
         EXPECT_EQ(summary.Cells(1, row), QStringLiteral("Y")) << summary.Cells(0, row).toStdString();
         EXPECT_GT(TFm1::NumTextToInt(summary.Cells(7, row)), 0) << summary.Cells(0, row).toStdString();
     }
-    // The fire-protection items switched on by the sample may still be named; no other item may.
-    const QString said = services().messages.Texts().join(QLatin1Char('\n'));
-    for (const QString& item : items)
-        EXPECT_FALSE(said.contains(QStringLiteral("工事項目 %1 ").arg(item.left(3)))) << said.toStdString();
+    // The fire-protection items the sample switches on are booked too, and nothing is refused.
+    for (const char* fireItem : {"3417", "3427", "3497"}) {
+        const int row = TDM1::GetModuleSummaryRow(QString::fromLatin1(fireItem).left(3).toInt());
+        EXPECT_EQ(summary.Cells(1, row), QStringLiteral("Y")) << fireItem;
+        EXPECT_GT(TFm1::NumTextToInt(summary.Cells(7, row)), 0) << fireItem;
+    }
+    EXPECT_TRUE(services().messages.Texts().isEmpty())
+        << services().messages.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
