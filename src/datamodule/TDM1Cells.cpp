@@ -158,8 +158,22 @@ double TDM1::SumGridColumnF(const StringGrid& grid, int col, int fromRow, int to
 
 // --- Writing ---
 
+namespace {
+
+// A writable cell holding zero shows it in white, hidden; a value the program writes there later
+// must show.
+void ShowWrittenValue(StringGrid& grid, int col, int row) {
+    if (grid.CellFontColor(col, row) == ColorFromBgr(clWhite) &&
+        grid.CellColor(col, row) == ColorFromBgr(clWindow) && !TDM1::IsZeroText(grid.Cells(col, row)))
+        grid.SetCellFontColor(col, row, ColorFromBgr(clWindowText));
+}
+
+} // namespace
+
 void TDM1::SetCellText(StringGrid& grid, int row, const QString& text, int col) {
-    if (RowInGrid(grid, row)) grid.SetCells(col, row, text);
+    if (!RowInGrid(grid, row)) return;
+    grid.SetCells(col, row, text);
+    ShowWrittenValue(grid, col, row);
 }
 
 void TDM1::SetCellVar(StringGrid& grid, int row, const Variant& value, int col) {
@@ -189,6 +203,7 @@ void TDM1::SetCellInt(StringGrid& grid, int row, int value, int col) {
         grid.SetCells(1, row, SpecIndexToText(grid, row, value));
     } else {
         grid.SetCells(col, row, QString::number(value));
+        ShowWrittenValue(grid, col, row);
     }
     if (merged) SetChoiceRowState(grid.Tag(), row, false, 0, 1);
 }
@@ -199,6 +214,7 @@ void TDM1::AddCellInt(StringGrid& grid, int row, int add, int col) {
     if (merged) SetChoiceRowState(grid.Tag(), row, true, 0, 1);
     const int sum = CheckedInt32(qint64(add) + GetCellNum(grid, row, col));
     grid.SetCells(col, row, QString::number(sum));
+    ShowWrittenValue(grid, col, row);
     if (merged) SetChoiceRowState(grid.Tag(), row, false, 0, 1);
 }
 

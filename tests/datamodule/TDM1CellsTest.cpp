@@ -226,6 +226,23 @@ TEST_F(CellAccess, AMergedCellOpensItsChoiceCellForTheWriteAndGreysItAgain) {
     EXPECT_FALSE(grid.CellReadOnly(1, 1)); // other rows keep their look
 }
 
+TEST_F(CellAccess, AValueWrittenIntoAHiddenZeroShows) {
+    // An open row holding 0 hides it in white; the pump head the program writes there later shows.
+    StringGrid grid(QStringLiteral("tmsC371"), 371);
+    Fill(grid, 5, {"0", "0", "0", "0", "0", "0"});
+    dm1().RegisterGrid(grid);
+    dm1().SetChoiceRowState(371, 3, true, 6, 1);
+    const QColor white(255, 255, 255), text(0, 0, 0);
+    ASSERT_EQ(grid.CellFontColor(1, 5), white);
+    dm1().SetCellText(grid, 3, QStringLiteral("80"), 1);
+    dm1().SetCellInt(grid, 4, 150, 1);
+    dm1().AddCellInt(grid, 5, 5, 1);
+    dm1().SetCellText(grid, 6, QStringLiteral("0"), 1);
+    for (int row : {3, 4, 5})
+        EXPECT_EQ(grid.CellFontColor(1, row), text) << row;
+    EXPECT_EQ(grid.CellFontColor(1, 6), white); // a zero stays hidden
+}
+
 TEST_F(CellAccess, TotalRowTotalsTheTaggedColumns) {
     StringGrid grid(QStringLiteral("MOGrid54"), 54);
     grid.SetColCount(6);
