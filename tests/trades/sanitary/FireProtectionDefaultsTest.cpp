@@ -68,6 +68,11 @@ TEST_F(FireProtection, TheAreasCommitOfTheApartmentSampleFillsTheFireGrids) {
     EXPECT_EQ(Shown(f.tmsC371, 1), QStringLiteral("易操作1号栓  (主管65A)"));
     EXPECT_EQ(Shown(f.tmsC371, 6), QStringLiteral("150"));
     EXPECT_FALSE(f.tmsC371.IsReadOnly(1, 3));
+    // Its pump, hydrants up to the tenth floor: fall Ceil(9 × 3 m) + 5 = 32, head (hose 22 + nozzle
+    // 17 + fall 32 + pipe loss 2) × 1.1 = 80.3 → 80 m at 150 L/min: the first hydrant model, 17985.
+    EXPECT_EQ(Shown(f.tmsC371, 5), QStringLiteral("80"));
+    EXPECT_EQ(f.tmsC371.Cells(2, 7), QStringLiteral("17985"));
+    EXPECT_TRUE(Shown(f.tmsC371, 7).endsWith(QStringLiteral("×150L/min×80m")));
     // Standpipe: 9 storeys ≥ 7: the outlet shares the hydrant box, main 100A.
     EXPECT_TRUE(dm1().IsSummaryItemOn(3427));
     EXPECT_EQ(Index(f.tmsC371, 9), 4);
