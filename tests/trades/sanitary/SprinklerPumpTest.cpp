@@ -3,6 +3,7 @@
 #include "SanitarySampleFixture.h"
 
 #include "app/TFm1.h"
+#include "building/BuildingModel.h"
 #include "datamodule/TDM1.h"
 #include "platform/Errors.h"
 #include "trades/sanitary/FireProtectionCalcs.h"
@@ -75,6 +76,31 @@ TEST_F(SprinklerPump, ApartmentHeadOnTheLowestFloorAndOnTheRoof) {
         EXPECT_EQ(g.Cells(2, 7), QString::fromLatin1(c.pump)) << c.place;
         EXPECT_EQ(fm1().gSPomp, QString::fromLatin1(c.pump).toInt()) << c.place;
     }
+}
+
+TEST_F(SprinklerPump, TwelveStoreyApartmentCountsTheDwellingHeadsFromTheEleventhStorey) {
+    // The apartment sample with 12 storeys in the outline: L 21 + W 15 = 36 m, four 3LDK on each
+    // floor with 10 heads and 2 kitchen heads each, storeys 2.9 m then 3 m (Ha = Ceil(35.9) = 36).
+    // Rows 11 and 12: 40 heads, 8 kitchen heads, 4 alarm valves; the floors below stay blank.
+    // At most 4 dwellings a floor, one riser: R = Ceil(100 / 400) = 25, g 0.05, f 0.6.
+    //   main = Ceil(36 × 0.027 × 0.99 = 0.96) + Ceil(36 × 0.027 × 0.075 = 0.07)
+    //        + Ceil(36 × 0.027 × 0.075) = 3; branch 2; dwelling Ceil(42.4 × 0.293486 = 12.44) = 13;
+    //   resin 25; P = 43; head = Nearest((10 + 36 + 43 + 5 + 4) × 1.1 = 107.8) = 108, 104-120 m on
+    //   the lowest floor at 240 L/min: 18026.
+    SetSampleBuken(fm1(), 0);
+    fm1().tmsCGrid0.UserEditCell(1, 7, QStringLiteral("12"));
+    fm1().shBtn2.Click();
+    fm1().shBtn3.Click();
+    Configure(0, 1);
+    CalcSprinklerPump(fm1(), 1);
+    for (int row = 1; row <= 10; ++row)
+        EXPECT_EQ(Bou(row), (QStringList{"", "", ""})) << row;
+    EXPECT_EQ(Bou(11), (QStringList{"40", "8", "4"}));
+    EXPECT_EQ(Bou(12), (QStringList{"40", "8", "4"}));
+    EXPECT_EQ(Bou(fm1().MOGridBou.RowCount() - 1), (QStringList{"80", "16", "8"}));
+    EXPECT_EQ(fm1().tmsC372.Cells(1, 4), QStringLiteral("108"));
+    EXPECT_EQ(fm1().tmsC372.Cells(2, 7), QStringLiteral("18026"));
+    EXPECT_EQ(fm1().gSPomp, 18026);
 }
 
 TEST_F(SprinklerPump, OfficeFloorsAbove33MetresCarryHeadsAndSizeTheBranches) {
