@@ -7,9 +7,11 @@
 #include "datamodule/TDM1.h"
 #include "platform/Format.h"
 #include "platform/Numbers.h"
+#include "trades/sanitary/FireBoxCounts.h"
 #include "trades/sanitary/FirePumpRegistration.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -172,6 +174,153 @@ void CalcBoosterPump(TFm1& f, int lastRow, qint64 pressureBelow, qint64 g, qint6
                    3);
 }
 
+// The building variable of the most dwellings on one floor (block 100).
+constexpr int kVarMaxDwellingsPerFloor = 502;
+// The kitchen's place in the head counts of one dwelling.
+constexpr int kKitchenHeads = 10;
+
+// The shares of the sprinkler main (g) and of the run inside the dwellings (f) by the riser
+// systems against the dwellings of the fullest floor, in percent.
+void SprinklerShares(int percent, long double& g, long double& f) {
+    g = f = 0;
+    if (percent >= 1 && percent <= 59) {
+        g = 0.05L;
+        f = 0.6L;
+    } else if (percent >= 60 && percent <= 99) {
+        g = 0.3L;
+        f = 0.3L;
+    } else if (percent == 100) {
+        g = 0.66L;
+        f = 0.05L;
+    }
+}
+
+// Heads, kitchen heads and alarm valves of the dwellings of an apartment house, floor by floor from
+// the eleventh storey up; the floors below have none.
+void CountJuukoSprinklers(TFm1& f) {
+    TDM1& dm = *f.DM1;
+    StringGrid& bou = f.MOGridBou;
+    for (int r = 1; r <= bou.RowCount() - 2; ++r) {
+        qint64 heads = 0, kitchen = 0, valves = 0;
+        if (r >= f.gEt_Gkai + 11) {
+            dm.BuildJuukoTable(r, 0);
+            for (int t = 0; t < kJuukoTypes && t < int(f.JuA.size()); ++t) {
+                const qint64 n = f.JuA[size_t(t)].SUU;
+                if (n <= 0) continue;
+                std::array<int, 11> counts{};
+                const int all = dm.CountJuukoHeads(t, counts);
+                heads += n * (all - counts[kKitchenHeads]);
+                kitchen += n * counts[kKitchenHeads];
+                valves += n;
+            }
+        }
+        bou.SetCells(3, r, heads > 0 ? Num(CheckedInt32(heads)) : QString());
+        bou.SetCells(4, r, kitchen > 0 ? Num(CheckedInt32(kitchen)) : QString());
+        bou.SetCells(5, r, valves > 0 ? Num(CheckedInt32(valves)) : QString());
+    }
+}
+
+// The sprinkler pump of an apartment house: its head and derivation text.
+qint64 JuukoSprinklerHead(TFm1& f, bool lowest, qint64 H, QString& note) {
+    TDM1& dm = *f.DM1;
+    const StringGrid& c372 = f.tmsC372;
+    // A riser index of -1 (none counted) still feeds one system.
+    const qint64 S = std::max(1, dm.GetCellInt(c372, 2, 2) + 1);
+    const qint64 M = f.GetDListQty(100, kVarMaxDwellingsPerFloor, 0);
+    const qint64 R = Ceil(S * 100.0L / std::max<qint64>(1, 100 * M));
+    long double g = 0, share = 0;
+    SprinklerShares(R > 100 ? 0 : int(R), g, share);
+    CountJuukoSprinklers(f);
+
+    static constexpr int kMainSizes[] = {50, 65, 80, 100};
+    const int index = dm.GetCellInt(c372, 6, 2);
+    const int D = index >= 0 && index <= 3 ? kMainSizes[index] : 0;
+    const long double LW = (long double)f.gEt_ChoHen + f.gEt_TanHen;
+    const long double e = Friction(D, 240, 0);
+    qint64 main = Ceil(LW * e * 0.66L * 1.5L) + Ceil(LW * e * g * 1.5L);
+    if (lowest) main += Ceil(H * e * g * 1.5L);
+    const long double e40 = Friction(40, 240, 0);
+    const qint64 branch = Ceil(e40 * 4 * 1.5L);
+    const qint64 dwelling = Ceil((LW * share * 1.5L + 10) * e40);
+    const qint64 resin = Ceil(Friction(16, 60, 3) * 10 * 1.25L);
+    const qint64 P = main + branch + dwelling + resin;
+    const qint64 head = Round((10 + H + P + 5 + 4) * 1.1L);
+    note = QStringLiteral(" 揚程 ") + Num(head) + QStringLiteral("m") + QStringLiteral("≒( 実揚程:") +
+           Num(H) + QStringLiteral("m") + QStringLiteral("＋管損:") + Num(P) + QStringLiteral("m") +
+           QStringLiteral("(主管損") + dm.GetCellText(c372, 6, 1) + QStringLiteral("[") + Num(main) +
+           QStringLiteral("m]､") + QStringLiteral("分岐管損40A[") + Num(branch) + QStringLiteral("m]､") +
+           QStringLiteral("住戸管損40A[") + Num(dwelling) + QStringLiteral("m]､") +
+           QStringLiteral("樹脂管損16A[") + Num(resin) + QStringLiteral("m])") +
+           QStringLiteral("＋ｱﾗｰﾑ損:5m") + QStringLiteral("＋ﾍｯﾄﾞ圧:10m") +
+           QStringLiteral("＋加算損:4m )×1.1(余裕率)");
+    return head;
+}
+
+// The sprinkler pump of the other uses: heads, auxiliary outlets and alarm valves of the floors
+// that need sprinklers, the head from the worst floor's branches and the main, and its text.
+qint64 OfficeSprinklerHead(TFm1& f, bool lowest, qint64 H, int Q, QString& note) {
+    TDM1& dm = *f.DM1;
+    StringGrid& c372 = f.tmsC372;
+    StringGrid& bou = f.MOGridBou;
+    long double Bmax = 0;
+    int firstRow = 0;
+    bool high = false;
+    for (int r = 1; r <= bou.RowCount() - 2; ++r) {
+        // Once a floor below stands above 33 m, every floor above it needs sprinklers.
+        if (r > 1 && dm.GetCellNum(bou, r - 1, 10) > 33) high = true;
+        if (r < f.gEt_Gkai + 11 && !high) continue;
+        const long double a = dm.GetKaiArea(r);
+        const long double p = dm.GetKaiPerimeter(r);
+        bou.SetCells(3, r, Num(Ceil(a * 0.117L)));
+        if (dm.GetCellNum(bou, r, 1) <= 0) bou.SetCells(4, r, Num(CountAuxSprinklingOutlets(f, r)));
+        bou.SetCells(5, r, Num(Ceil(a * 1.18L / 3000)));
+        const struct {
+            int size;
+            long double flow, length;
+        } pieces[] = {
+            {25, 80, 3},
+            {25, 160, 2},
+            {32, 240, 3},
+            {50, 560, (long double)Ceil(p * 0.05L)},
+            {65, (long double)Q, (long double)Ceil(p * 0.12L)},
+            {80, (long double)Q, (long double)Ceil(p * 0.05L)},
+            {100, (long double)Q, (long double)Ceil(p * 0.78L)},
+        };
+        long double loss = 0;
+        for (const auto& piece : pieces)
+            loss += Friction(piece.size, piece.flow, 0) * piece.length;
+        Bmax = std::max(Bmax, loss);
+        if (firstRow == 0) firstRow = r;
+    }
+
+    static constexpr int kMainSizes[] = {80, 100, 125, 150};
+    const int index = dm.GetCellInt(c372, 6, 2);
+    const int D = index >= 0 && index <= 3 ? kMainSizes[index] : 0;
+    const long double L = f.gEt_ChoHen, W = f.gEt_TanHen;
+    qint64 Lm = 0;
+    if (lowest) {
+        Lm = Ceil(L * 0.85L) + Ceil(W * 0.3L) + H;
+        dm.SetCellText(c372, 6, Num(Lm), 3);
+    } else {
+        Lm = Ceil(L * 0.75L) + Ceil(W * 0.3L);
+        // The riser from the first sprinklered floor to the top, shown beside the main; no floor
+        // with sprinklers, no riser.
+        int floors = 0;
+        dm.SetCellText(c372, 6, firstRow > 0 ? Num(dm.CalcRiserLength(firstRow, floors, 92)) : QString(), 3);
+    }
+    const qint64 main = Ceil(Lm * Friction(D, Q, 0) * 1.6L);
+    const qint64 branch = Ceil(1.6L * Bmax);
+    const qint64 P = main + branch;
+    const qint64 head = Round((10 + H + P + 5 + 6) * 1.1L);
+    note = QStringLiteral(" 揚程 ") + Num(head) + QStringLiteral("m") + QStringLiteral("≒( 実揚程:") +
+           Num(H) + QStringLiteral("m") + QStringLiteral("＋管損:") + Num(P) + QStringLiteral("m") +
+           QStringLiteral("( 主管損") + dm.GetCellText(c372, 6, 1) + QStringLiteral("[") + Num(main) +
+           QStringLiteral("m]､") + QStringLiteral("分岐管損[") + Num(branch) + QStringLiteral("m]) ") +
+           QStringLiteral("＋ｱﾗｰﾑ損:5m") + QStringLiteral("＋ﾍｯﾄﾞ圧:10m") +
+           QStringLiteral("＋加算損:6m )×1.1(余裕率)");
+    return head;
+}
+
 } // namespace
 
 void CalcHydrantPump(TFm1& fm1) {
@@ -294,7 +443,23 @@ void CalcStandpipeBoosterPump(TFm1& fm1, int mainSize) {
     }
 }
 
-void CalcSprinklerPump(TFm1&, int) {}
+void CalcSprinklerPump(TFm1& fm1, int) {
+    TDM1& dm = *fm1.DM1;
+    StringGrid& c372 = fm1.tmsC372;
+    if (dm.GetCellInt(c372, 1, 2) <= 0) return;
+    const bool lowest = dm.GetCellInt(c372, 3, 2) == 0;
+    const qint64 Hb = Ceil(SumHeights(fm1, 1, fm1.gEt_Gkai));
+    const qint64 Ha = Ceil(SumHeights(fm1, fm1.gEt_Gkai + 1, fm1.gEt_kaiSo));
+    const qint64 H = lowest ? Hb + Ha : 0;
+    const int Q = dm.GetCellNum(c372, 5, 1);
+    QString note;
+    const int head = CheckedInt32(dm.GetYotoKind() == 0 ? JuukoSprinklerHead(fm1, lowest, H, note)
+                                                        : OfficeSprinklerHead(fm1, lowest, H, Q, note));
+    dm.SetCellText(c372, 4, Num(head), 1);
+    RegisterSpPump(fm1, Q, head, dm.GetCellInt(c372, 3, 2));
+    WriteRows(dm, c372, {4, 5, 6, 7}, note, 3);
+    dm.WriteTotalRow(fm1.MOGridBou, 0);
+}
 
 int CalcFoamPump(TFm1& fm1, int& flow) {
     TDM1& dm = *fm1.DM1;
