@@ -92,7 +92,7 @@ int RegisterFoamPump(TFm1& fm1, int flow, int head) {
     dm.SetCellText(fm1.tmsC372, 13, QString::number(flow), 1);
     const PumpPick pick = SelectFirePumpModel(flow, head, 0);
     const int code = RegisterPick(fm1, pick, flow, head, {fm1.tmsC372, 14, 14, 6}, false);
-    // The bore before "φ"; with no model, the one the no-fit record's specification states.
+    // The bore before "φ"; with no model, the one written in the no-fit record's specification.
     QString text = dm.GetCellText(fm1.tmsC372, 14, 1);
     if (code == kNoPumpFits) dm.LookupZaiSiyo(kNoPumpFits, true, text);
     int size = 0, units = 0;

@@ -4,7 +4,7 @@
 #include "building/BuildingModel.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
-#include "support/ProgramFixture.h"
+#include "SampleWalkFixture.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -13,10 +13,7 @@
 
 namespace {
 
-class FireProtectionWalk : public StartedProgramFixture {
-protected:
-    FireProtectionWalk() : StartedProgramFixture(false) {}
-};
+using FireProtectionWalk = SampleWalk;
 
 // A column of a grid as its view shows it, by grid row.
 QStringList ShownColumn(GridView& view, int col, int fromRow, int toRow) {
@@ -27,17 +24,8 @@ QStringList ShownColumn(GridView& view, int col, int fromRow, int toRow) {
 }
 
 TEST_F(FireProtectionWalk, TheAreasCommitShowsTheApartmentSamplesFireBoxes) {
-    MainWindow::PrepareApplication();
-    MainWindow window(fm1());
-    startProgram({}, [&window] { window.show(); });
-    SetSampleBuken(fm1(), 0);
-    QApplication::processEvents();
-    for (const char* step : {"shBtn2", "shBtn3"}) {
-        QPushButton* button = window.button(QString::fromUtf8(step));
-        ASSERT_NE(button, nullptr) << step;
-        button->click();
-        QApplication::processEvents();
-    }
+    WalkSample(0);
+    MainWindow& window = *this->window;
     ASSERT_TRUE(fm1().PageControl3.UserSelectTab(7));
     QApplication::processEvents();
     auto* boxes = window.findChild<GridView*>(QStringLiteral("MOGridBou"));

@@ -6,7 +6,7 @@
 #include "platform/qt/DBGridView.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
-#include "support/ProgramFixture.h"
+#include "SampleWalkFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -18,23 +18,11 @@
 
 namespace {
 
-class FixturePickerWalk : public StartedProgramFixture {
-protected:
-    FixturePickerWalk() : StartedProgramFixture(false) {}
-};
+using FixturePickerWalk = SampleWalk;
 
 TEST_F(FixturePickerWalk, APressOnAFixtureCellOpensThePickerAndADoubleClickWritesTheRecord) {
-    MainWindow::PrepareApplication();
-    MainWindow window(fm1());
-    startProgram({}, [&window] { window.show(); });
-    SetSampleBuken(fm1(), 0);
-    QApplication::processEvents();
-    for (const char* step : {"shBtn2", "shBtn3"}) {
-        QPushButton* button = window.button(QString::fromUtf8(step));
-        ASSERT_NE(button, nullptr) << step;
-        button->click();
-        QApplication::processEvents();
-    }
+    WalkSample(0);
+    MainWindow& window = *this->window;
     TFm1& f = fm1();
     ASSERT_TRUE(f.PageControl3.UserSelectTab(1));
     QApplication::processEvents();

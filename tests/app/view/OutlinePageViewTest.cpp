@@ -4,7 +4,7 @@
 #include "app/view/MainWindow.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
-#include "support/ProgramFixture.h"
+#include "SampleWalkFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -22,21 +22,14 @@ namespace {
 
 constexpr int kFloorArea = 6;
 
-class OutlinePageView : public StartedProgramFixture {
+class OutlinePageView : public SampleWalk {
 protected:
-    OutlinePageView() : StartedProgramFixture(false) {
-        startProgram({}, [this] {
-            MainWindow::PrepareApplication();
-            window = std::make_unique<MainWindow>(fm1());
-            window->show();
-        });
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    OutlinePageView() {
+        ShowWindow();
         view = window->findChild<GridView*>(QStringLiteral("tmsCGrid0"));
         table = view->table();
         QApplication::processEvents();
     }
-    ~OutlinePageView() override { window.reset(); }
 
     QModelIndex cell(int row, int col = 1) const {
         return view->model()->index(view->model()->ModelRow(row), col);
@@ -63,7 +56,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<MainWindow> window;
     GridView* view = nullptr;
     QTableView* table = nullptr;
 };

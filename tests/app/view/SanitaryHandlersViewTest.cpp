@@ -4,7 +4,7 @@
 #include "building/BuildingModel.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
-#include "support/ProgramFixture.h"
+#include "SampleWalkFixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,29 +17,10 @@
 
 namespace {
 
-class SanitaryHandlersView : public StartedProgramFixture {
+class SanitaryHandlersView : public SampleWalk {
 protected:
-    SanitaryHandlersView() : StartedProgramFixture(false) {
-        startProgram({}, [this] {
-            MainWindow::PrepareApplication();
-            window = std::make_unique<MainWindow>(fm1());
-            window->show();
-        });
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        SetSampleBuken(fm1(), 0);
-        QApplication::processEvents();
-        for (const char* step : {"shBtn2", "shBtn3"})
-            Press(step);
-    }
-    ~SanitaryHandlersView() override { window.reset(); }
+    SanitaryHandlersView() { WalkSample(0); }
 
-    void Press(const char* name) {
-        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
-        ASSERT_NE(button, nullptr) << name;
-        button->click();
-        QApplication::processEvents();
-    }
     // One click on a choice cell drops its list down; the item is taken as a click on it takes it.
     void PickFromList(const char* gridName, int row, int index) {
         auto* view = window->findChild<GridView*>(QString::fromLatin1(gridName));
@@ -57,8 +38,6 @@ protected:
         QTest::keyClick(list->view(), Qt::Key_Return);
         QApplication::processEvents();
     }
-
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(SanitaryHandlersView, AnotherWaterSupplyMethodChangesThePumpTheRemarkAndTheAmount) {

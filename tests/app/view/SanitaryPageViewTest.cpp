@@ -3,7 +3,7 @@
 #include "app/view/MainWindow.h"
 #include "building/BuildingModel.h"
 #include "datamodule/TDM1.h"
-#include "support/ProgramFixture.h"
+#include "SampleWalkFixture.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -12,24 +12,11 @@
 
 namespace {
 
-class SanitaryWalk : public StartedProgramFixture {
-protected:
-    SanitaryWalk() : StartedProgramFixture(false) {}
-};
+using SanitaryWalk = SampleWalk;
 
 TEST_F(SanitaryWalk, ApartmentSampleGeneratesTheIndoorWaterSupply) {
-    MainWindow::PrepareApplication();
-    MainWindow window(fm1());
-    startProgram({}, [&window] { window.show(); });
-    SetSampleBuken(fm1(), 0);
-    QApplication::processEvents();
-    for (const char* step : {"shBtn2", "shBtn3"}) {
-        QPushButton* button = window.button(QString::fromUtf8(step));
-        ASSERT_NE(button, nullptr) << step;
-        ASSERT_TRUE(button->isEnabled()) << step;
-        button->click();
-        QApplication::processEvents();
-    }
+    WalkSample(0);
+    MainWindow& window = *this->window;
     TFm1& f = fm1();
     ASSERT_EQ(f.MOGrid30.Cells(1, 4), QStringLiteral("Y")); // 322 is on by default
 
@@ -52,15 +39,8 @@ TEST_F(SanitaryWalk, ApartmentSampleGeneratesTheIndoorWaterSupply) {
 }
 
 TEST_F(SanitaryWalk, ApartmentSampleBooksTheWholeSanitaryTrade) {
-    MainWindow::PrepareApplication();
-    MainWindow window(fm1());
-    startProgram({}, [&window] { window.show(); });
-    SetSampleBuken(fm1(), 0);
-    QApplication::processEvents();
-    for (const char* step : {"shBtn2", "shBtn3"}) {
-        window.button(QString::fromUtf8(step))->click();
-        QApplication::processEvents();
-    }
+    WalkSample(0);
+    MainWindow& window = *this->window;
     TFm1& f = fm1();
     StringGrid& summary = f.MOGrid30;
     const QStringList items = {"3217", "3227", "3257", "3277", "3317", "3327", "3357", "3547"};
