@@ -1,5 +1,6 @@
 #include "ShippedMasters.h"
 
+#include "MasterOnlyRecords.h"
 #include "MasterRules.h"
 #include "catalogue/DListBuilder.h"
 #include "platform/ByteText.h"
@@ -192,6 +193,9 @@ std::map<int, CatalogueLine> CatalogueCodes() {
             codes[line.code] = {line.code, line.serial / 1000, line.name};
         }
     }
+    for (const auto& list : {MasterOnlyAirConditioners(), MasterOnlyHvacEquipment()})
+        for (const MasterOnly& m : list)
+            if (!codes.count(m.code)) codes[m.code] = {m.code, 0, QString::fromUtf16(m.mei)};
     return codes;
 }
 
@@ -306,6 +310,9 @@ std::vector<Record> BuildRecords() {
         }
         records[code] = r;
     }
+    for (const auto& list : {MasterOnlyAirConditioners(), MasterOnlyHvacEquipment()})
+        for (const MasterOnly& m : list)
+            if (m.siyo) records[m.code].siyo = Text(m.siyo);
     for (const Fixed& f : kFixed) {
         Record r = records.count(f.code) ? records[f.code] : Record{};
         r.code = f.code;

@@ -845,6 +845,27 @@ public:
     // Every control of the program is owned by the main window: the index among its components.
     int IndexOfOwnerComponent(const Component& control, const QString& name) const;
 
+    // --- HVAC page: the handlers of its equipment grids and the floor-row recalculation ---
+    // A press on MOGrid41/41b, MOGrid42-45 or their strips: the grid menu on a right press of a
+    // main grid, a column fill on Shift + right press of a strip, else the equipment picker.
+    void MOGrid41MouseDown(StringGrid& grid, StringGrid::MouseButton button, StringGrid::ShiftState shift,
+                           int x, int y);
+    void MOGrid41CellValidate(StringGrid& grid, int col, int row, const QString& value);
+    void MOGrid44CellValidate(StringGrid& grid, int col, int row, const QString& value);
+    void MOGrid44ComboObjectChange(StringGrid& grid, int col, int row, int index, const QString& text);
+    // A transfer button of a per-floor strip (942..945); Alt + click puts the last transfer back.
+    void MOGrid44_bButtonClick(StringGrid& strip, int col, int row);
+    void MOGrid44_bComboObjectChange();
+    // RBtn_CH, RBtn_cold, RBtn_drn and RBtn_OA: the floor models chosen afresh.
+    void RBtn_CHClick();
+    void tmsC461ComboObjectChange(StringGrid& grid, int col, int row, int index, const QString& text);
+    // Sizes the indoor units, outdoor units or fans of one floor row of a per-floor grid after a
+    // change in its column (force44: the MOGrid44 branch whatever the tag).
+    void RecalcAcGridRow(int tag, int col, int row, bool force44);
+    // The indoor units of a floor (private, common) and the load of its air-conditioning trunk
+    // line, which is laid out afresh; 0 when the floor has none.
+    int CountAcUnitsOfFloor(int row, int& privateUnits, int& commonUnits);
+
     // --- Sanitary page: water supply and the hot-water box ---
     // Number of water-supply systems of the sanitary calculations; the office defaults set it.
     int gKyusuiKeito = 1;
@@ -868,6 +889,7 @@ private:
     void SetUpOutlinePage();
     void BindSharedInputGridHandlers();
     void BindSanitaryGridHandlers();
+    void BindHvacGridHandlers();
     void ReadVersionBlock();
     void ReadIni();
 

@@ -170,6 +170,7 @@ void TFm1::SetUpTradePages() {
         m_registry.Register(*c);
     BindSharedInputGridHandlers();
     BindSanitaryGridHandlers();
+    BindHvacGridHandlers();
     SetUpLightingTab();
     SetUpSanitaryPickers();
 }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+
+class TFm1;
+
+// The air-conditioning sizing of the office grids MOGrid44/45: loads, indoor units of a series
+// for a room load, and the series routines (load W, area per room, short side, out count, model
+// text or '' for the automatic choice, out result text).
+
+// The load [W/m²] of an office room group.
+int CalcRoomAcLoad(TFm1& fm1, const QString& use, bool topFloor, int rooms, int area, int fanCode,
+                   int fanCount, double ceiling, double rate, double side, bool heating);
+// The load [W/m²] of a common-area block.
+int CalcCommonAcLoad(TFm1& fm1, const QString& block, bool topFloor, int rooms, int area, int fanCode,
+                     int fanCount, double ceiling, double rate, double side, bool heating);
+// The indoor units of a room group: the model text and the count for all its rooms.
+void SelectFloorAcUnits(TFm1& fm1, const QString& use, int rooms, int area, int load, double side, int& count,
+                        QString& model);
+
+using AcSeriesRoutine = void (*)(TFm1& fm1, int watts, int area, double side, int& count,
+                                 const QString& modelText, QString& result);
+void SizeAcSeries22781(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries22831(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries22881(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries22931(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries23301(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries23331(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries23181(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries24331(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries24371(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries24281(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries24461(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);
+void SizeAcSeries24481(TFm1& fm1, int watts, int area, double side, int& count, const QString& modelText,
+                       QString& result);

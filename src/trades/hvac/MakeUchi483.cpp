@@ -1,0 +1,8 @@
+// Not built yet: the work item stops and says so.
+#include "trades/hvac/HvacModules.h"
+
+#include "trades/ModuleNotBuilt.h"
+
+void MakeUchi483(TFm1&) {
+    ModuleNotBuilt(483);
+}

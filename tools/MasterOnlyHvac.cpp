@@ -1,0 +1,9 @@
+#include "MasterOnlyRecords.h"
+
+namespace shippedmasters {
+
+std::vector<MasterOnly> MasterOnlyHvacEquipment() {
+    return {};
+}
+
+} // namespace shippedmasters
