@@ -185,20 +185,12 @@ void SetUchi481Summary(TFm1& fm1, int summaryRow) {
     if (!label.isEmpty()) label = u'(' + label + u')';
 
     std::array<SummaryRecord, 91> recs{};
-    StringGrid& grid = BreakdownGrid(fm1, 401);
-    grid.SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(kModule, false));
-    grid.SetFilterActive(true);
-    const auto whole = [](const QString& text) {
-        bool ok = false;
-        const int v = TrimText(text).toInt(&ok);
-        return ok ? v : 0;
-    };
-    for (int r = 1; r <= grid.RowCount() - 1; ++r) {
-        const QString name = grid.Cells(2, r);
+    for (const ShownLine& line : ReadShownLines(BreakdownGrid(fm1, 401), kModule)) {
+        const QString& name = line.name;
         if (!name.contains(u'床') && !name.contains(u'温') && !name.contains(QStringLiteral("CD管")))
             continue;
-        const int code = whole(grid.Cells(1, r));
-        const int qty = whole(grid.Cells(5, r));
+        const int code = line.code;
+        const int qty = line.quantity;
         if (code < 1 || qty < 1) continue;
         for (std::size_t i = 0; i < std::size(kLabels); ++i)
             if (kLabels[i].code == code) recs[i] = {QString::fromUtf16(kLabels[i].text), qty, 0};

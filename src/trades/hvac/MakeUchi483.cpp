@@ -122,23 +122,15 @@ bool CalcSnowMeltQty(TFm1& fm1) {
 
 void SetUchi483Summary(TFm1& fm1, int summaryRow) {
     std::array<SummaryRecord, 91> recs{};
-    StringGrid& grid = BreakdownGrid(fm1, 407);
-    grid.SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(kModule, false));
-    grid.SetFilterActive(true);
     static const QStringList kWords = {QStringLiteral("融雪"), QStringLiteral("ﾄﾞﾚﾝ"), QStringLiteral("ﾊﾟﾗ"),
                                        QStringLiteral("ユニ"), QStringLiteral("ﾘｰﾄﾞ"), QStringLiteral("ｾﾝｻ"),
                                        QStringLiteral("盤")};
-    const auto whole = [](const QString& text) {
-        bool ok = false;
-        const int v = TrimText(text).toInt(&ok);
-        return ok ? v : 0;
-    };
-    for (int r = 1; r <= grid.RowCount() - 1; ++r) {
-        const QString name = grid.Cells(2, r);
+    for (const ShownLine& line : ReadShownLines(BreakdownGrid(fm1, 407), kModule)) {
+        const QString& name = line.name;
         if (std::none_of(kWords.begin(), kWords.end(), [&](const QString& w) { return name.contains(w); }))
             continue;
-        const int code = whole(grid.Cells(1, r));
-        const int qty = whole(grid.Cells(5, r));
+        const int code = line.code;
+        const int qty = line.quantity;
         if (code < 1 || qty < 1) continue;
         for (const SnowMeltLabel& l : kLabels)
             if (l.code == code) recs[l.record] = {QString::fromUtf16(l.label), qty, 0};
