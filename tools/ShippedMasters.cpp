@@ -277,7 +277,10 @@ std::vector<Record> BuildRecords() {
                 {u"電温水 置台", u"貯湯式電温水 置台"},
                 {u"電温水 壁掛", u"貯湯式電温水 壁掛"},
                 {u"電湯沸", u"貯湯式電湯沸"},
-                {u"免震 ガス", u"免震装置 ガス"}};
+                {u"免震 ガス", u"免震装置 ガス"},
+                // The snow-melting summary finds the heater units by "ユニ".
+                {u"熱原ﾕﾆｯﾄ", u"熱源ユニット"},
+                {u"ﾋｰﾀｰﾕﾆｯﾄ", u"ﾋｰﾀｰユニット"}};
             for (const auto& [mark, words] : kKindWords)
                 if (line.name.startsWith(Text(mark))) r.mei = Text(words) + r.mei.mid(Text(mark).size());
             // The sprinkler and extinguisher summaries count the heads by the temperature in their
