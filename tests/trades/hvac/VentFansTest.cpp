@@ -6,6 +6,9 @@
 #include "building/BuildingModel.h"
 #include "support/ProgramFixture.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -254,5 +257,35 @@ TEST_F(VentFans, TheFanChoiceGivesNothingItCannotServe) {
         SelectCommonVentFan(fm1(), U(c.kind), c.count, c.area, c.ceiling, c.rate, c.rate, units, 1, model);
         EXPECT_EQ(model, "") << c.kind << " " << c.rate;
         EXPECT_EQ(units, 0) << c.kind << " " << c.rate;
+    }
+}
+
+// The duct work item reads a fan's duct size after the first "×" (dwellings) or before "φ"
+// (offices) of its specification, and a sirocco fan's air volume after "吊 ": the shipped master
+// carries them, and prices the heat-recovery and deodorising units as fans.
+TEST_F(VentFans, TheShippedFansCarryTheirDuctAndVolume) {
+    const struct {
+        int code, duct, volume;
+    } cases[] = {
+        {25401, 100, 0},    {25411, 100, 0}, {25414, 200, 0}, {25436, 250, 0},   {25461, 100, 0},
+        {25464, 150, 0},    {25521, 100, 0}, {25535, 200, 0}, {25551, 100, 150}, {25558, 200, 1000},
+        {25562, 300, 2100}, {25491, 0, 0},   {25515, 0, 0},
+    };
+    const auto numberAfter = [](const QString& text, const QString& mark) {
+        const int at = text.indexOf(mark);
+        if (at < 0) return 0;
+        static const QRegularExpression kLeading(QStringLiteral("^[0-9]+"));
+        return kLeading.match(text.mid(at + mark.size(), 10)).captured(0).toInt();
+    };
+    static const QRegularExpression kBore(QStringLiteral("(\\d{2,4})φ"));
+    for (const auto& c : cases) {
+        QString siyo;
+        dm1().LookupZaiSiyo(c.code, true, siyo);
+        EXPECT_EQ(FanDuctSize(c.code), c.duct) << c.code;
+        EXPECT_EQ(numberAfter(siyo, U("×")), c.duct) << c.code << " " << siyo.toStdString();
+        EXPECT_EQ(kBore.match(siyo).captured(1).toInt(), c.duct) << c.code << " " << siyo.toStdString();
+        EXPECT_EQ(numberAfter(siyo, U("吊 ")), c.volume) << c.code << " " << siyo.toStdString();
+        ASSERT_TRUE(dm1().CDSetNewM.Locate("code", c.code));
+        EXPECT_EQ(dm1().CDSetNewM.FieldByName("cd").AsInteger(), 71) << c.code;
     }
 }
