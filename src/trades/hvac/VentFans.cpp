@@ -19,7 +19,7 @@ QString PerPersonRate(TFm1& fm1, long double factor) {
     return FormatText(QStringLiteral("%2.1f"), {fm1.SpinEdit_Fu.Value() * factor});
 }
 
-// One air change an hour of a room of area a under a ceiling h, as a rate per m²: Ceil(Ceil(a·h)·k / a).
+// k air changes an hour of a room of area a under a ceiling h, as a rate per m²: Ceil(Ceil(a·h)·k / a).
 QString AirChangeRate(long double area, long double ceiling, int changes) {
     const qint64 a = Ceil(area);
     const qint64 volume = Ceil(a * ceiling);

@@ -289,3 +289,37 @@ TEST_F(VentFans, TheShippedFansCarryTheirDuctAndVolume) {
         EXPECT_EQ(dm1().CDSetNewM.FieldByName("cd").AsInteger(), 71) << c.code;
     }
 }
+
+// A fan taken with the picker's "選択" for a common-area block of MOGrid43 gets the units its air
+// needs, as the automatic choice and the row's recount would write them, not one a block.
+TEST_F(VentFans, AFanPickedForACommonAreaBlockIsCountedForItsAir) {
+    TFm1& f = fm1();
+    StringGrid& g43 = f.MOGrid43;
+    g43.SetColCount(std::max(g43.ColCount(), 31));
+    g43.SetRowCount(std::max(g43.RowCount(), 3));
+    f.MOGrid1.SetRowCount(std::max(f.MOGrid1.RowCount(), 3));
+    f.MOGrid1.SetCells(1, 1, QStringLiteral("500"));
+    for (int c : {5, 21})
+        g43.SetColumnReadOnly(c, false);
+    // Parking of 200 m² at 15.0: 3000 m³/h. One 25561 would meet 925 Pa in its 250 mm duct and
+    // move nothing; two of 1500 (231 Pa) move 1708 each.
+    g43.SetCells(3, 1, QStringLiteral("200"));
+    g43.SetCells(4, 1, QStringLiteral("15.0"));
+    // Two toilet groups of 62 m³/h each: one 25531 a group.
+    g43.SetCells(19, 1, QStringLiteral("2"));
+    g43.SetCells(20, 1, QStringLiteral("62"));
+    dm1().ActivateFrameMg(f.FrameMg403, 4);
+    const struct {
+        int col, code;
+        const char* count;
+    } cases[] = {{5, 25561, "2"}, {21, 25531, "2"}, {5, 24331, "0"}};
+    for (const auto& c : cases) {
+        f.gCalTag = 43;
+        f.gCol = c.col;
+        f.gRow = 1;
+        ASSERT_TRUE(dm1().CDSetNewM.Locate("code", c.code));
+        f.FrameMg403.ShineBtnMg1.UserClick();
+        EXPECT_EQ(g43.Cells(c.col, 1), Name(c.code)) << c.code;
+        EXPECT_EQ(g43.Cells(c.col + 1, 1), U(c.count)) << c.code;
+    }
+}
