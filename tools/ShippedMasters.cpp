@@ -7,6 +7,7 @@
 #include "platform/DataPacket.h"
 #include "platform/Numbers.h"
 #include "trades/electrical/common/FixtureTable.h"
+#include "trades/hvac/VentFans.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -165,6 +166,20 @@ void ApplyFireSummaryWords(int code, const QString& catalogueName, Record& r) {
         r.mei = QStringLiteral("消火ﾎﾟﾝﾌﾟ") + r.mei.mid(unit.size());
 }
 
+// A fan's specification begins with the duct it connects to ("150φ×150"), by which the duct work
+// item sizes its runs; a ceiling-hung sirocco fan's then with its air volume ("吊 300CMH"), by
+// which that work item chooses its grille and chamber box.
+void ApplyFanDuctWords(int code, const QString& catalogueName, Record& r) {
+    const int duct = FanDuctSize(code);
+    if (duct <= 0) return;
+    QString words = QStringLiteral("%1φ×%1 ").arg(duct);
+    static const QRegularExpression kVolume(QStringLiteral("([0-9]+)CMH"));
+    if (const QRegularExpressionMatch m = kVolume.match(catalogueName);
+        code >= 25551 && code <= 25562 && m.hasMatch())
+        words += QStringLiteral("吊 ") + m.captured(1) + QStringLiteral("CMH ");
+    r.siyo = bytetext::Left(words + r.siyo, 30).trimmed();
+}
+
 // A price as a list would show it: whole tens below 10,000 yen, whole hundreds above.
 qint64 ListPrice(double yen) {
     const qint64 step = yen < 10000 ? 10 : 100;
@@ -306,6 +321,7 @@ std::vector<Record> BuildRecords() {
             // fire seismic joints by "免震装置", and the foam pump (a unit of the sprinkler series
             // in the catalogue's first name) by "ﾎﾟﾝﾌﾟ".
             ApplyFireSummaryWords(code, line.name, r);
+            ApplyFanDuctWords(code, line.name, r);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.
