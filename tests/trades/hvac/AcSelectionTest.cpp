@@ -334,6 +334,15 @@ TEST_F(AcSelection, TheMastersMultiUnitsNameTheCapacitiesTheSizingUses) {
     EXPECT_TRUE(Name(22431).contains(U("95.0kw/106kw")));
     for (int code : {22601, 22602, 22603})
         EXPECT_TRUE(Name(code).contains(U("BSﾕﾆｯﾄ"))) << code;
+    // Outdoor units, outside-air units and branch selectors are priced as air conditioners.
+    for (int code : {22401, 22571, 23181, 23201, 22601, 22831}) {
+        int cd = 0;
+        QString mei, siyo, tai, biko;
+        double tan = 0, bu = 0;
+        dm1().LookupZaiFields(code, 462, cd, mei, siyo, tai, tan, bu, biko);
+        EXPECT_EQ(std::make_pair(cd, tai), std::make_pair(61, U("台"))) << code;
+        EXPECT_GE(tan, 250000) << code;
+    }
     // Outside-air units tell themselves by "外調", the humidifying units by "加湿".
     EXPECT_TRUE(Name(23201).contains(U("外調")));
     EXPECT_TRUE(Name(23215).contains(U("加湿")));
