@@ -282,8 +282,12 @@ const Rule kMechanical[] = {
     {u"高置", Tank},
     {u"P ", Pump},
     {u"ﾎﾟﾝﾌﾟ", Pump},
+    // The branch selectors of heat-recovery multi systems belong with the air conditioners.
+    {u"BSﾕﾆｯﾄ", AirConditioner},
     {u"ﾕﾆｯﾄ", Pump},
     {u"ｳｫﾀｰﾍﾞｽﾄ", Pump},
+    {u"室外機", AirConditioner},
+    {u"外調", AirConditioner},
     {u"RC", AirConditioner},
     {u"天ｶｾ", AirConditioner},
     {u"FCU", AirConditioner},
