@@ -266,6 +266,7 @@ TEST_F(HvacGridHandlers, AVolumeOfNoneLeavesTheFanAsItIs) {
         SCOPED_TRACE(k.grid->Name().toStdString() + " " + std::to_string(k.volumeCol));
         StringGrid& g = *k.grid;
         g.SetCells(k.volumeCol - 1, 1, QStringLiteral("2"));
+        g.SetCells(k.volumeCol, 1, QStringLiteral("0"));
         g.SetCells(k.volumeCol + 1, 1, U("25412 天井換気扇"));
         g.SetCells(k.volumeCol + 2, 1, QStringLiteral("3"));
         notBuilt.clear();
@@ -282,6 +283,10 @@ TEST_F(HvacGridHandlers, AVolumeOfNoneLeavesTheFanAsItIs) {
 TEST_F(HvacGridHandlers, TheFloorCountsItsUnitsAndReadsItsOwnTrunkLine) {
     CommitOffice(11);
     TFm1& f = fm1();
+    for (StringGrid* g : {&f.MOGrid44, &f.MOGrid45})
+        for (int r = 1; r < g->RowCount(); ++r)
+            for (int c = 3; c < g->ColCount(); ++c)
+                g->SetCells(c, r, QString());
     for (int c : {13, 15, 21, 23, 29, 31, 37, 39, 45, 47, 53, 55})
         f.MOGrid44.SetCells(c, 1, QString::number(c % 3)); // 1+0+0+2+2+1+1+0+0+2+2+1 = 12
     f.MOGrid44.SetCells(12, 1, QStringLiteral("99"));      // a model, not a count
