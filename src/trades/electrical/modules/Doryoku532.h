@@ -31,8 +31,5 @@ bool AddDoryokuRow(TFm1& fm1, int row, int k10, int kind, int n);
 void AddDoryokuWiring(TFm1& fm1, int panelSerial, int kind, const DoryokuCtx& ctx);
 // The air-conditioning panels of the air-conditioning feeders of MOGrid55.
 void AddAcPanels(TFm1& fm1);
-// The air-conditioning units of a floor of MOGrid1: of the dwellings or rooms (MOGrid44) and of
-// the common areas (MOGrid45). Reads the two grids only.
-void CountFloorAcUnits(TFm1& fm1, int floorRow, int& privateUnits, int& commonUnits);
 // Columns 8 and 9 of the work item's summary row.
 void WriteDoryokuSummary(TFm1& fm1, int row);

@@ -6,7 +6,9 @@
 #include "trades/electrical/modules/Doryoku532.h"
 #include "trades/electrical/modules/ElectricalModules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -75,16 +77,31 @@ constexpr CableRow kCables[] = {
     {220, 32187, 32007, 31005, 31242, true, true},  {300, 32188, 32008, 31006, 31243, true, true},
 };
 
-} // namespace
+// The texts of a grid as they stood, put back when the work item is done with the grid.
+class GridTexts {
+public:
+    explicit GridTexts(StringGrid& grid) : m_grid(grid), m_cols(grid.ColCount()), m_rows(grid.RowCount()) {
+        for (int r = 0; r < m_rows; ++r)
+            for (int c = 0; c < m_cols; ++c)
+                m_texts.push_back(grid.Cells(c, r));
+    }
+    ~GridTexts() {
+        for (int r = 0; r < std::min(m_rows, m_grid.RowCount()); ++r)
+            for (int c = 0; c < std::min(m_cols, m_grid.ColCount()); ++c) {
+                const QString& text = m_texts[size_t(r) * size_t(m_cols) + size_t(c)];
+                if (m_grid.Cells(c, r) != text) m_grid.SetCells(c, r, text);
+            }
+    }
+    GridTexts(const GridTexts&) = delete;
+    GridTexts& operator=(const GridTexts&) = delete;
 
-void CountFloorAcUnits(TFm1& fm1, int floorRow, int& privateUnits, int& commonUnits) {
-    privateUnits = 0;
-    commonUnits = 0;
-    for (int col : {13, 15, 21, 23, 29, 31, 37, 39, 45, 47, 53, 55})
-        privateUnits += TFm1::NumTextToInt(fm1.MOGrid44.Cells(col, floorRow));
-    for (int col : {6, 10, 14, 17})
-        commonUnits += TFm1::NumTextToInt(fm1.MOGrid45.Cells(col, floorRow));
-}
+private:
+    StringGrid& m_grid;
+    int m_cols, m_rows;
+    std::vector<QString> m_texts;
+};
+
+} // namespace
 
 void AddDoryokuWiring(TFm1& fm1, int s, int kind, const DoryokuCtx& ctx) {
     const int U = ctx.u10;
@@ -252,11 +269,14 @@ bool CalcDoryokuQuantities(TFm1& fm1) {
     Add(fm1, alarm.cable, alarm.runs * CeilInt(fm1.gEt_ChoHen * 0.9L));
     Add(fm1, alarm.conduit, alarm.runs * CeilInt(fm1.gEt_ChoHen * 0.85L));
 
-    // The outlets of the air-conditioning units, floor by floor.
+    // The outlets of the air-conditioning units, floor by floor. Counting a floor's units lays its
+    // air-conditioning trunk line out again; the work item only reads the counts, and the trunk
+    // lines stay as the user left them.
+    const GridTexts trunkLines(fm1.MOGrid55);
     for (int l = 1; l <= fm1.MOGrid1.RowCount() - 2; ++l) {
         const int H = CeilInt(dm.GetKaiHeight(l));
         int A = 0, B = 0;
-        CountFloorAcUnits(fm1, l, A, B);
+        fm1.CountAcUnitsOfFloor(l, A, B);
         const int T = 12 * A + CeilInt(12 * B * 1.25L);
         Add(fm1, 32105, T);
         if (dm.GetLightWiringClassRaw(l) < 2) {
