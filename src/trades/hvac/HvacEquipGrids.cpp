@@ -470,8 +470,10 @@ void PickFloorKuchoEquip(TFm1& fm1, StringGrid& grid, int x, int y) {
         }
     }
     EndPress(fm1, tag);
+    // Showing the picker uses up gSdata: the key goes by value.
+    const QString key = fm1.gSdata;
     if (fm1.gOk == 1)
-        if (TFrameMg* frame = dm1.GetFrameMg(fm1.gCalTag)) dm1.ActivateFrameMgAt(*frame, 4, fm1.gSdata);
+        if (TFrameMg* frame = dm1.GetFrameMg(fm1.gCalTag)) dm1.ActivateFrameMgAt(*frame, 4, key);
 }
 
 void FilterJuukoEquip(TFm1& fm1, int tag, const QString& title, int from, int to, int from2, int to2,

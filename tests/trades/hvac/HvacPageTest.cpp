@@ -133,4 +133,32 @@ TEST_F(HvacPage, EachFloorTabStandsOnItsFirstEquipmentColumn) {
     }
 }
 
+TEST_F(HvacPage, TheRemoteControlWiringChoiceSwitchesTheAutomaticControlItem) {
+    CommitSample(1);
+    TFm1& f = fm1();
+    const auto item = [&] { return dm1().IsSummaryItemOn(4777); };
+    const struct {
+        StringGrid* grid;
+        int row, index;
+        bool on;
+    } steps[] = {
+        {&f.tmsC461, 1, 1, true},  {&f.tmsC461, 1, 0, false}, {&f.tmsC461, 1, 1, true},
+        {&f.tmsC461, 2, 1, false}, {&f.tmsC461, 1, 1, true},  {&f.tmsC471, 1, 0, true},
+    };
+    for (const auto& s : steps) {
+        ChangeKuchoCtrlSpec(f, *s.grid, s.row, s.index);
+        EXPECT_EQ(item(), s.on) << s.grid->Name().toStdString() << " " << s.row << "/" << s.index;
+    }
+}
+
+TEST_F(HvacPage, EveryTabChangeRefreshesTheSnowMeltingRows) {
+    CommitSample(0);
+    TFm1& f = fm1();
+    f.tmsC471.SetCells(0, 1, QString());
+    f.tmsC471.SetCells(0, 4, QString());
+    ASSERT_TRUE(f.PageControl4.UserSelectTab(1));
+    EXPECT_EQ(f.tmsC471.Cells(0, 1), QString::fromUtf8("立樋ﾋｰﾀｰ  [ヶ所]"));
+    EXPECT_EQ(f.tmsC471.Cells(0, 4), QString::fromUtf8("( 同上熱源種類 )"));
+}
+
 } // namespace

@@ -233,4 +233,77 @@ TEST_F(HvacPickers, ACountCellClosesThePickerAndEmptiesTheCountsOfEmptyModels) {
     EXPECT_EQ(b.Cells(3, 2), "");
 }
 
+TEST_F(HvacPickers, AnOfficeModelCellOffersTheFamilyOfItsCode) {
+    OpenOfficeGrids();
+    TFm1& f = fm1();
+    const QStringList ac{U("ﾏﾙｶｾ"), U("ﾏﾙ埋"), U("PAC"), U("RC他")};
+    const QStringList fans{U("空調F"), U("天井F"), U("ｼﾛｯｺF"), U("壁換気")};
+    const struct {
+        StringGrid* grid;
+        TFrameMg* frame;
+        int col;
+        int code;
+        QStringList items;
+        int item;
+        const char* title;
+        int lo, hi, lo2, hi2;
+    } cases[] = {
+        {&f.MOGrid44, &f.FrameMg404, 12, 0, ac, 0, "ﾋﾞﾙﾏﾙ天ｶｾｯﾄ", 22781, 22877, 22881, 22899},
+        {&f.MOGrid44, &f.FrameMg404, 14, 22935, ac, 1, "ﾋﾞﾙﾏﾙ天埋ﾀﾞｸﾄ", 22931, 22973, 23181, 23221},
+        {&f.MOGrid44_b, &f.FrameMg404, 20, 24353, ac, 2, "ﾊﾟｯｹｰｼﾞｴｱｺﾝ天ｶｾ", 24331, 24455, 24461, 24495},
+        {&f.MOGrid45, &f.FrameMg405, 9, 24285, ac, 3, "壁掛ｴｱｺﾝ･他PAC", 24281, 24320, 0, 0},
+        {&f.MOGrid45, &f.FrameMg405, 16, 23201, {U("外調機AC")}, 0, "ﾋﾞﾙﾏﾙ外調機", 23181, 23219, 0, 0},
+        {&f.MOGrid42, &f.FrameMg402, 9, 25522, fans, 1, "天井換気扇  ", 25521, 25535, 0, 0},
+        {&f.MOGrid43_b, &f.FrameMg403, 29, 25554, fans, 2, "ｽﾄﾚｰﾄｼﾛｯｺﾌｧﾝ", 25551, 25562, 0, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.title);
+        const int row = k.grid->Tag() > 900 ? 1 : 2;
+        if (k.grid->RowCount() <= row) k.grid->SetRowCount(row + 1);
+        // A code the sample master lacks still chooses its family.
+        const QString name = k.code ? Name(k.code) : QString();
+        const QString text =
+            name.isEmpty() && k.code ? QString::number(k.code) + QStringLiteral(" unit") : name;
+        k.grid->SetCells(k.col, row, text);
+        Press(*k.grid, k.col, row);
+        EXPECT_EQ(f.gOk, 1);
+        EXPECT_EQ(f.gCalTag, k.grid->Tag());
+        EXPECT_EQ(f.gCol, k.col);
+        EXPECT_TRUE(k.frame->Visible());
+        EXPECT_EQ(k.frame->RadioGrp.Items(), k.items);
+        EXPECT_EQ(k.frame->RadioGrp.ItemIndex(), k.item);
+        EXPECT_EQ(k.frame->LabelM1.Caption(), U(k.title));
+        EXPECT_EQ(dm1().CDSetNewM.Filter(), Filter(k.lo, k.hi, k.lo2, k.hi2));
+        // The picker stands on the cell's model.
+        if (!name.isEmpty()) {
+            EXPECT_EQ(dm1().CDSetNewM.FieldByName(QStringLiteral("code")).AsInteger(), k.code);
+        }
+    }
+}
+
+TEST_F(HvacPickers, OtherOfficeCellsOpenNoPicker) {
+    OpenOfficeGrids();
+    TFm1& f = fm1();
+    const struct {
+        StringGrid* grid;
+        TFrameMg* frame;
+        int col, row;
+    } cases[] = {
+        {&f.MOGrid44, &f.FrameMg404, 13, 1},   // a count
+        {&f.MOGrid44, &f.FrameMg404, 12, 0},   // the header
+        {&f.MOGrid44_b, &f.FrameMg404, 14, 1}, // the strip's second models
+        {&f.MOGrid42_b, &f.FrameMg402, 9, 1},  {&f.MOGrid43, &f.FrameMg403, 6, 1},
+        {&f.MOGrid45, &f.FrameMg405, 15, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.grid->Name().toStdString() + " " + std::to_string(k.col));
+        Press(f.MOGrid44, 12, 1);
+        ASSERT_TRUE(f.FrameMg404.Visible());
+        Press(*k.grid, k.col, k.row);
+        EXPECT_EQ(f.gOk, 0);
+        EXPECT_EQ(f.gCol, k.col);
+        EXPECT_FALSE(k.frame->Visible());
+    }
+}
+
 } // namespace
