@@ -366,33 +366,6 @@ void SetFamily(TFm1& fm1, int tag, const QString& title, int from, int to, int f
     dm1.CDSetNewM.SetFiltered(true);
 }
 
-// The reacting model columns of the office grids by Tag.
-bool IsFloorModelColumn(int tag, int col) {
-    const auto in = [col](std::initializer_list<int> cols) {
-        for (int c : cols)
-            if (c == col) return true;
-        return false;
-    };
-    switch (tag) {
-    case 42:
-        return in({7, 9, 15, 17, 23, 25, 31, 33, 39, 41, 47, 49});
-    case 942:
-        return in({7, 15, 23, 31, 39, 47});
-    case 43:
-    case 943:
-        return in({5, 9, 13, 17, 21, 25, 29});
-    case 44:
-        return in({12, 14, 20, 22, 28, 30, 36, 38, 44, 46, 52, 54});
-    case 944:
-        return in({12, 20, 28, 36, 44, 52});
-    case 45:
-    case 945:
-        return in({5, 9, 13, 16});
-    default:
-        return false;
-    }
-}
-
 // Unless this press armed the picker, the grid's picker closes: a record taken from it would land
 // in the cell just pressed, which is not one it offers models for.
 void EndPress(TFm1& fm1, int tag) {
@@ -497,6 +470,32 @@ void FilterJuukoEquip(TFm1& fm1, int tag, const QString& title, int from, int to
     SetFamily(fm1, tag, title, from, to, from2, to2);
     fm1.gSdata = grid->Cells(c, r);
     fm1.gOk = 1;
+}
+
+bool IsFloorModelColumn(int tag, int col) {
+    const auto in = [col](std::initializer_list<int> cols) {
+        for (int c : cols)
+            if (c == col) return true;
+        return false;
+    };
+    switch (tag) {
+    case 42:
+        return in({7, 9, 15, 17, 23, 25, 31, 33, 39, 41, 47, 49});
+    case 942:
+        return in({7, 15, 23, 31, 39, 47});
+    case 43:
+    case 943:
+        return in({5, 9, 13, 17, 21, 25, 29});
+    case 44:
+        return in({12, 14, 20, 22, 28, 30, 36, 38, 44, 46, 52, 54});
+    case 944:
+        return in({12, 20, 28, 36, 44, 52});
+    case 45:
+    case 945:
+        return in({5, 9, 13, 16});
+    default:
+        return false;
+    }
 }
 
 void FilterFloorEquip(TFm1& fm1, int tag, const QString& title, int from, int to, int from2, int to2) {

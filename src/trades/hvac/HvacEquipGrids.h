@@ -20,4 +20,7 @@ void PickFloorKuchoEquip(TFm1& fm1, StringGrid& grid, int x, int y);
 // into an empty air-conditioner cell of rows 1 and 2 first.
 void FilterJuukoEquip(TFm1& fm1, int tag, const QString& title, int from, int to, int from2, int to2,
                       int mode);
+// The model columns of the office grids (42-45) and their strips (942-945) that a press opens the
+// picker on.
+bool IsFloorModelColumn(int tag, int col);
 void FilterFloorEquip(TFm1& fm1, int tag, const QString& title, int from, int to, int from2, int to2);

@@ -306,4 +306,21 @@ TEST_F(HvacPickers, OtherOfficeCellsOpenNoPicker) {
     }
 }
 
+TEST_F(HvacPickers, APickGoesIntoAnOfficeModelCellThatTakesNoTyping) {
+    CommitSample(1);
+    TFm1& f = fm1();
+    StringGrid& g = f.MOGrid44;
+    ASSERT_TRUE(g.ColumnAt(12).readOnly);
+    const QString name = Name(22847);
+    ASSERT_FALSE(name.isEmpty());
+    // 2 F: three offices of 112 m² at 146 W/m² need Ceil(112 × 146) = 16352 W each: two 11.2 kW
+    // units per office.
+    g.SetCells(11, 2, QStringLiteral("146"));
+    Press(g, 12, 2);
+    ASSERT_TRUE(dm1().CDSetNewM.Locate(QStringLiteral("code"), 22847));
+    dm1().ApplyPickedZai(1);
+    EXPECT_EQ(g.Cells(12, 2), name);
+    EXPECT_EQ(g.Cells(13, 2), "6");
+}
+
 } // namespace
