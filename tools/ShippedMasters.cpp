@@ -180,6 +180,27 @@ void ApplyFanDuctWords(int code, const QString& catalogueName, Record& r) {
     r.siyo = bytetext::Left(words + r.siyo, 30).trimmed();
 }
 
+// A wall or package air conditioner's name carries its rating as "cooling kw/heating kw", the form
+// in which the page and the work items read the capacities from the name cell (code, blank, name;
+// 30 bytes). The catalogue's "C:4.0 H:5.2kw" (its names cut to 30 bytes, "H:14.0k" at the longest)
+// is rewritten, and the words of the kind are closed up ("ｼﾝｸﾞﾙ 天ｶｾ2方向" to "ｼﾝｸﾞﾙ天ｶｾ2", "天吊型"
+// to "天吊") so that the rating stands within the first 24 bytes of the name; a remark after the
+// rating follows as far as it fits ("寒冷地", "加湿" for the cut "加湿機").
+void ApplyAcRatingWords(int code, const QString& catalogueName, Record& r) {
+    if (code < 24281 || code > 24494) return;
+    static const QRegularExpression kRating(
+        QStringLiteral("^(.*?)\\s*C:\\s*([0-9.]+)(?:kw)?\\s+H:\\s*([0-9.]+)k?w?\\s*(.*)$"));
+    const QRegularExpressionMatch m = kRating.match(catalogueName);
+    if (!m.hasMatch()) return;
+    QString kind = m.captured(1);
+    kind.remove(u' ').remove(QStringLiteral("方向"));
+    if (kind.endsWith(u'型')) kind.chop(1);
+    QString remark = m.captured(4);
+    if (remark.startsWith(QStringLiteral("加湿"))) remark = QStringLiteral("加湿");
+    r.mei = kind + u' ' + m.captured(2) + QStringLiteral("kw/") + m.captured(3) + QStringLiteral("kw");
+    if (!remark.isEmpty()) r.mei += u' ' + remark;
+}
+
 // A price as a list would show it: whole tens below 10,000 yen, whole hundreds above.
 qint64 ListPrice(double yen) {
     const qint64 step = yen < 10000 ? 10 : 100;
@@ -322,6 +343,7 @@ std::vector<Record> BuildRecords() {
             // in the catalogue's first name) by "ﾎﾟﾝﾌﾟ".
             ApplyFireSummaryWords(code, line.name, r);
             ApplyFanDuctWords(code, line.name, r);
+            ApplyAcRatingWords(code, line.name, r);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

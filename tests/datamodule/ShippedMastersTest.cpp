@@ -4,6 +4,8 @@
 #include "catalogue/DListBuilder.h"
 #include "platform/ByteText.h"
 
+#include <QRegularExpression>
+
 #include <map>
 #include <set>
 
@@ -71,6 +73,24 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
             for (const auto& [written, short_] : kindWords)
                 if (!lineNames.count(name) && name.startsWith(U(written)))
                     name = U(short_) + name.mid(U(written).size());
+            // The wall and package air conditioners carry the catalogue's "C:4.0 H:5.2kw" as
+            // "4.0kw/5.2kw", the words of their kind closed up ("天ｶｾ2方向" to "天ｶｾ2", "天吊型" to
+            // "天吊") and the remark after it at most shortened ("加湿機" to "加湿").
+            static const QRegularExpression kCatalogueRating(
+                QStringLiteral("^(.*?)\\s*C:\\s*([0-9.]+)(?:kw)?\\s+H:\\s*([0-9.]+)k?w?\\s*(.*)$"));
+            static const QRegularExpression kMasterRating(
+                QStringLiteral("^(\\S+) ([0-9.]+)kw/([0-9.]+)kw(?: (.+))?$"));
+            if (const QRegularExpressionMatch m = kMasterRating.match(name);
+                !lineNames.count(name) && m.hasMatch())
+                for (const QString& line : lineNames) {
+                    const QRegularExpressionMatch c = kCatalogueRating.match(line);
+                    QString kind = c.captured(1);
+                    kind.remove(u' ').remove(U("方向")).remove(U("型"));
+                    if (c.hasMatch() && kind == m.captured(1) && c.captured(2) == m.captured(2) &&
+                        c.captured(3) == m.captured(3) && c.captured(4).startsWith(m.captured(4)) &&
+                        c.captured(4).isEmpty() == m.captured(4).isEmpty())
+                        name = line;
+                }
             EXPECT_TRUE(lineNames.count(name)) << code;
         }
     }

@@ -37,7 +37,7 @@ TEST_F(FrameMgViewTest, ShowsTheBoundPickerAndHidesWithIt) {
     EXPECT_EQ(list->table()->model()->rowCount(), dm1().CDSetNewM.RecordCount());
     EXPECT_EQ(list->table()->currentIndex().row() + 1, dm1().CDSetNewM.RecNo());
     EXPECT_EQ(view->findChild<QPlainTextEdit*>("DBMemo1")->toPlainText(),
-              QStringLiteral("壁掛RC C:2.2kw H:2.5kw"));
+              QStringLiteral("壁掛RC 2.2kw/2.5kw"));
     EXPECT_EQ(view->findChild<QLineEdit*>("DBEdit1")->text(), fm1().FrameMg404.DBEdit1.Text());
     EXPECT_NE(view->findChild<QLabel*>("SaDBImageM"), nullptr);
 
