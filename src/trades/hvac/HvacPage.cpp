@@ -6,6 +6,8 @@
 #include "platform/Numbers.h"
 #include "trades/SummaryChecks.h"
 
+#include <algorithm>
+
 namespace {
 
 // The grid and its strip on one column (the strip scrolls with its grid).
