@@ -27,6 +27,9 @@ set(SHARED_TRADE_HEADERS
     src/trades/electrical/common/SelectGeneratorSize.h
     # The dwellings' water heaters (place and model), which the floor heating runs its tubes from.
     src/trades/sanitary/HotWaterGasCalcs.h
+    # The default room air conditioner of a room kind, which the HVAC pickers put into an empty
+    # air-conditioner cell of an apartment house.
+    src/trades/sanitary/RoomAirSelection.h
 )
 set(TRADES sanitary hvac electrical)
 set(SCANNED_FOLDERS src tests tools bench fuzz)

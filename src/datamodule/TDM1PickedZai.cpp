@@ -10,6 +10,7 @@
 #include "trades/electrical/common/LumenCalculator.h"
 #include "trades/electrical/common/RoomLighting.h"
 #include "trades/hvac/CalcFanCount.h"
+#include "trades/hvac/HvacEquipGrids.h"
 #include "trades/hvac/SelectAcSeriesModel.h"
 #include "trades/hvac/SelectRoomAircon.h"
 
@@ -48,10 +49,12 @@ bool IsBlankPick(const QString& text) {
     return t.isEmpty() || code == 10989 || code == 30989;
 }
 
-// The fixture models of the sanitary page are chosen through the picker only: their columns are
-// read-only to the user's typing, not to the pick.
-bool PickerOnlyColumn(int tag) {
-    return tag == 31 || tag == 32 || tag == 33 || tag == 36 || tag == 933 || tag == 936;
+// The fixture models of the sanitary page and the fan and air-conditioner models of the office
+// grids are chosen through the picker only: their columns are read-only to the user's typing, not
+// to the pick.
+bool PickerOnlyColumn(int tag, int col) {
+    return tag == 31 || tag == 32 || tag == 33 || tag == 36 || tag == 933 || tag == 936 ||
+           IsFloorModelColumn(tag, col);
 }
 
 } // namespace
@@ -112,7 +115,7 @@ void TDM1::ApplyPickedZai(int mode) {
     const int c = f.gCol;
     const int r = f.gRow;
     if (c < 0 || r < 0 || c >= grid->ColCount() || r >= grid->RowCount()) return;
-    if (grid->ColumnAt(c).readOnly && !PickerOnlyColumn(tag)) return;
+    if (grid->ColumnAt(c).readOnly && !PickerOnlyColumn(tag, c)) return;
     const bool electrical = (tag >= 51 && tag <= 59) || (tag >= 951 && tag <= 959);
     ClientDataSet& master = electrical ? CDSetNewE : CDSetNewM;
     if (!master.Active() || master.RecordCount() == 0) return;
