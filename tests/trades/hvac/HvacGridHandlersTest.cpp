@@ -125,22 +125,24 @@ TEST_F(HvacGridHandlers, APressOpensTheMenuFillsAColumnOrAsksForThePicker) {
 TEST_F(HvacGridHandlers, ACountOfNoneClearsTheModelBesideIt) {
     CommitSample(0);
     TFm1& f = fm1();
+    // The sample's dwellings are all 3LDK (the pair in columns 6/7; the pairs of absent types are
+    // hidden and take no typing).
     const struct {
         StringGrid* grid;
-        int row;
+        int col, row;
         const char* typed;
         bool cleared;
     } cases[] = {
-        {&f.MOGrid41, 1, "0", true},
-        {&f.MOGrid41, 2, "2", false},
-        {&f.MOGrid41b, 1, "0", true},
+        {&f.MOGrid41, 6, 1, "0", true},
+        {&f.MOGrid41, 6, 2, "2", false},
+        {&f.MOGrid41b, 2, 1, "0", true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.grid->Name().toStdString() + " " + std::to_string(k.row));
-        k.grid->SetCells(2, k.row, U("24283 壁掛 2.8kw"));
-        k.grid->SetCells(3, k.row, QStringLiteral("1"));
-        ASSERT_TRUE(k.grid->UserEditCell(3, k.row, QString::fromUtf8(k.typed)));
-        EXPECT_EQ(k.grid->Cells(2, k.row).isEmpty(), k.cleared);
+        k.grid->SetCells(k.col, k.row, U("24283 壁掛 2.8kw"));
+        k.grid->SetCells(k.col + 1, k.row, QStringLiteral("1"));
+        ASSERT_TRUE(k.grid->UserEditCell(k.col + 1, k.row, QString::fromUtf8(k.typed)));
+        EXPECT_EQ(k.grid->Cells(k.col, k.row).isEmpty(), k.cleared);
     }
     // The rows of choices are no model/count pairs.
     for (auto [grid, row] : {std::pair{&f.MOGrid41, 8}, std::pair{&f.MOGrid41b, 3}}) {
