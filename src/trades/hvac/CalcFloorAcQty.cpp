@@ -53,6 +53,7 @@ private:
     bool m_hasBlock = false;
     int m_cursor = 0;
     int m_last = 0;
+    bool m_full = false;
     int m_stored = 0;
     QString m_floor;
     bool m_floorOpen = false;
@@ -68,7 +69,9 @@ private:
 };
 
 bool FloorAcQty::Fits(int entries) {
-    if (m_cursor + entries - 1 <= m_last) return true;
+    // Once something was left out, so is everything after it: the entries stay in floor order.
+    if (!m_full && m_cursor + entries - 1 <= m_last) return true;
+    m_full = true;
     m_run.overflow = true;
     return false;
 }

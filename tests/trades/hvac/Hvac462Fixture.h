@@ -69,6 +69,15 @@ protected:
         return booked;
     }
     int Qty(int code) { return fm1().GetDListQty(462, code, 0); }
+    // The units of a model over every entry of the block that holds it.
+    int UnitsBooked(int code) {
+        int units = 0;
+        for (int i = 0; i < fm1().DList.Count(); ++i) {
+            const TDataRec& rec = fm1().DList.GetItem(i);
+            if (rec.Serial / 1000 == 462 && rec.Code == code) units += rec.Qty;
+        }
+        return units;
+    }
     // The first n entries after the heading: "code quantity name".
     QStringList Slots(int n) {
         QStringList entries;

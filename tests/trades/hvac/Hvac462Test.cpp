@@ -100,3 +100,171 @@ TEST_F(Hvac462, ApartmentCasesOfTheDwellingAndCommonGrids) {
     Generate();
     EXPECT_EQ(ItemLines(401).mid(0, 4), (QStringList{"10927:", "24333:1", "24334:", "10761:1"}));
 }
+
+namespace {
+
+const QString kSwitch = QStringLiteral("1.ﾋﾞﾙ用ﾏﾙﾁ (冷暖切換)");
+const QString kHeatRecovery = QStringLiteral("2.ﾋﾞﾙ用ﾏﾙﾁ (冷暖ﾌﾘｰ)");
+// A multi-split indoor unit's display name as the master gives it: cooling/heating kW.
+const QString kMulti56 = QStringLiteral("22787 ﾋﾞﾙﾏﾙ天ｶｾ 5.6kw/6.3kw");
+
+} // namespace
+
+// A heat-recovery floor: its indoor units' larger rating times their count sizes the branch
+// selectors, written after the floor's units; the counters start again for the next floor.
+TEST_F(Hvac462, OfficeHeatRecoveryFloorsGetTheirBranchSelectors) {
+    struct Case {
+        int units;
+        const char* selector;
+        int controllers; // 24212
+        int heading;     // the units counted for central control
+    };
+    // 3 × 6.3 kW: ⌈18.9⌉ = 19 → one large selector; 1 × 6.3: ⌈6.3⌉ = 7 → one small one. With the
+    // second floor's unit 4 units are counted (the selectors add none): ⌈4 / 100⌉ = 1 touch-panel
+    // controller; 2 units need none.
+    const Case cases[] = {{3, "22603 1 BSﾕﾆｯﾄ", 1, 4}, {1, "22601 1 BSﾕﾆｯﾄ", 0, 0}};
+    CommitSample(1);
+    const QString floor = fm1().MOGrid1.Cells(0, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.units);
+        OfficeFloors(2);
+        Outdoor(1, QString(), QStringLiteral("0"), kHeatRecovery);
+        Typed(fm1().MOGrid44, 12, 1, kMulti56, c.units);
+        // A switch-system floor after it gets no selector.
+        Outdoor(2, QString(), QStringLiteral("0"), kSwitch);
+        Typed(fm1().MOGrid44, 12, 2, kMulti56, 1);
+        Generate();
+        const QString floor2 = fm1().MOGrid1.Cells(0, 2);
+        EXPECT_EQ(Slots(8), (QStringList{QStringLiteral("10988 1  < %1 >").arg(floor),
+                                         QStringLiteral("22787 %1 空調機 冷暖ﾌﾘｰ").arg(c.units),
+                                         "22788 -1 付属品等 仕様", QString::fromUtf8(c.selector),
+                                         QStringLiteral("10988 1  < %1 >").arg(floor2), "22787 1 空調機",
+                                         "22788 -1 付属品等 仕様", "10989 0"}));
+        EXPECT_EQ(Qty(24212), c.controllers);
+        EXPECT_EQ(Qty(10310), c.heading);
+    }
+}
+
+TEST_F(Hvac462, OfficeTouchPanelControllerPerHundredUnits) {
+    CommitSample(1);
+    // 250 package units: ⌈2.5⌉ = 3 controllers and the heading entry 250; 2 units: neither.
+    for (const auto& [units, controllers, heading] : {std::tuple{250, 3, 250}, std::tuple{2, 0, 0}}) {
+        SCOPED_TRACE(units);
+        OfficeFloors(1);
+        Unit(fm1().MOGrid44, 12, 1, 24333, units);
+        Generate();
+        EXPECT_EQ(Qty(24333), units);
+        EXPECT_EQ(Qty(24212), controllers);
+        EXPECT_EQ(Qty(10310), heading);
+        ExpectLinesAddUp(405);
+    }
+}
+
+// The common parts' units follow the floor's own without a comment line of their own; a floor
+// with only common units has none.
+TEST_F(Hvac462, OfficeCommonUnitsAddNoCommentLine) {
+    CommitSample(1);
+    OfficeFloors(2);
+    Unit(fm1().MOGrid45, 5, 1, 24333, 2);
+    Unit(fm1().MOGrid44, 20, 2, 24335, 1);
+    Unit(fm1().MOGrid45, 9, 2, 24337, 3);
+    Generate();
+    EXPECT_EQ(Slots(8),
+              (QStringList{"24333 2 空調機", "24334 -1 付属品等 仕様",
+                           QStringLiteral("10988 1  < %1 >").arg(fm1().MOGrid1.Cells(0, 2)), "24335 1 空調機",
+                           "24336 -1 付属品等 仕様", "24337 3 空調機", "24338 -1 付属品等 仕様", "10989 0"}));
+    EXPECT_EQ(ItemLines(404),
+              (QStringList{"24333:2", "24334:", QStringLiteral("# < %1 >").arg(fm1().MOGrid1.Cells(0, 2)),
+                           "24335:1", "24336:", "24337:3", "24338:", "24212:1", "10761:1", "10790:1",
+                           "10831:1", "10835:1", "10845:1", "10850:1"}));
+}
+
+// Both frames of the office get the work item's lines; the summary row carries one of them, and
+// the trade's print collects them once.
+TEST_F(Hvac462, OfficeLinesStandInBothFramesAndPrintOnce) {
+    CommitSample(1);
+    OfficeFloors(1);
+    Unit(fm1().MOGrid44, 12, 1, 24333, 4);
+    Generate();
+    EXPECT_EQ(ItemLines(404), ItemLines(405));
+    ExpectLinesAddUp(404);
+    ExpectLinesAddUp(405);
+    dm1().PrintBreakdown(fm1().MOGrid40, 4);
+    ClientDataSet& work = dm1().cdsWork;
+    int units = 0;
+    for (int rec = 1; rec <= work.RecordCount(); ++rec)
+        if (work.ViewValue(rec, work.FieldByName("code").Index()).AsString() == QLatin1String("24333"))
+            ++units;
+    EXPECT_EQ(units, 1);
+}
+
+// More floors than the block's free entries hold: what fits is booked in floor order, the central
+// controllers and cost entries after the free entries stay as they are, every comment line prints
+// its floor (past the hundredth too), and the user is told once.
+TEST_F(Hvac462, OfficeBeyondTheFreeEntriesIsBoundedAndReported) {
+    CommitSample(1);
+    const int floors = 170;
+    OfficeFloors(floors);
+    fm1().MOGrid1.SetRowCount(floors + 2);
+    for (int r = 1; r <= floors; ++r) {
+        fm1().MOGrid1.SetCells(0, r, QStringLiteral("F%1").arg(r));
+        Unit(fm1().MOGrid44, 12, r, 24333, 1);
+    }
+    services().messages.Clear();
+    Generate();
+    // 3 entries a floor: 166 floors fill 498 entries; floor 167's comment takes the 499th, its
+    // unit and panel line do not fit into the last one, and nothing after it is booked.
+    EXPECT_EQ(UnitsBooked(24333), 166);
+    EXPECT_EQ(Qty(24212), 2);
+    const QStringList lines = ItemLines(404);
+    EXPECT_EQ(lines.count(QStringLiteral("# < F120 >")), 1);
+    EXPECT_EQ(lines.count(QStringLiteral("# < F167 >")), 1);
+    EXPECT_EQ(lines.count(QStringLiteral("# < F168 >")), 0);
+    const int first = fm1().GetDListIndex(462, 10310, 0);
+    EXPECT_EQ(fm1().DList.GetItem(first + kUchi462FreeEntries).Code, 10989);
+    EXPECT_EQ(fm1().GetDListIndex(462, 24211, 0), first + 505);
+    EXPECT_EQ(fm1().DList.GetItem(first + 505).Name, QStringLiteral("集中コントローラ"));
+    int told = 0;
+    for (const QString& text : services().messages.Texts())
+        told += text.contains(QStringLiteral("空調機器の明細行が500行を超えた")) ? 1 : 0;
+    EXPECT_EQ(told, 1);
+}
+
+// The office example: ten outdoor units of 12 kW on the roof of a standard region with the switch
+// system and standard salt resistance, 24 ceiling cassettes, two package units and the one
+// touch-panel controller that their 26 units need.
+TEST_F(Hvac462, OfficeSummaryTexts) {
+    CommitSample(1);
+    OfficeFloors(1);
+    Outdoor(1, QString(), QStringLiteral("0"), kSwitch);
+    Typed(fm1().MOGrid44, 12, 1, QStringLiteral("22781 ﾋﾞﾙﾏﾙ天ｶｾ 2.8kw/3.2kw"), 24);
+    Unit(fm1().MOGrid45, 5, 1, 24333, 2);
+    Generate();
+    ASSERT_EQ(Qty(24212), 1);
+    // No outdoor kW: column 8 lists the indoor units (not a bare "×0kw/0基").
+    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QStringLiteral("ﾋﾞﾙﾏﾙ天ｶｾ*24ｹ /PACｴｱｺﾝ*2ｹ /集中RC×1組"));
+    fm1().MOGrid44.SetCells(4, 1, QStringLiteral("3"));
+    SetUchi462Summary(fm1(), 3);
+    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QStringLiteral("ﾋﾞﾙﾏﾙ天ｶｾ*24ｹ /PACｴｱｺﾝ*2ｹ /集中RC×1組"));
+
+    Outdoor(1, QStringLiteral("12"), QStringLiteral("10"), kSwitch);
+    SetUchi462Summary(fm1(), 3);
+    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3),
+              QStringLiteral("EHP(ﾋﾞﾙﾏﾙ/標準/CH切換/(塩害)標準/屋上)外機×120kw/10基"));
+    EXPECT_EQ(fm1().MOGrid40.Cells(9, 3), QStringLiteral("ﾋﾞﾙﾏﾙ天ｶｾ*24ｹ /PACｴｱｺﾝ*2ｹ /集中RC×1組"));
+}
+
+// An elderly-care home counts nothing: both frames get the heading, the second line and the cost
+// lines with zero quantities.
+TEST_F(Hvac462, ElderlyCareHomeWritesTheFixedLinesOnly) {
+    CommitSample(2);
+    Generate();
+    EXPECT_EQ(Booked462(), Booked{});
+    for (const int frame : {404, 405}) {
+        for (const QString& line : ItemLines(frame))
+            EXPECT_LE(line.section(u':', 0, 0).toInt(), 10850) << line.toStdString();
+        ExpectLinesAddUp(frame);
+    }
+    EXPECT_EQ(ItemLines(404), ItemLines(405));
+    EXPECT_EQ(fm1().MOGrid40.Cells(7, 3), QStringLiteral("0"));
+}
