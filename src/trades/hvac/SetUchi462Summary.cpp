@@ -5,7 +5,6 @@
 #include "trades/hvac/KuchoKiki462.h"
 
 #include "app/TFm1.h"
-#include "app/TFrameMu.h"
 #include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
 #include "platform/Convert.h"
@@ -113,24 +112,9 @@ int CellNumber(const QString& text) {
 
 // The central controllers that the run wrote into the private-part frame, as it shows them.
 int CentralControllers(TFm1& fm1) {
-    StringGrid& g = BreakdownGrid(fm1, 404);
-    const bool wasActive = g.FilterActive();
-    const QString wasCondition = g.Filter().Condition(TFrameMu::ColKno);
-    g.SetFilterActive(false);
-    g.SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(462, false));
-    g.SetFilterActive(true);
     qint64 n = 0;
-    for (int r = 1; r < g.RowCount(); ++r) {
-        const int code = Uchi462Val(g.Cells(TFrameMu::ColCode, r));
-        if (code == 24211 || code == 24212 || code == 24215)
-            n += RoundInt(TDM1::TextToValue(g.Cells(TFrameMu::ColSu, r)));
-    }
-    g.SetFilterActive(false);
-    if (wasCondition.isEmpty())
-        g.RemoveFilterCondition(TFrameMu::ColKno);
-    else
-        g.SetFilterCondition(TFrameMu::ColKno, wasCondition);
-    g.SetFilterActive(wasActive);
+    for (const ShownLine& line : ReadShownLines(BreakdownGrid(fm1, 404), 462))
+        if (line.code == 24211 || line.code == 24212 || line.code == 24215) n += line.quantity;
     return CheckedInt32(n);
 }
 

@@ -44,10 +44,6 @@ public:
         g.SetCells(6, row, QStringLiteral("標準"));
         g.SetCells(7, row, QStringLiteral("屋上"));
     }
-    void Typed(StringGrid& grid, int col, int row, const QString& model, int count) {
-        grid.SetCells(col, row, model);
-        grid.SetCells(col + 1, row, QString::number(count));
-    }
 
 protected:
     // "明細 生成" of the HVAC page with only work item 462 switched on.

@@ -105,8 +105,6 @@ namespace {
 
 const QString kSwitch = QStringLiteral("1.ﾋﾞﾙ用ﾏﾙﾁ (冷暖切換)");
 const QString kHeatRecovery = QStringLiteral("2.ﾋﾞﾙ用ﾏﾙﾁ (冷暖ﾌﾘｰ)");
-// A multi-split indoor unit's display name as the master gives it: cooling/heating kW.
-const QString kMulti56 = QStringLiteral("22787 ﾋﾞﾙﾏﾙ天ｶｾ 5.6kw/6.3kw");
 
 } // namespace
 
@@ -129,10 +127,10 @@ TEST_F(Hvac462, OfficeHeatRecoveryFloorsGetTheirBranchSelectors) {
         SCOPED_TRACE(c.units);
         OfficeFloors(2);
         Outdoor(1, QString(), QStringLiteral("0"), kHeatRecovery);
-        Typed(fm1().MOGrid44, 12, 1, kMulti56, c.units);
+        Unit(fm1().MOGrid44, 12, 1, 22787, c.units); // 5.6 kW cooling / 6.3 kW heating
         // A switch-system floor after it gets no selector.
         Outdoor(2, QString(), QStringLiteral("0"), kSwitch);
-        Typed(fm1().MOGrid44, 12, 2, kMulti56, 1);
+        Unit(fm1().MOGrid44, 12, 2, 22787, 1);
         Generate();
         const QString floor2 = fm1().MOGrid1.Cells(0, 2);
         EXPECT_EQ(Slots(8), (QStringList{QStringLiteral("10988 1  < %1 >").arg(floor),
@@ -230,28 +228,63 @@ TEST_F(Hvac462, OfficeBeyondTheFreeEntriesIsBoundedAndReported) {
     EXPECT_EQ(told, 1);
 }
 
+// The outdoor units of a floor: the model of the row's kW (whole kW, by the outdoor bands of the
+// system and region) times the row's units, its accessory line, and in a cold region its snow hood.
+TEST_F(Hvac462, OfficeOutdoorUnitsBySystemAndRegion) {
+    struct Case {
+        int region; // RBtn_cold
+        const QString& system;
+        QStringList entries;
+    };
+    // 12 kW falls into the first band (up to 23 kW): 22401 standard, 22471 cold region, 22541 heat
+    // recovery (whatever the region).
+    const Case cases[] = {
+        {0, kSwitch, {"22401 10 空調機", "22402 -1 付属品等 仕様", "10989 0"}},
+        {1,
+         kSwitch,
+         {"22471 10 空調機", "22472 -1 付属品等 仕様", "22473 -1 防雪ﾌｰﾄﾞ､他(寒冷地仕様", "10989 0"}},
+        {0, kHeatRecovery, {"22541 10 空調機 冷暖ﾌﾘｰ", "22542 -1 付属品等 仕様", "10989 0"}},
+    };
+    CommitSample(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entries.first().toStdString());
+        fm1().RBtn_cold.SetItemIndex(c.region);
+        OfficeFloors(1);
+        Outdoor(1, QStringLiteral("12"), QStringLiteral("10"), c.system);
+        Generate();
+        QStringList expected = c.entries;
+        expected.prepend(QStringLiteral("10988 1  < %1 >").arg(fm1().MOGrid1.Cells(0, 1)));
+        EXPECT_EQ(Slots(int(expected.size())), expected);
+        // Ten outdoor units count for central control: ⌈10 / 100⌉ = 1 touch panel.
+        EXPECT_EQ(Qty(24212), 1);
+        EXPECT_EQ(Qty(10310), 10);
+        ExpectLinesAddUp(405);
+        EXPECT_TRUE(services().messages.Texts().isEmpty())
+            << services().messages.Texts().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // The office example: ten outdoor units of 12 kW on the roof of a standard region with the switch
-// system and standard salt resistance, 24 ceiling cassettes, two package units and the one
-// touch-panel controller that their 26 units need.
+// system and standard salt resistance, 24 ceiling cassettes, two package units, and the one
+// touch-panel controller their 10 + 24 + 2 = 36 units need.
 TEST_F(Hvac462, OfficeSummaryTexts) {
     CommitSample(1);
+    fm1().RBtn_cold.SetItemIndex(0);
     OfficeFloors(1);
-    Outdoor(1, QString(), QStringLiteral("0"), kSwitch);
-    Typed(fm1().MOGrid44, 12, 1, QStringLiteral("22781 ﾋﾞﾙﾏﾙ天ｶｾ 2.8kw/3.2kw"), 24);
+    Outdoor(1, QStringLiteral("12"), QStringLiteral("10"), kSwitch);
+    Unit(fm1().MOGrid44, 12, 1, 22781, 24);
     Unit(fm1().MOGrid45, 5, 1, 24333, 2);
     Generate();
-    ASSERT_EQ(Qty(24212), 1);
-    // No outdoor kW: column 8 lists the indoor units (not a bare "×0kw/0基").
-    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QStringLiteral("ﾋﾞﾙﾏﾙ天ｶｾ*24ｹ /PACｴｱｺﾝ*2ｹ /集中RC×1組"));
-    fm1().MOGrid44.SetCells(4, 1, QStringLiteral("3"));
-    SetUchi462Summary(fm1(), 3);
-    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QStringLiteral("ﾋﾞﾙﾏﾙ天ｶｾ*24ｹ /PACｴｱｺﾝ*2ｹ /集中RC×1組"));
-
-    Outdoor(1, QStringLiteral("12"), QStringLiteral("10"), kSwitch);
-    SetUchi462Summary(fm1(), 3);
+    EXPECT_EQ(Qty(24212), 1);
     EXPECT_EQ(fm1().MOGrid40.Cells(8, 3),
               QStringLiteral("EHP(ﾋﾞﾙﾏﾙ/標準/CH切換/(塩害)標準/屋上)外機×120kw/10基"));
     EXPECT_EQ(fm1().MOGrid40.Cells(9, 3), QStringLiteral("ﾋﾞﾙﾏﾙ天ｶｾ*24ｹ /PACｴｱｺﾝ*2ｹ /集中RC×1組"));
+
+    // Outdoor units without a kW: column 8 lists the indoor units, not a bare "×0kw/0基".
+    fm1().MOGrid44.SetCells(3, 1, QString());
+    Generate();
+    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QStringLiteral("ﾋﾞﾙﾏﾙ天ｶｾ*24ｹ /PACｴｱｺﾝ*2ｹ /集中RC×1組"));
+    EXPECT_EQ(fm1().MOGrid40.Cells(9, 3), QString());
 }
 
 // An elderly-care home counts nothing: both frames get the heading, the second line and the cost
