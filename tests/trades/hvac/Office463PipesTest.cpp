@@ -8,6 +8,7 @@
 #include "trades/hvac/Uchi463Ducts.h"
 #include "trades/hvac/Uchi463Office.h"
 #include "trades/hvac/Uchi463OfficePipes.h"
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -340,6 +341,16 @@ TEST_F(Office463Pipes, NoDuctedUnitLeavesTheDuctHeadingOut) {
     ASSERT_TRUE(CalcFloorPipeQty(fm1()));
     EXPECT_EQ(Qty(10966), 0);
     EXPECT_EQ(Qty(10955), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Office463Pipes, ALengthPastTheIntegerRangeIsARangeError) {
+    Rooms(1, 1, 1, 35, QStringLiteral("3.5"));
+    Unit(1, 1, kMulti56, 900000000);
+    EXPECT_THROW(CalcFloorPipeQty(fm1()), RangeError);
 }
 
 } // namespace
