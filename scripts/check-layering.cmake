@@ -25,6 +25,8 @@ set(SHARED_TRADE_HEADERS
     src/trades/LoadLists.h
     # The emergency generator's size, chosen again whenever the generator load list is totalled.
     src/trades/electrical/common/SelectGeneratorSize.h
+    # The dwellings' water heaters (place and model), which the floor heating runs its tubes from.
+    src/trades/sanitary/HotWaterGasCalcs.h
 )
 set(TRADES sanitary hvac electrical)
 set(SCANNED_FOLDERS src tests tools bench fuzz)

@@ -166,6 +166,9 @@ const Rule kCommon[] = {
 const Rule kMechanical[] = {
     {u"^保温", Insulation},
     {u"^遮音", Insulation},
+    // Ventilation units whose names also hold an air-conditioner's or a pump's word.
+    {u"^空調換気扇", Fan},
+    {u"^脱臭ﾕﾆｯﾄ", Fan},
     {u"Pﾕﾆｯﾄ", Pump},
     {u"^XPE", PipePe},
     {u"^PB ", PipePe},
@@ -279,8 +282,12 @@ const Rule kMechanical[] = {
     {u"高置", Tank},
     {u"P ", Pump},
     {u"ﾎﾟﾝﾌﾟ", Pump},
+    // The branch selectors of heat-recovery multi systems belong with the air conditioners.
+    {u"BSﾕﾆｯﾄ", AirConditioner},
     {u"ﾕﾆｯﾄ", Pump},
     {u"ｳｫﾀｰﾍﾞｽﾄ", Pump},
+    {u"室外機", AirConditioner},
+    {u"外調", AirConditioner},
     {u"RC", AirConditioner},
     {u"天ｶｾ", AirConditioner},
     {u"FCU", AirConditioner},

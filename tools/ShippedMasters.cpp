@@ -7,6 +7,7 @@
 #include "platform/DataPacket.h"
 #include "platform/Numbers.h"
 #include "trades/electrical/common/FixtureTable.h"
+#include "trades/hvac/VentFans.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -165,6 +166,20 @@ void ApplyFireSummaryWords(int code, const QString& catalogueName, Record& r) {
         r.mei = QStringLiteral("消火ﾎﾟﾝﾌﾟ") + r.mei.mid(unit.size());
 }
 
+// A fan's specification begins with the duct it connects to ("150φ×150"), by which the duct work
+// item sizes its runs; a ceiling-hung sirocco fan's then with its air volume ("吊 300CMH"), by
+// which that work item chooses its grille and chamber box.
+void ApplyFanDuctWords(int code, const QString& catalogueName, Record& r) {
+    const int duct = FanDuctSize(code);
+    if (duct <= 0) return;
+    QString words = QStringLiteral("%1φ×%1 ").arg(duct);
+    static const QRegularExpression kVolume(QStringLiteral("([0-9]+)CMH"));
+    if (const QRegularExpressionMatch m = kVolume.match(catalogueName);
+        code >= 25551 && code <= 25562 && m.hasMatch())
+        words += QStringLiteral("吊 ") + m.captured(1) + QStringLiteral("CMH ");
+    r.siyo = bytetext::Left(words + r.siyo, 30).trimmed();
+}
+
 // A price as a list would show it: whole tens below 10,000 yen, whole hundreds above.
 qint64 ListPrice(double yen) {
     const qint64 step = yen < 10000 ? 10 : 100;
@@ -277,7 +292,10 @@ std::vector<Record> BuildRecords() {
                 {u"電温水 置台", u"貯湯式電温水 置台"},
                 {u"電温水 壁掛", u"貯湯式電温水 壁掛"},
                 {u"電湯沸", u"貯湯式電湯沸"},
-                {u"免震 ガス", u"免震装置 ガス"}};
+                {u"免震 ガス", u"免震装置 ガス"},
+                // The snow-melting summary finds the heater units by "ユニ".
+                {u"熱原ﾕﾆｯﾄ", u"熱源ユニット"},
+                {u"ﾋｰﾀｰﾕﾆｯﾄ", u"ﾋｰﾀｰユニット"}};
             for (const auto& [mark, words] : kKindWords)
                 if (line.name.startsWith(Text(mark))) r.mei = Text(words) + r.mei.mid(Text(mark).size());
             // The sprinkler and extinguisher summaries count the heads by the temperature in their
@@ -303,6 +321,7 @@ std::vector<Record> BuildRecords() {
             // fire seismic joints by "免震装置", and the foam pump (a unit of the sprinkler series
             // in the catalogue's first name) by "ﾎﾟﾝﾌﾟ".
             ApplyFireSummaryWords(code, line.name, r);
+            ApplyFanDuctWords(code, line.name, r);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

@@ -2,9 +2,11 @@
 
 #include "platform/ByteText.h"
 #include "platform/DecimalText.h"
+#include "platform/Numbers.h"
 #include "platform/Errors.h"
 
 #include <charconv>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -105,6 +107,16 @@ long double StrToFloat(const QString& text) {
 
 long double StrToFloatDef(const QString& text, long double defaultValue) {
     return ParseFloat(text).value_or(defaultValue);
+}
+
+int LeadingNumber(const QString& text) {
+    qint64 value = 0;
+    for (const QChar c : text) {
+        if (!c.isDigit() || c.unicode() >= 128) break;
+        value = value * 10 + (c.unicode() - u'0');
+        if (value > std::numeric_limits<int>::max()) return CheckedInt32(value);
+    }
+    return int(value);
 }
 
 QString IntToStr(qint64 value) {

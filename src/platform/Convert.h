@@ -19,6 +19,10 @@ int StrToInt(const QString& text);
 int StrToIntDef(const QString& text, int defaultValue);
 long double StrToFloat(const QString& text);
 long double StrToFloatDef(const QString& text, long double defaultValue);
+// The whole number the leading ASCII digits of a text form (a code or count written in front of a
+// name); 0 when the text does not start with a digit. A number beyond the Integer range is an
+// overflow, reported as such.
+int LeadingNumber(const QString& text);
 
 QString IntToStr(qint64 value);
 // The general float text with 15 significant digits: the shortest fixed form ("0.1", "100",

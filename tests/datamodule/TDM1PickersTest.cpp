@@ -88,7 +88,7 @@ TEST_F(Pickers, BindingShowsThePickerOverItsMasterAndUnbindingDetachesIt) {
 
     ASSERT_TRUE(master.Locate("code", 25401));
     EXPECT_EQ(picker.DBMemo1.Text(), U("空調換気扇 110m3 455囗"));
-    EXPECT_EQ(picker.DBMemo2.Text(), U("低騒音形 ﾀﾞｸﾄ接続"));
+    EXPECT_EQ(picker.DBMemo2.Text(), U("100φ×100 低騒音形 ﾀﾞｸﾄ接続"));
     EXPECT_EQ(picker.DBEdit1.Text(), "265000");
     EXPECT_EQ(picker.DBEdit2.Text(), "1.15");
     dm1().ZaiTrackM = true;
@@ -265,5 +265,8 @@ TEST_F(Pickers, CategoryClickFiltersAndPositionsTheList) {
     // Without a cell text the list opens at its first record.
     picker.RadioGrp.UserClick(0);
     EXPECT_EQ(dm1().CDSetNewM.RecNo(), 1);
-    EXPECT_EQ(picker.tmsDBGridMg.RowCount(), 2); // the shipped master has no building-multi cassettes
+    // The blank entry, then the building-multi cassettes of the two ranges with their accessory
+    // entries: 22781-22824 (20 units), 22831-22876 (22), 22881-22898 (9).
+    EXPECT_EQ(picker.tmsDBGridMg.RowCount(), 2 + 2 * (20 + 22 + 9));
+    EXPECT_TRUE(picker.tmsDBGridMg.Cells(1, 2).startsWith("22781 "));
 }

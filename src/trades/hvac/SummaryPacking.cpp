@@ -1,5 +1,7 @@
 #include "trades/hvac/SummaryPacking.h"
 
+#include "app/TFrameMu.h"
+#include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
 #include "platform/StringGrid.h"
 
@@ -9,7 +11,22 @@ QString CutEnd(const QString& text, int bytes) {
     return bytetext::Left(text, bytetext::Length(text) - bytes);
 }
 
+int WholeNumber(const QString& text) {
+    bool ok = false;
+    const int value = TrimText(text).toInt(&ok);
+    return ok ? value : 0;
+}
+
 } // namespace
+
+std::vector<ShownLine> ReadShownLines(StringGrid& grid, int module) {
+    grid.SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(module, false));
+    grid.SetFilterActive(true);
+    std::vector<ShownLine> lines;
+    for (int r = 1; r <= grid.RowCount() - 1; ++r)
+        lines.push_back({WholeNumber(grid.Cells(1, r)), WholeNumber(grid.Cells(5, r)), grid.Cells(2, r)});
+    return lines;
+}
 
 void PackSummaryTexts(StringGrid& summary, int row, const std::vector<SummaryRecord>& records, int limit,
                       SummaryCuts cuts, const QString& start) {

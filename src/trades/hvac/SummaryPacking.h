@@ -22,6 +22,18 @@ struct SummaryCuts {
     int end9 = 2;
 };
 
+// A line a work item's breakdown grid shows: its code and quantity as whole numbers (0 when the
+// trimmed text is not one) and its name.
+struct ShownLine {
+    int code = 0;
+    int quantity = 0;
+    QString name;
+};
+
+// The lines of a work item as its breakdown grid shows them (the grid's display filter set to the
+// work item again), rows 1 to the last: what the summary texts are taken from.
+std::vector<ShownLine> ReadShownLines(StringGrid& grid, int module);
+
 // Packs the entries, in order, into the two remark columns (8 and 9) of a row of the trade's
 // summary grid: column 8 takes the entries until one would bring the running length to the
 // limit; that entry starts column 9, whose running length restarts at 0; the entry that would fill

@@ -7,26 +7,13 @@
 #include "app/TFm1.h"
 #include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
+#include "platform/Convert.h"
 #include "platform/Numbers.h"
-
-#include <limits>
 
 namespace {
 
 constexpr int kDwellingPart = 10928, kCommonPart = 10927, kBlankLine = 10989;
 constexpr int kStopValve = 20200, kCleaningSink = 20101, kSoundMasking = 20358;
-
-// The number the leading digits of a cell text form; 0 when the text does not start with one. A
-// number beyond the Integer range is an overflow, reported as such.
-int LeadingNumber(const QString& text) {
-    qint64 value = 0;
-    for (const QChar c : text) {
-        if (!c.isDigit() || c.unicode() >= 128) break;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > std::numeric_limits<int>::max()) return CheckedInt32(value);
-    }
-    return int(value);
-}
 
 // Fixtures supplied under the building works: their stop valves still belong to this work.
 bool IsBuildingWorkFixture(int code) {
