@@ -79,7 +79,6 @@ protected:
     }
 };
 
-const QString kMulti56 = QStringLiteral("22787 ﾋﾞﾙﾏﾙ天ｶｾ 5.6kw/6.3kw");
 const QString kSwitch = QStringLiteral("1.ﾋﾞﾙ用ﾏﾙﾁ (冷暖切換)");
 const QString kFree = QStringLiteral("2.ﾋﾞﾙ用ﾏﾙﾁ (冷暖ﾌﾘｰ)");
 
@@ -121,10 +120,10 @@ TEST(Office463Sizes, CapacityBandsGiveTheRowsClassAndDrain) {
 }
 
 TEST_F(Office463Pipes, WallUnitsGetPairPipesAndCoversOnly) {
-    // 24285 rated 4.0 kW, three of them, storey height 4 m: pair 13361 += 10 × 3, cover
-    // 13402 += Ceil(3 × (4 − 0.6)) = 11; no liquid or gas pipe.
+    // 24285 ("C:4.0kw H:5.0kw", read as 4.0 kW on the cooling basis), three of them, storey height 4 m: pair
+    // 13361 += 10 × 3, cover 13402 += Ceil(3 × (4 − 0.6)) = 11; no liquid or gas pipe.
     Rooms(1, 1, 1, 50, QStringLiteral("5.0"));
-    Unit(1, 1, QStringLiteral("24285 壁掛 4.0kw/5.0kw"), 3);
+    Unit(1, 1, Name(24285), 3);
     ASSERT_TRUE(CalcFloorPipeQty(fm1()));
     EXPECT_EQ(Qty(13361, 10960), 30);
     EXPECT_EQ(Qty(13402, 10960), 11);
@@ -139,7 +138,7 @@ TEST_F(Office463Pipes, MultiUnitBranchAndNarrowRoomRunReachTheCatalogueFromAFloo
     // to liquid row 1 and gas row 3, drain Ceil(0.85 × 6) = 6 m on row 2. The floor has no outdoor
     // kW, so its lengths are written after the last floor.
     Rooms(2, 1, 1, 35, QStringLiteral("3.5"));
-    Unit(2, 1, kMulti56, 1);
+    Unit(2, 1, Name(22787), 1);
     ASSERT_TRUE(CalcFloorPipeQty(fm1()));
     EXPECT_EQ(Qty(13211, 10958), 3);
     EXPECT_EQ(Qty(13212, 10958), 6);
@@ -156,7 +155,7 @@ TEST_F(Office463Pipes, HeatRecoveryGasEntriesCarryTheThirdPipeToo) {
     // As above on a heat-recovery floor (with outdoor units elsewhere left out): the narrow-room
     // run's third pipe of 6 m on row 3 joins the gas pipe of row 3: 6 + 6.
     Rooms(2, 1, 1, 35, QStringLiteral("3.5"));
-    Unit(2, 1, kMulti56, 1);
+    Unit(2, 1, Name(22787), 1);
     fm1().MOGrid44.SetCells(5, 2, kFree);
     ASSERT_TRUE(CalcFloorPipeQty(fm1()));
     EXPECT_EQ(Qty(13313, 10959), 3);
@@ -176,7 +175,7 @@ TEST_F(Office463Pipes, InterUnitWiringFollowsTheLiquidLengthAndTheChargeStartsAb
         ZeroWorkItemBlock(fm1(), 463);
         fm1().gEt_ChoHen = longSide;
         Rooms(1, 1, 1, 35, QStringLiteral("3.5"));
-        Unit(1, 1, kMulti56, 1);
+        Unit(1, 1, Name(22787), 1);
         Outdoor(1, QStringLiteral("22"), 1, kSwitch, QStringLiteral("1F･地上"));
         fm1().SetDListQty(462, 24211, 1, 0, 0, QString());
         ASSERT_TRUE(CalcFloorPipeQty(fm1()));
@@ -197,6 +196,8 @@ TEST_F(Office463Pipes, APackageSystemIsWrittenAtOnceWithItsOutdoorRuns) {
     // 40)) = 15, riser Ceil(1.05 × Ceil(1.1 × 4)) = 6, horizontal Ceil(1.05 × 15) = 16; drain
     // row 2 Ceil(0.85 × 9) + Ceil(0.85 × 15) = 8 + 13. Walkway cover 300 (90 mm × 1) of 12 m.
     Rooms(1, 1, 1, 100, QStringLiteral("5.0"));
+    // The package units' names in the sample master carry no "kw" before their heating rating; the
+    // text is the form the piping reads.
     Unit(1, 1, QStringLiteral("24349 PAC天ｶｾ 14.0kw/16.0kw"), 1);
     fm1().MOGrid44.SetCells(7, 1, QStringLiteral("1F･地上"));
     ASSERT_TRUE(CalcFloorPipeQty(fm1()));
@@ -210,8 +211,9 @@ TEST_F(Office463Pipes, APackageSystemIsWrittenAtOnceWithItsOutdoorRuns) {
 
 TEST_F(Office463Pipes, ARoofSystemBringsRisersTheDrainMainHumidifierPipesAndWiring) {
     // Floor 1 of seven storeys of 4 m (riser Ceil(1.1 × 28) = 31), sides 40 m × 21 m, floor
-    // 400 m²; one 22955 (ducted, with humidifier, 5.6 kW) in a room 3.5 m × 10 m; outdoor 22.4 kW
+    // 400 m²; one 22955 (ducted, with humidifier, 4.5 kW) in a room 3.5 m × 10 m; outdoor 22.4 kW
     // × 1 on the roof.
+    //   (4.5 kW sizes as 5.6 kW would: the same bands)
     //   unit: liquid row 0 and gas row 2 3 m, drain row 1 2 m; narrow-room run 6 m (liquid 1,
     //         gas 3, drain row 2 6 m)
     //   trunk: Ceil(1.03 × 40 × 0.65) = 27 (liquid 1, gas 3, drain row 2 Ceil(0.85 × 27) = 23)
@@ -224,7 +226,7 @@ TEST_F(Office463Pipes, ARoofSystemBringsRisersTheDrainMainHumidifierPipesAndWiri
     //   outlets 3 and flexible duct 150 Ceil(3 × 0.85 × 1.1 × 10) = 29
     fm1().gEt_TanHen = 21;
     Rooms(1, 1, 1, 35, QStringLiteral("3.5"));
-    Unit(1, 1, QStringLiteral("22955 ﾋﾞﾙﾏﾙ天埋ﾀﾞｸﾄ加湿 5.6kw/6.3kw"), 1);
+    Unit(1, 1, Name(22955), 1);
     Outdoor(1, QStringLiteral("22.4"), 1, kSwitch, QStringLiteral("屋上"));
     ASSERT_TRUE(CalcFloorPipeQty(fm1()));
     EXPECT_EQ(Qty(13211, 10958), 3);
@@ -296,7 +298,7 @@ TEST_F(Office463Pipes, DuctedUnitsGetOutletsAndFlexibleDucts) {
         SCOPED_TRACE(c.rooms);
         ZeroWorkItemBlock(fm1(), 463);
         Rooms(1, 1, c.rooms, c.area, QStringLiteral("6.0"));
-        Unit(1, 1, QStringLiteral("22935 ﾋﾞﾙﾏﾙ天埋ﾀﾞｸﾄ 5.6kw/6.3kw"), 2);
+        Unit(1, 1, Name(22935), 2);
         ASSERT_TRUE(CalcFloorPipeQty(fm1()));
         EXPECT_EQ(Qty(16153), 8);
         EXPECT_EQ(Qty(16113), c.flex);
@@ -310,8 +312,8 @@ TEST_F(Office463Pipes, OutsideAirUnitsGetSpiralDuctsDampersAndBoxes) {
     // VD and FD 300 one each, VHS box 350 × 350 two. A ducted 22935 on the same floor keeps its
     // outlets.
     Rooms(1, 1, 1, 72, QStringLiteral("7.2"));
-    Unit(1, 1, QStringLiteral("23201 ﾋﾞﾙﾏﾙ外調機 14.0kw/16.0kw"), 1);
-    Unit(1, 1, QStringLiteral("22935 ﾋﾞﾙﾏﾙ天埋ﾀﾞｸﾄ 5.6kw/6.3kw"), 1, true);
+    Unit(1, 1, Name(23201), 1);
+    Unit(1, 1, Name(22935), 1, true);
     ASSERT_TRUE(CalcFloorPipeQty(fm1()));
     EXPECT_EQ(Qty(16054), 16);
     EXPECT_EQ(Qty(14794), 16);
@@ -327,7 +329,7 @@ TEST_F(Office463Pipes, OutsideAirUnitsGetSpiralDuctsDampersAndBoxes) {
 TEST_F(Office463Pipes, AnOutsideAirUnitInTheCommonAreaColumnGetsItsDucts) {
     // The common areas' outside-air column alone makes the floor one with an outside-air unit:
     // 23205 gives VD and FD 400 (row 6) and three VHS boxes 400 × 400.
-    fm1().MOGrid45.SetCells(16, 1, QStringLiteral("23205 ﾋﾞﾙﾏﾙ外調機 28.0kw/31.5kw"));
+    fm1().MOGrid45.SetCells(16, 1, Name(23205));
     fm1().MOGrid45.SetCells(17, 1, QStringLiteral("1"));
     ASSERT_TRUE(CalcFloorPipeQty(fm1()));
     EXPECT_EQ(Qty(16437), 1);
@@ -337,7 +339,7 @@ TEST_F(Office463Pipes, AnOutsideAirUnitInTheCommonAreaColumnGetsItsDucts) {
 
 TEST_F(Office463Pipes, NoDuctedUnitLeavesTheDuctHeadingOut) {
     Rooms(1, 1, 1, 35, QStringLiteral("3.5"));
-    Unit(1, 1, kMulti56, 1);
+    Unit(1, 1, Name(22787), 1);
     ASSERT_TRUE(CalcFloorPipeQty(fm1()));
     EXPECT_EQ(Qty(10966), 0);
     EXPECT_EQ(Qty(10955), 0);
@@ -349,7 +351,7 @@ namespace {
 
 TEST_F(Office463Pipes, ALengthPastTheIntegerRangeIsARangeError) {
     Rooms(1, 1, 1, 35, QStringLiteral("3.5"));
-    Unit(1, 1, kMulti56, 900000000);
+    Unit(1, 1, Name(22787), 900000000);
     EXPECT_THROW(CalcFloorPipeQty(fm1()), RangeError);
 }
 
