@@ -61,7 +61,13 @@ TEST_F(Keiso477, WiringOfTheCentralRemoteControllers) {
     // The writer shows the conduits with their allowance of 1.1 on the line.
     EXPECT_EQ(ItemLines(),
               (Lines{{"10970", ""}, {"16751", "149"}, {"16702", "149"}, {"16722", "44"}, {"16741", "40"}}));
-    const qint64 sum = SumOfShownAmounts(fm1().FrameMu406.tmsCGridMu);
+    // The signal cable goes by the metre, without the pipes' allowance.
+    const StringGrid& grid = fm1().FrameMu406.tmsCGridMu;
+    for (int r = 1; r < grid.RowCount() - 1; ++r)
+        if (grid.Cells(1, r) == QStringLiteral("16751")) {
+            EXPECT_EQ(grid.Cells(4, r), QStringLiteral("ｍ"));
+        }
+    const qint64 sum = SumOfShownAmounts(grid);
     EXPECT_GT(sum, 0);
     EXPECT_EQ(Summary(7), QString::number(sum));
     EXPECT_EQ(Summary(8), QStringLiteral("(集中ﾘﾓｺﾝ):CVV1.25×149m"));
