@@ -51,13 +51,16 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 if (!lineNames.count(name) && name.startsWith(QString::fromUtf8(word)))
                     name = name.mid(QString::fromUtf8(word).size());
             // The heaters, the seismic joints, the alarm valves, the intermediate tank, the
-            // extinguishers, the outlet boxes and the range hoods, whose kind the summaries look for, carry
-            // it written out where the catalogue abbreviates it.
+            // extinguishers and the outlet boxes, whose kind the summaries look for, carry it written out
+            // where the catalogue abbreviates it.
             const std::pair<const char*, const char*> kindWords[] = {
                 {"ﾏﾙﾁｶﾞｽ給湯器", "ｶﾞｽﾏﾙﾁ給湯器"},
                 {"ｶﾞｽ給湯器", "ｶﾞｽ湯沸器"},
                 {"ｶﾞｽ給湯機ｴｺｼﾞｮｰｽﾞ", "給湯機ｴｺｼﾞｮｰｽﾞ"},
                 {"電気温水器 追焚", "電温水 追焚"},
+                // The range hoods and kitchen fans of the ventilation summary.
+                {"レンジフード", "ﾚﾝｼﾞﾌｰﾄﾞ"},
+                {"台所ﾌｧﾝ(天井扇)", "台所ﾌｧﾝ"},
                 {"貯湯式電温水 ", "電温水 "},
                 {"貯湯式電湯沸", "電湯沸"},
                 {"免震装置 ガス", "免震 ガス"},
@@ -65,9 +68,7 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"消火中間水槽 有効9m3", "消火水槽 有効 9m3"},
                 {"免震装置 消火", "免震 消火"},
                 {"粉末消火器 ", "消火器 "},
-                {"放水口格納箱", "放水口箱"},
-                {"レンジフード", "ﾚﾝｼﾞﾌｰﾄﾞ"},
-                {"台所ﾌｧﾝ(天井扇)", "台所ﾌｧﾝ"}};
+                {"放水口格納箱", "放水口箱"}};
             for (const auto& [written, short_] : kindWords)
                 if (!lineNames.count(name) && name.startsWith(U(written)))
                     name = U(short_) + name.mid(U(written).size());
