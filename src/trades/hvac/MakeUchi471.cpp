@@ -112,7 +112,8 @@ bool CalcJuukoKankiQty(TFm1& fm1) {
         AddDwellingRowFans(fm1, fm1.MOGrid41b, row, 12, kCommonHeading, false);
     // The garbage stores of every floor; the deodorisers alone do not show the common heading.
     const StringGrid& floors = fm1.MOGrid1;
-    for (int r = 1; r <= floors.RowCount() - 2; ++r) {
+    // Without a garbage-store column (a floor table not laid out for the use) there is none.
+    for (int r = 1; fm1.ggGom > 0 && r <= floors.RowCount() - 2; ++r) {
         const int a = LeadingNumber(floors.Cells(fm1.ggGom, r));
         if (a > 1) AddGomiDeodorizer(fm1, a);
     }
