@@ -55,6 +55,7 @@ enum Cat {
     FloorHeating,
     Controller,
     SnowHeater,
+    ControlCable,
     MechanicalOther,
     // electrical
     Conduit,
@@ -126,6 +127,9 @@ const Category kCategories[] = {
     /* FloorHeating */ {u"枚", 61, 35000, 0, 0.4, 0, u"温水式 小根太入り"},
     /* Controller */ {u"個", 61, 40000, 0, 0.5, 0, u"壁掛形"},
     /* SnowHeater */ {u"台", 61, 120000, 0, 1.0, 0, u"自己制御形 制御盤共"},
+    // The automatic control's signal cables go by the metre, in a class of their own: the writer
+    // adds the pipes' allowance only to the pipe classes.
+    /* ControlCable */ {u"ｍ", 81, 120, 35, 0.01, 0.0006, u"制御用ｼｰﾙﾄﾞ JIS C3401"},
     /* MechanicalOther */ {u"個", 81, 10000, 50, 0.2, 0.001, u"標準品"},
     /* Conduit */ {u"ｍ", 11, 300, 12, 0.04, 0.001, u"JIS C8305 付属品別"},
     /* Rack */ {u"ｍ", 11, 6000, 10, 0.12, 0, u"溶融亜鉛ﾒｯｷ 支持材別"},
@@ -164,6 +168,7 @@ const Rule kCommon[] = {
 };
 
 const Rule kMechanical[] = {
+    {u"^CVVS", ControlCable},
     {u"^保温", Insulation},
     {u"^遮音", Insulation},
     // Ventilation units whose names also hold an air-conditioner's or a pump's word.

@@ -286,6 +286,13 @@ std::vector<Record> BuildRecords() {
                  line.name.startsWith(QStringLiteral("VU "))) &&
                 line.name.contains(QStringLiteral("(地中)")))
                 r.mei = QStringLiteral("塩ﾋﾞ") + r.mei;
+            // The ventilation summary (471) tells the range hoods by "レンジフ" and the kitchen fans
+            // of the range-hood row, a ceiling-fan kind, by "天井" in their names.
+            static const std::pair<const char16_t*, const char16_t*> kHoodWords[] = {
+                {u"ﾚﾝｼﾞﾌｰﾄﾞ", u"レンジフード"}, {u"台所ﾌｧﾝ", u"台所ﾌｧﾝ(天井扇)"}};
+            for (const auto& [mark, words] : kHoodWords)
+                if (code >= 25070 && code <= 25079 && line.name.startsWith(Text(mark)))
+                    r.mei = Text(words) + r.mei.mid(Text(mark).size());
             // The disposer summary tells the disposers by their water supply and the treatment
             // tank by its size, both in the specification.
             static const std::pair<int, const char16_t*> kSpecifications[] = {

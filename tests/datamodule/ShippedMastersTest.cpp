@@ -60,6 +60,9 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"ｶﾞｽ給湯器", "ｶﾞｽ湯沸器"},
                 {"ｶﾞｽ給湯機ｴｺｼﾞｮｰｽﾞ", "給湯機ｴｺｼﾞｮｰｽﾞ"},
                 {"電気温水器 追焚", "電温水 追焚"},
+                // The range hoods and kitchen fans of the ventilation summary.
+                {"レンジフード", "ﾚﾝｼﾞﾌｰﾄﾞ"},
+                {"台所ﾌｧﾝ(天井扇)", "台所ﾌｧﾝ"},
                 {"貯湯式電温水 ", "電温水 "},
                 {"貯湯式電湯沸", "電湯沸"},
                 {"免震装置 ガス", "免震 ガス"},
