@@ -51,8 +51,8 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 if (!lineNames.count(name) && name.startsWith(QString::fromUtf8(word)))
                     name = name.mid(QString::fromUtf8(word).size());
             // The heaters, the seismic joints, the alarm valves, the intermediate tank, the
-            // extinguishers and the outlet boxes, whose kind the summaries look for, carry it written out
-            // where the catalogue abbreviates it.
+            // extinguishers, the outlet boxes and the refrigerant pipes, whose kind the summaries look
+            // for, carry it written out where the catalogue abbreviates it.
             const std::pair<const char*, const char*> kindWords[] = {
                 {"ﾏﾙﾁｶﾞｽ給湯器", "ｶﾞｽﾏﾙﾁ給湯器"},
                 {"ｶﾞｽ給湯器", "ｶﾞｽ湯沸器"},
@@ -65,7 +65,8 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"消火中間水槽 有効9m3", "消火水槽 有効 9m3"},
                 {"免震装置 消火", "免震 消火"},
                 {"粉末消火器 ", "消火器 "},
-                {"放水口格納箱", "放水口箱"}};
+                {"放水口格納箱", "放水口箱"},
+                {"冷媒用", "冷媒"}};
             for (const auto& [written, short_] : kindWords)
                 if (!lineNames.count(name) && name.startsWith(U(written)))
                     name = U(short_) + name.mid(U(written).size());
