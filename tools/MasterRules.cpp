@@ -166,6 +166,9 @@ const Rule kCommon[] = {
 const Rule kMechanical[] = {
     {u"^保温", Insulation},
     {u"^遮音", Insulation},
+    // Ventilation units whose names also hold an air-conditioner's or a pump's word.
+    {u"^空調換気扇", Fan},
+    {u"^脱臭ﾕﾆｯﾄ", Fan},
     {u"Pﾕﾆｯﾄ", Pump},
     {u"^XPE", PipePe},
     {u"^PB ", PipePe},

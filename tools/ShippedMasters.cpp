@@ -7,6 +7,7 @@
 #include "platform/DataPacket.h"
 #include "platform/Numbers.h"
 #include "trades/electrical/common/FixtureTable.h"
+#include "trades/hvac/VentFans.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -165,6 +166,20 @@ void ApplyFireSummaryWords(int code, const QString& catalogueName, Record& r) {
         r.mei = QStringLiteral("消火ﾎﾟﾝﾌﾟ") + r.mei.mid(unit.size());
 }
 
+// A fan's specification begins with the duct it connects to ("150φ×150"), by which the duct work
+// item sizes its runs; a ceiling-hung sirocco fan's then with its air volume ("吊 300CMH"), by
+// which that work item chooses its grille and chamber box.
+void ApplyFanDuctWords(int code, const QString& catalogueName, Record& r) {
+    const int duct = FanDuctSize(code);
+    if (duct <= 0) return;
+    QString words = QStringLiteral("%1φ×%1 ").arg(duct);
+    static const QRegularExpression kVolume(QStringLiteral("([0-9]+)CMH"));
+    if (const QRegularExpressionMatch m = kVolume.match(catalogueName);
+        code >= 25551 && code <= 25562 && m.hasMatch())
+        words += QStringLiteral("吊 ") + m.captured(1) + QStringLiteral("CMH ");
+    r.siyo = bytetext::Left(words + r.siyo, 30).trimmed();
+}
+
 // A price as a list would show it: whole tens below 10,000 yen, whole hundreds above.
 qint64 ListPrice(double yen) {
     const qint64 step = yen < 10000 ? 10 : 100;
@@ -213,31 +228,7 @@ Record Finished(Record r) {
 
 } // namespace
 
-// The duct the ventilation fans connect to, as the duct work item reads it from their
-// specification ("150φ", "×150"), and the air volume of the suspended sirocco fans ("吊 300").
-int FanDuctSize(int code) {
-    static const std::pair<int, int> kDucts[] = {
-        {25401, 100}, {25402, 100}, {25403, 100}, {25411, 100}, {25412, 150}, {25413, 150}, {25414, 200},
-        {25421, 150}, {25422, 150}, {25423, 200}, {25424, 200}, {25431, 100}, {25432, 150}, {25433, 150},
-        {25434, 200}, {25435, 200}, {25436, 250}, {25437, 250}, {25441, 100}, {25442, 150}, {25443, 150},
-        {25444, 200}, {25445, 200}, {25446, 250}, {25447, 250}, {25461, 100}, {25462, 100}, {25463, 100},
-        {25464, 150}, {25521, 100}, {25522, 100}, {25523, 100}, {25524, 100}, {25525, 150}, {25526, 150},
-        {25531, 100}, {25532, 150}, {25533, 150}, {25534, 150}, {25535, 200}, {25551, 100}, {25552, 150},
-        {25553, 150}, {25554, 200}, {25555, 200}, {25556, 200}, {25557, 200}, {25558, 200}, {25559, 250},
-        {25560, 250}, {25561, 250}, {25562, 300}};
-    for (const auto& [fan, size] : kDucts)
-        if (fan == code) return size;
-    return 0;
-}
-
-void ApplyDuctWords(int code, const QString& catalogueName, Record& r) {
-    if (const int size = FanDuctSize(code)) {
-        QString words = QStringLiteral("%1φ ×%1 ").arg(size);
-        static const QRegularExpression kVolume(QStringLiteral("([0-9]+)CMH"));
-        if (const QRegularExpressionMatch m = kVolume.match(catalogueName); code >= 25551 && m.hasMatch())
-            words += QStringLiteral("吊 ") + m.captured(1) + u' ';
-        r.siyo = words + r.siyo;
-    }
+void ApplyDuctWords(int code, Record& r) {
     // The duct summary finds the spiral ducts and their volume dampers by "ｽﾊﾟｲﾗﾙ".
     if (code >= 16051 && code <= 16057) r.mei = QStringLiteral("ｽﾊﾟｲﾗﾙ ") + r.mei;
     if (code >= 16591 && code <= 16604) r.mei += QStringLiteral(" ｽﾊﾟｲﾗﾙ用");
@@ -336,7 +327,8 @@ std::vector<Record> BuildRecords() {
             // fire seismic joints by "免震装置", and the foam pump (a unit of the sprinkler series
             // in the catalogue's first name) by "ﾎﾟﾝﾌﾟ".
             ApplyFireSummaryWords(code, line.name, r);
-            ApplyDuctWords(code, line.name, r);
+            ApplyFanDuctWords(code, line.name, r);
+            ApplyDuctWords(code, r);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

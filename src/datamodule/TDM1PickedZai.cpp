@@ -141,17 +141,18 @@ void TDM1::ApplyPickedZai(int mode) {
     case 43: {
         constexpr std::array<int, 4> rooms{5, 9, 13, 17};
         constexpr std::array<int, 3> toilets{21, 25, 29};
+        // The units the block's air needs, as the automatic choice counts them: of an area
+        // block for its whole area, of a count block per place times the places.
         if (IndexIn(rooms, c) >= 0) {
             const int b = cell(c - 2);
             if (b < 1) return;
-            CalcFanCount(f, picked, 1, b, TextToValue(grid->Cells(c - 1, r)), 0);
-            setCount(1);
+            setCount(CalcFanCount(f, picked, 1, b, TextToValue(grid->Cells(c - 1, r)), 0));
         } else if (IndexIn(toilets, c) >= 0) {
             const int n = cell(c - 2);
             if (n < 1) return;
             const int floorArea = RoundInt(TextToValue(f.MOGrid1.Cells(1, r)));
-            CalcFanCount(f, picked, n, floorArea, TextToValue(grid->Cells(c - 1, r)), 1);
-            setCount(n);
+            setCount(qint64(CalcFanCount(f, picked, n, floorArea, TextToValue(grid->Cells(c - 1, r)), 1)) *
+                     n);
         } else {
             grid->SetCells(c + 1, r, QStringLiteral("0"));
         }

@@ -2,8 +2,6 @@
 // air-conditioner row, and what a pick writes into grids whose counts are worked out elsewhere.
 #include "support/ProgramFixture.h"
 
-#include "platform/Errors.h"
-
 #include <algorithm>
 
 namespace {
@@ -77,9 +75,9 @@ TEST_F(PickedZai, SumAirconKwAddsTheRowsRatingsByMode) {
     EXPECT_EQ(units, 0);
 }
 
-// Fans and air conditioners are counted by the HVAC calculations, which this build does not carry:
-// a pick that needs them says so and writes nothing; a pick that needs no count is written.
-TEST_F(PickedZai, APickIntoTheHvacGridsWritesNothingItCannotCount) {
+// A fan picked for a room group is counted for the group's air volume; a pick without rooms to
+// serve writes nothing; a pick that needs no count is written.
+TEST_F(PickedZai, AFanPickedIntoTheVentilationGridsIsCountedForItsRooms) {
     TFm1& f = fm1();
     StringGrid& g42 = f.MOGrid42;
     StringGrid& g43 = f.MOGrid43;
@@ -95,15 +93,20 @@ TEST_F(PickedZai, APickIntoTheHvacGridsWritesNothingItCannotCount) {
     f.gCalTag = 42;
     f.gCol = 7;
     f.gRow = 1;
+    f.gEt_TanHen = 31;
+    // Two rooms of 4 m² in all at 120 m³/(h·m²): 240 m³/h a room on a duct run of Ceil(31 × 0.67)
+    // = 21 m. One 25402 would meet 285 Pa and move 1 m³/h, two (120 each, 71 Pa) 93, three (80
+    // each, 32 Pa) 128: three a room, six for the group.
     g42.SetCells(4, 1, QStringLiteral("2"));
     g42.SetCells(5, 1, QStringLiteral("4"));
     g42.SetCells(6, 1, QStringLiteral("120"));
     g42.SetCells(7, 1, QStringLiteral("old"));
-    EXPECT_THROW(dm1().ApplyPickedZai(0), NotBuiltError);
-    EXPECT_EQ(g42.Cells(7, 1), "old");
-    EXPECT_EQ(g42.Cells(8, 1), "");
+    dm1().ApplyPickedZai(0);
+    EXPECT_EQ(g42.Cells(7, 1), fan);
+    EXPECT_EQ(g42.Cells(8, 1), "6");
     // No rooms to serve: the pick ends before any count, and writes nothing.
     g42.SetCells(5, 1, QStringLiteral("0"));
+    g42.SetCells(7, 1, QStringLiteral("old"));
     dm1().ApplyPickedZai(0);
     EXPECT_EQ(g42.Cells(7, 1), "old");
 

@@ -17,6 +17,12 @@ QString CalcCommonKankiVolume(TFm1& fm1, const QString& kind, int count, int are
 std::array<int, 5> CalcDuctPressureLosses(double volume, double run);
 // The largest air volume [m³/h] of a fan against the losses of its duct classes; at least 1.
 int GetFanMaxVolume(int code, const std::array<int, 5>& losses);
+// Whether the pressure of the fan's own duct class lies inside the given speed notch (0, 1, 2) of a
+// notched ceiling fan; false for any other code or notch.
+bool InFanNotch(int code, int notch, const std::array<int, 5>& losses);
+// The duct diameter [mm] a fan connects to (100 .. 300); 0 for a fan without a duct class and for
+// any other code.
+int FanDuctSize(int code);
 // The heat-exchange efficiency (0..1) of a heat-recovery unit at an air volume per unit; 0 for
 // any other code.
 double GetHeatExchangeEfficiency(int code, double volumePerUnit, bool heating);
