@@ -249,6 +249,12 @@ Record Finished(Record r) {
 
 } // namespace
 
+void ApplyDuctWords(int code, Record& r) {
+    // The duct summary finds the spiral ducts and their volume dampers by "ｽﾊﾟｲﾗﾙ".
+    if (code >= 16051 && code <= 16057) r.mei = QStringLiteral("ｽﾊﾟｲﾗﾙ ") + r.mei;
+    if (code >= 16591 && code <= 16604) r.mei += QStringLiteral(" ｽﾊﾟｲﾗﾙ用");
+}
+
 std::vector<Record> BuildRecords() {
     std::map<int, Record> records;
     const std::map<int, CatalogueLine> catalogue = CatalogueCodes();
@@ -366,6 +372,7 @@ std::vector<Record> BuildRecords() {
             ApplyFireSummaryWords(code, line.name, r);
             ApplyFanDuctWords(code, line.name, r);
             ApplyAcRatingWords(code, line.name, r);
+            ApplyDuctWords(code, r);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

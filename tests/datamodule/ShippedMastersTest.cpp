@@ -75,6 +75,9 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"熱源ユニット", "熱原ﾕﾆｯﾄ"},
                 {"ﾋｰﾀｰユニット", "ﾋｰﾀｰﾕﾆｯﾄ"},
                 {"冷媒用", "冷媒"}};
+            // The spiral ducts and their dampers carry "ｽﾊﾟｲﾗﾙ", which the duct summary looks for.
+            if (!lineNames.count(name) && name.startsWith(U("ｽﾊﾟｲﾗﾙ "))) name = name.mid(U("ｽﾊﾟｲﾗﾙ ").size());
+            if (!lineNames.count(name) && name.endsWith(U(" ｽﾊﾟｲﾗﾙ用"))) name.chop(U(" ｽﾊﾟｲﾗﾙ用").size());
             for (const auto& [written, short_] : kindWords)
                 if (!lineNames.count(name) && name.startsWith(U(written)))
                     name = U(short_) + name.mid(U(written).size());
