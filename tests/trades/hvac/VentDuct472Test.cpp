@@ -3,6 +3,7 @@
 #include "trades/hvac/VentDuct472.h"
 
 #include "app/TFm1.h"
+#include "app/TFrameMu.h"
 #include "datamodule/TDM1.h"
 #include "trades/sanitary/SanitarySampleFixture.h"
 #include "trades/sanitary/WorkItemChecks.h"
@@ -136,6 +137,25 @@ TEST_F(VentDuct472, SampleMasterCarriesWhatTheRulesRead) {
     EXPECT_TRUE(spec(25562).contains(QStringLiteral("×300 吊 2100")));
     EXPECT_TRUE(Name(16052).contains(QStringLiteral("ｽﾊﾟｲﾗﾙ")));
     EXPECT_TRUE(Name(16602).contains(QStringLiteral("ｽﾊﾟｲﾗﾙ")));
+}
+
+// The apartment sample generated: the ventilation equipment first, then the ducts on the same
+// frame; the lines add up to the summary row, whose texts give the common rooms' spiral ducts and
+// dampers ("共用SP", " /") before the dwellings' ("専有SP", "/"), each section's lines in its own
+// table, the ducts by their written metres (× 1.1): common 200φ 92 → 101 m, dampers 6; dwellings
+// 100φ 1003 → 1103 m (overflowing column 8, which loses 2 bytes), 150φ 571 → 628 m, dampers 44
+// and 87.
+TEST_F(VentDuct472, ApartmentSampleSummary) {
+    CommitSample(0);
+    dm1().RunModule(472);
+    StringGrid& grid = fm1().FrameMu401.tmsCGridMu;
+    grid.SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(472, false));
+    grid.SetFilterActive(true);
+    const qint64 sum = SumOfShownAmounts(grid);
+    EXPECT_GT(sum, 0);
+    EXPECT_EQ(fm1().MOGrid40.Cells(7, 6).remove(u','), QString::number(sum));
+    EXPECT_EQ(fm1().MOGrid40.Cells(8, 6), QString::fromUtf8("共用SP200φ×101m /VC200φ×6ｺ /専有SP100φ×1103"));
+    EXPECT_EQ(fm1().MOGrid40.Cells(9, 6), QString::fromUtf8("150φ×628m/VC100φ×44ｺ/150φ×87ｺ"));
 }
 
 } // namespace
