@@ -293,6 +293,21 @@ std::vector<Record> BuildRecords() {
             for (const auto& [mark, words] : kHoodWords)
                 if (code >= 25070 && code <= 25079 && line.name.startsWith(Text(mark)))
                     r.mei = Text(words) + r.mei.mid(Text(mark).size());
+            // The air-conditioning piping summary finds the refrigerant pipes by "冷媒用" in their
+            // names and reads each size from the specification, before "φ 保温" (liquid and gas
+            // pipes) or "(保温" (pairs), the insulation thickness after it.
+            static const QRegularExpression kRefrigerant(
+                QStringLiteral("^冷媒(HG|\\(ﾍﾟｱ\\))? *([0-9.]+) +(?:([0-9.]+) +)?保([0-9,]+)$"));
+            if (const QRegularExpressionMatch m = kRefrigerant.match(line.name);
+                code < 30000 && m.hasMatch()) {
+                r.mei = QStringLiteral("冷媒用") + line.name.mid(2);
+                const QString lagging = m.captured(4);
+                r.siyo =
+                    m.captured(3).isEmpty()
+                        ? m.captured(2) + QStringLiteral("φ 保温") + lagging + QStringLiteral(" 被覆銅管")
+                        : m.captured(2) + QStringLiteral("φ/") + m.captured(3) + QStringLiteral("φ(保温") +
+                              lagging + QStringLiteral(")");
+            }
             // The disposer summary tells the disposers by their water supply and the treatment
             // tank by its size, both in the specification.
             static const std::pair<int, const char16_t*> kSpecifications[] = {

@@ -111,7 +111,10 @@ long double StrToFloatDef(const QString& text, long double defaultValue) {
 
 int LeadingNumber(const QString& text) {
     qint64 value = 0;
-    for (const QChar c : text) {
+    int from = 0;
+    while (from < text.size() && text.at(from) == u' ')
+        ++from;
+    for (const QChar c : QStringView(text).mid(from)) {
         if (!c.isDigit() || c.unicode() >= 128) break;
         value = value * 10 + (c.unicode() - u'0');
         if (value > std::numeric_limits<int>::max()) return CheckedInt32(value);

@@ -19,8 +19,8 @@ int StrToInt(const QString& text);
 int StrToIntDef(const QString& text, int defaultValue);
 long double StrToFloat(const QString& text);
 long double StrToFloatDef(const QString& text, long double defaultValue);
-// The whole number the leading ASCII digits of a text form (a code or count written in front of a
-// name); 0 when the text does not start with a digit. A number beyond the Integer range is an
+// The whole number the leading ASCII digits of a text form, after blanks (a code or count written
+// in front of a name); 0 when there are none. A number beyond the Integer range is an
 // overflow, reported as such.
 int LeadingNumber(const QString& text);
 

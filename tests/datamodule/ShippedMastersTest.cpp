@@ -53,8 +53,9 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 if (!lineNames.count(name) && name.startsWith(QString::fromUtf8(word)))
                     name = name.mid(QString::fromUtf8(word).size());
             // The heaters, the seismic joints, the alarm valves, the intermediate tank, the
-            // extinguishers, the outlet boxes and the snow-melting heater units, whose kind the
-            // summaries look for, carry it written out where the catalogue abbreviates it.
+            // extinguishers, the outlet boxes, the snow-melting heater units and the refrigerant
+            // pipes, whose kind the summaries look for, carry it written out where the catalogue
+            // abbreviates it.
             const std::pair<const char*, const char*> kindWords[] = {
                 {"ﾏﾙﾁｶﾞｽ給湯器", "ｶﾞｽﾏﾙﾁ給湯器"},
                 {"ｶﾞｽ給湯器", "ｶﾞｽ湯沸器"},
@@ -72,7 +73,8 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"粉末消火器 ", "消火器 "},
                 {"放水口格納箱", "放水口箱"},
                 {"熱源ユニット", "熱原ﾕﾆｯﾄ"},
-                {"ﾋｰﾀｰユニット", "ﾋｰﾀｰﾕﾆｯﾄ"}};
+                {"ﾋｰﾀｰユニット", "ﾋｰﾀｰﾕﾆｯﾄ"},
+                {"冷媒用", "冷媒"}};
             for (const auto& [written, short_] : kindWords)
                 if (!lineNames.count(name) && name.startsWith(U(written)))
                     name = U(short_) + name.mid(U(written).size());

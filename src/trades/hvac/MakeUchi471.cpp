@@ -8,6 +8,7 @@
 #include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
 #include "platform/Errors.h"
+#include "platform/Convert.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -66,16 +67,6 @@ void AddFloorGridFans(TFm1& fm1, const StringGrid& grid, int section, const Pair
 }
 
 } // namespace
-
-int LeadingNumber(const QString& text) {
-    qint64 value = 0;
-    int i = 0;
-    while (i < text.size() && text.at(i) == u' ')
-        ++i;
-    for (; i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9'; ++i)
-        value = std::min<qint64>(value * 10 + (text.at(i).unicode() - u'0'), qint64(1) << 40);
-    return CheckedInt32(value);
-}
 
 void AddJuukoKankiQty(TFm1& fm1, const QString& modelText, int count, int afterSerial, int multiplier) {
     if (count <= 0) return;

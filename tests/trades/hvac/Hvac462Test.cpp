@@ -23,9 +23,9 @@ TEST_F(Hvac462, ApartmentSampleBooksTheManagementRoomAndEntranceUnits) {
     EXPECT_EQ(Booked462(), (Booked{{10926, 1}, {24281, 1}, {10927, 1}, {24363, 1}, {24364, -1}}));
     EXPECT_EQ(ItemLines(401), (QStringList{"10926:", "24281:1", "10927:", "24363:1", "24364:", "10761:1",
                                            "10790:1", "10831:1", "10835:1", "10845:1", "10850:1"}));
-    // The cassette's description has no "k" in bytes 7-26 of its master name, so the entrance hall
-    // is not described; the management room ("管") holds 1 × 1 wall unit.
-    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QStringLiteral("RC実装(管:1ｹ)"));
+    // The entrance hall's cassette by its master name up to its "k"; the management room ("管")
+    // holds 1 × 1 wall unit.
+    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QString::fromUtf8("ENT:同時3天ｶｾ2 22.4k×1 /RC実装(管:1ｹ)"));
     EXPECT_EQ(fm1().MOGrid40.Cells(9, 3), QString());
     ExpectLinesAddUp(401);
 }
@@ -51,7 +51,7 @@ TEST_F(Hvac462, ApartmentCasesOfTheDwellingAndCommonGrids) {
         {"a two-way cassette in the entrance hall: its panel line with quantity 0",
          [](Hvac462& t) { t.Unit(t.fm1().MOGrid41b, 2, 1, 24333, 1); },
          {{10927, 1}, {24333, 1}, {24334, -1}},
-         "",
+         "ENT:ｼﾝｸﾞﾙ天ｶｾ2 4.5k×1",
          ""},
         {"a four-way cassette of a dwelling type: no panel line",
          [](Hvac462& t) {
@@ -66,10 +66,11 @@ TEST_F(Hvac462, ApartmentCasesOfTheDwellingAndCommonGrids) {
         {"only the entrance hall's second unit",
          [](Hvac462& t) { t.Unit(t.fm1().MOGrid41b, 2, 2, 24281, 2); },
          {{10927, 1}},
-         "ENT:壁掛RC C:2.2kw×2",
+         "ENT:壁掛RC 2.2kw×2",
          ""},
-        // ENT 22 + 10 bytes, then the lift hall's 24 bytes reach 56: column 9 takes it, restarts
-        // at 0 and adds 10 + 23 + 10 bytes; the dwelling record's 15 bytes reach 58 and are left out.
+        // ENT 20 + 10 bytes and the lift hall's first 20 stay below 58; its second record (10)
+        // reaches 60: column 9 starts with it, restarts at 0 and takes the corridor's 23 + 10 and
+        // the dwelling record's 15 bytes.
         {"texts past 52 bytes flow into column 9, the one past column 9 is dropped",
          [](Hvac462& t) {
              for (const int c : {2, 4, 6}) {
@@ -80,8 +81,8 @@ TEST_F(Hvac462, ApartmentCasesOfTheDwellingAndCommonGrids) {
              t.Unit(t.fm1().MOGrid41, 2, 1, 24281, 1);
          },
          {{10926, 1}, {24281, 1}, {10927, 1}},
-         "ENT:壁掛RC C:2.2k×1 /2.5kw×2",
-         "EVﾎｰﾙ:壁掛RC C:2.2k×1 /2.5kw×2 /廊下:壁掛RC C:2.2k×1 /2.5kw×2"},
+         "ENT:壁掛RC 2.2k×1 /2.5kw×2 /EVﾎｰﾙ:壁掛RC 2.2k×1",
+         "2.5kw×2 /廊下:壁掛RC 2.2k×1 /2.5kw×2 /RC実装(5L:1ｹ)"},
     };
     CommitSample(0);
     for (const Case& c : cases) {
