@@ -5,6 +5,8 @@
 #include "datamodule/TDM1.h"
 #include "platform/Numbers.h"
 #include "trades/SummaryChecks.h"
+#include "trades/hvac/HvacEquipGrids.h"
+#include "trades/hvac/KuchoFloorGrids.h"
 
 #include <algorithm>
 
@@ -127,8 +129,12 @@ void BuildKuchoGrids(TFm1& fm1) {
         BuildJuukoColumns(fm1);
         break;
     case 1:
-        // The office grids are chosen by the fan and air-conditioner selection, which this build
-        // does not carry yet: they keep what the layout put there.
+        BuildFloorKankiGrid(fm1);
+        BuildCommonKankiGrid(fm1);
+        // The floor table is new: what was chosen in the air-conditioning grids goes with it.
+        for (StringGrid* grid : {&fm1.MOGrid44, &fm1.MOGrid45})
+            grid->ClearRows(1, grid->RowCount() - 1);
+        SelectFloorAcModels(fm1);
         break;
     default:
         // An elderly-care home keeps what the layout and the user put into its grids.

@@ -361,6 +361,8 @@ TEST_F(AcLoads, APickOnAShopFloorCountsItsOutdoorUnitsByTheBands) {
     g44.SetRowCount(std::max(g44.RowCount(), 3));
     g44.SetColumnReadOnly(12, false);
     g44.SetCells(11, 2, QStringLiteral("300")); // 33600 W a room: six 22787 (5.6 kW) each
+    // The floor's common parts have no multi units of their own here.
+    f.MOGrid45.ClearRows(2, 1);
     for (const char* system : {"3.同時ﾏﾙﾁ", "1.ﾋﾞﾙ用ﾏﾙﾁ (冷暖切換)"}) {
         ASSERT_TRUE(dm1().CDSetNewM.Locate("code", 22787));
         g44.SetCells(5, 2, U(system));

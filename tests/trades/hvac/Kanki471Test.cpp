@@ -167,9 +167,12 @@ class Kanki471Office : public Kanki471 {
 protected:
     void SetUp() override {
         CommitSample(1);
-        // The per-floor grids as the page fills them: one row per floor.
-        for (StringGrid* g : {&fm1().MOGrid42, &fm1().MOGrid43})
+        // The per-floor grids with one row per floor as the page makes them, emptied of the fans
+        // the page chose: each case puts its own.
+        for (StringGrid* g : {&fm1().MOGrid42, &fm1().MOGrid43}) {
             g->SetRowCount(fm1().MOGrid1.RowCount() - 1);
+            g->ClearRows(1, g->RowCount() - 1);
+        }
     }
     void Fan(StringGrid& grid, int row, int col, const char* model, const char* count) {
         grid.SetCells(col, row, QString::fromUtf8(model));
