@@ -235,6 +235,37 @@ TEST_F(HvacGridHandlers, TheDrainMaterialKeepsTheModelsAndTheHeadersShowTheCapac
             EXPECT_FALSE(g->Header(c).contains(QStringLiteral("C:"))) << g->Name().toStdString() << " " << c;
 }
 
+// The settings of the floors' air conditioners choose their models afresh and the load headers
+// show the capacity basis of RBtn_CH.
+TEST_F(HvacGridHandlers, TheSettingsChooseTheFloorsModelsAfresh) {
+    CommitOffice();
+    TFm1& f = fm1();
+    const auto marks = [&](const QString& mark) {
+        int n = 0;
+        for (const StringGrid* g : {&f.MOGrid44, &f.MOGrid45})
+            for (int c = 0; c < g->ColCount(); ++c)
+                n += g->Header(c).count(mark);
+        return n;
+    };
+    const int loadColumns = marks(QStringLiteral("C:"));
+    ASSERT_GT(loadColumns, 0);
+    f.RBtn_CH.SetItemIndex(1);
+    f.RBtn_CHClick();
+    EXPECT_EQ(marks(QStringLiteral("C:")), 0);
+    EXPECT_EQ(marks(QStringLiteral("H:")), loadColumns);
+    const QString chosen = f.MOGrid44.Cells(12, 1);
+    ASSERT_FALSE(chosen.isEmpty());
+
+    f.MOGrid44.SetCells(12, 1, U("24335 PAC 5.6kw/6.3kw"));
+    f.RBtn_cold.SetItemIndex(1);
+    f.RBtn_CHClick();
+    EXPECT_EQ(f.MOGrid44.Cells(12, 1), chosen);
+    EXPECT_EQ(marks(QStringLiteral("H:")), loadColumns);
+    f.RBtn_CH.SetItemIndex(0);
+    f.RBtn_CHClick();
+    EXPECT_EQ(marks(QStringLiteral("C:")), loadColumns);
+}
+
 // A choice in the automatic-control grid writes its index where the work item reads it, then
 // the specification worker runs.
 TEST_F(HvacGridHandlers, AControlChoiceWritesItsIndexBeforeTheWorker) {
