@@ -19,10 +19,6 @@ class TFm1;
 // building use, the lines, the total and the summary texts.
 void WriteUchi471(TFm1& fm1, StringGrid& grid);
 
-// The number the leading digits of a text form after optional blanks; 0 without any. A number past
-// the program's Integers is a range error, never a wrapped count.
-int LeadingNumber(const QString& text);
-
 // Apartment house: the common rooms' fans (MOGrid41b), the garbage stores' deodorisers (the floor
 // table) and the dwelling types' equipment (MOGrid41, times the dwellings of the type). True.
 bool CalcJuukoKankiQty(TFm1& fm1);

@@ -21,12 +21,16 @@ TEST_F(VentilationWalk, ApartmentSampleBooksTheVentilationEquipment) {
     ASSERT_EQ(f.MOGrid40.Cells(1, row), QStringLiteral("Y")); // on by default
     Press("ShBtn400");
 
-    // The frame shows the work item's lines: heading, both sections, the overheads.
-    const StringGrid& frame = f.FrameMu401.tmsCGridMu;
+    // The frame holds the work item's lines among those of the other work items it shares:
+    // heading, both sections, the overheads.
+    StringGrid& frame = f.FrameMu401.tmsCGridMu;
+    frame.SetFilterActive(false);
     QStringList codes;
     qint64 sum = 0;
     for (int r = 1; r < frame.RowCount() - 1; ++r) {
-        if (!frame.Cells(12, r).startsWith(QStringLiteral("471"))) continue;
+        if (!frame.Cells(12, r).startsWith(QStringLiteral("471")) ||
+            frame.Cells(12, r) == QStringLiteral("4717"))
+            continue;
         codes << frame.Cells(1, r);
         sum += QString(frame.Cells(7, r)).remove(u',').toLongLong();
     }
