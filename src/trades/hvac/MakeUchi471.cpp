@@ -7,17 +7,22 @@
 #include "app/TFm1.h"
 #include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
-#include "platform/Errors.h"
 #include "platform/Convert.h"
+#include "platform/Errors.h"
 #include "platform/Numbers.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 namespace {
 
 constexpr int kModule = 471;
+
+// The number a cell's leading digits form after its blanks (0 without any); past the program's
+// Integers a range error, never a wrapped count.
+int Val(const QString& text) {
+    return LeadingNumber(TrimText(text));
+}
 constexpr int kPrivateHeading = 10926;
 constexpr int kCommonHeading = 10927;
 constexpr int kBlankLine = 10989;
@@ -42,10 +47,10 @@ void AddDwellingRowFans(TFm1& fm1, const StringGrid& grid, int row, int lastCol,
                         bool perDwelling) {
     for (int c = 2; c <= lastCol; c += 2) {
         const QString text = TrimText(grid.Cells(c, row));
-        const int n = LeadingNumber(grid.Cells(c + 1, row));
+        const int n = Val(grid.Cells(c + 1, row));
         if (n <= 0 || text.isEmpty()) continue;
         AddJuukoKankiQty(fm1, text, n, fm1.GetDListSerial(kModule, section, 0),
-                         perDwelling ? LeadingNumber(grid.Cells(c + 1, 0)) : 1);
+                         perDwelling ? Val(grid.Cells(c + 1, 0)) : 1);
         fm1.SetDListQty(kModule, section, 1, 0, 0, QString());
     }
 }
@@ -70,13 +75,11 @@ void AddFloorGridFans(TFm1& fm1, const StringGrid& grid, int section, const Pair
 
 void AddJuukoKankiQty(TFm1& fm1, const QString& modelText, int count, int afterSerial, int multiplier) {
     if (count <= 0) return;
-    fm1.AddDListQty(kModule, LeadingNumber(modelText), CheckedInt32(qint64(count) * multiplier), afterSerial,
-                    0);
+    fm1.AddDListQty(kModule, Val(modelText), CheckedInt32(qint64(count) * multiplier), afterSerial, 0);
 }
 
 void AddFloorKankiQty(TFm1& fm1, const QString& codeText, int count, int afterSerial, int multiplier) {
-    fm1.AddDListQty(kModule, LeadingNumber(codeText), CheckedInt32(qint64(count) * multiplier), afterSerial,
-                    0);
+    fm1.AddDListQty(kModule, Val(codeText), CheckedInt32(qint64(count) * multiplier), afterSerial, 0);
 }
 
 void AddGomiDeodorizer(TFm1& fm1, int area) {
@@ -105,7 +108,7 @@ bool CalcJuukoKankiQty(TFm1& fm1) {
     const StringGrid& floors = fm1.MOGrid1;
     // Without a garbage-store column (a floor table not laid out for the use) there is none.
     for (int r = 1; fm1.ggGom > 0 && r <= floors.RowCount() - 2; ++r) {
-        const int a = LeadingNumber(floors.Cells(fm1.ggGom, r));
+        const int a = Val(floors.Cells(fm1.ggGom, r));
         if (a > 1) AddGomiDeodorizer(fm1, a);
     }
     // The dwelling and room types' equipment, rows レンジフード to 給排気ファン of MOGrid41.

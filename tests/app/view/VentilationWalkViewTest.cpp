@@ -1,8 +1,6 @@
 // The real window, offscreen: the apartment sample walked from the outline to the HVAC page,
 // where "明細 生成" books the ventilation equipment (471) into the HVAC frame and its summary row.
-#include "app/TFrameMu.h"
 #include "app/view/MainWindow.h"
-#include "datamodule/TDM1.h"
 #include "SampleWalkFixture.h"
 
 #include <QApplication>
@@ -23,16 +21,16 @@ TEST_F(VentilationWalk, ApartmentSampleBooksTheVentilationEquipment) {
     ASSERT_EQ(f.MOGrid40.Cells(1, row), QStringLiteral("Y")); // on by default
     Press("ShBtn400");
 
-    // The frame holds the work item's lines (shown when the work item is picked in it, as the
-    // floor heating written after it on the same frame is shown now): heading, both sections, the
-    // overheads.
+    // The frame holds the work item's lines among those of the other work items it shares:
+    // heading, both sections, the overheads.
     StringGrid& frame = f.FrameMu401.tmsCGridMu;
-    frame.SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(471, false));
-    frame.SetFilterActive(true);
+    frame.SetFilterActive(false);
     QStringList codes;
     qint64 sum = 0;
     for (int r = 1; r < frame.RowCount() - 1; ++r) {
-        if (!frame.Cells(12, r).startsWith(QStringLiteral("471"))) continue;
+        if (!frame.Cells(12, r).startsWith(QStringLiteral("471")) ||
+            frame.Cells(12, r) == QStringLiteral("4717"))
+            continue;
         codes << frame.Cells(1, r);
         sum += QString(frame.Cells(7, r)).remove(u',').toLongLong();
     }

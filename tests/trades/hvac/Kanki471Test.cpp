@@ -7,6 +7,7 @@
 #include "app/TFrameMu.h"
 #include "datamodule/TDM1.h"
 #include "platform/Errors.h"
+#include "trades/hvac/KuchoFloorGrids.h"
 #include "trades/sanitary/SanitarySampleFixture.h"
 #include "trades/sanitary/WorkItemChecks.h"
 
@@ -201,6 +202,27 @@ TEST_F(Kanki471Office, FanPairsOfBothGridsInBothFrames) {
     EXPECT_EQ(Summary(7), QString::number(sum));
     EXPECT_EQ(Summary(8), QStringLiteral("(専有)空調F(天ｶｾ)*2ｹ /天井扇*4ｹ /ｼﾛｯｺF*1ｹ"));
     EXPECT_EQ(Summary(9), QStringLiteral("(共用)天井扇*2ｹ"));
+}
+
+// The office sample with its per-floor grids as the page builds them: 1 F an office A (4 × 25414)
+// and the management room (25531 × 1), 2 F - 7 F an office B each (6 × 25413). Common parts: 1 F
+// 25412 and 25411 once each, 25531 2 + 1 + 1 for the toilet groups, multi-purpose toilet and
+// hot-water room; 2 F - 7 F 25411 and 25412 once, 25531 2 + 1. So 25413 36, 25414 4, 25531 1
+// private; 25411 1 + 6 = 7, 25412 7, 25531 4 + 6 × 3 = 22 common.
+TEST_F(Kanki471Office, OfficeSample) {
+    TFm1& f = fm1();
+    BuildFloorKankiGrid(f);
+    BuildCommonKankiGrid(f);
+    dm1().RunModule(kModule);
+    const Lines expected{{"10926", ""}, {"25413", "36"}, {"25414", "4"}, {"25531", "1"}, {"10989", ""},
+                         {"10927", ""}, {"25411", "7"},  {"25412", "7"}, {"25531", "22"}};
+    EXPECT_EQ(ItemLines(f.FrameMu402.tmsCGridMu), expected);
+    EXPECT_EQ(ItemLines(f.FrameMu403.tmsCGridMu), expected);
+    const qint64 sum = SumOfShownAmounts(f.FrameMu403.tmsCGridMu);
+    EXPECT_GT(sum, 0);
+    EXPECT_EQ(Summary(7), QString::number(sum));
+    EXPECT_EQ(Summary(8), QStringLiteral("(専有)空調F(天ｶｾ)*40ｹ /天井扇*1ｹ"));
+    EXPECT_EQ(Summary(9), QStringLiteral("(共用)空調F(天ｶｾ)*14ｹ /天井扇*22ｹ"));
 }
 
 // No fan anywhere: the fixed lines and the blank line before the (unwritten) common heading; the
