@@ -23,9 +23,9 @@ TEST_F(Hvac462, ApartmentSampleBooksTheManagementRoomAndEntranceUnits) {
     EXPECT_EQ(Booked462(), (Booked{{10926, 1}, {24281, 1}, {10927, 1}, {24363, 1}, {24364, -1}}));
     EXPECT_EQ(ItemLines(401), (QStringList{"10926:", "24281:1", "10927:", "24363:1", "24364:", "10761:1",
                                            "10790:1", "10831:1", "10835:1", "10845:1", "10850:1"}));
-    // The cassette's description has no "k" in bytes 7-26 of its master name, so the entrance hall
-    // is not described; the management room ("管") holds 1 × 1 wall unit.
-    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QStringLiteral("RC実装(管:1ｹ)"));
+    // The entrance hall: bytes 7-26 of "24363 同時3天ｶｾ2 22.4kw/27.0kw" up to the first "k", × 1
+    // (25 bytes); the management room ("管") holds 1 × 1 wall unit (15 bytes): 40 bytes, one column.
+    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QStringLiteral("ENT:同時3天ｶｾ2 22.4k×1 /RC実装(管:1ｹ)"));
     EXPECT_EQ(fm1().MOGrid40.Cells(9, 3), QString());
     ExpectLinesAddUp(401);
 }
@@ -51,7 +51,7 @@ TEST_F(Hvac462, ApartmentCasesOfTheDwellingAndCommonGrids) {
         {"a two-way cassette in the entrance hall: its panel line with quantity 0",
          [](Hvac462& t) { t.Unit(t.fm1().MOGrid41b, 2, 1, 24333, 1); },
          {{10927, 1}, {24333, 1}, {24334, -1}},
-         "",
+         "ENT:ｼﾝｸﾞﾙ天ｶｾ2 4.5k×1",
          ""},
         {"a four-way cassette of a dwelling type: no panel line",
          [](Hvac462& t) {
@@ -66,22 +66,23 @@ TEST_F(Hvac462, ApartmentCasesOfTheDwellingAndCommonGrids) {
         {"only the entrance hall's second unit",
          [](Hvac462& t) { t.Unit(t.fm1().MOGrid41b, 2, 2, 24281, 2); },
          {{10927, 1}},
-         "ENT:壁掛RC C:2.2kw×2",
+         "ENT:壁掛RC 2.2kw×2",
          ""},
-        // ENT 22 + 10 bytes, then the lift hall's 24 bytes reach 56: column 9 takes it, restarts
-        // at 0 and adds 10 + 23 + 10 bytes; the dwelling record's 15 bytes reach 58 and are left out.
+        // ENT 20 + 10 bytes and the lift hall's 22 make 52; its second unit's 10 reach 62: column 9
+        // takes it, restarts at 0 and adds the corridor's 21 + 10 bytes; the dwelling record's 29
+        // bytes (three types) reach 60 and are left out.
         {"texts past 52 bytes flow into column 9, the one past column 9 is dropped",
          [](Hvac462& t) {
              for (const int c : {2, 4, 6}) {
                  t.Unit(t.fm1().MOGrid41b, c, 1, 24281, 1);
                  t.Unit(t.fm1().MOGrid41b, c, 2, 24282, 2);
+                 t.Dwellings(c, 1);
+                 t.Unit(t.fm1().MOGrid41, c, 1, 24281, 1);
              }
-             t.Dwellings(2, 1);
-             t.Unit(t.fm1().MOGrid41, 2, 1, 24281, 1);
          },
-         {{10926, 1}, {24281, 1}, {10927, 1}},
-         "ENT:壁掛RC C:2.2k×1 /2.5kw×2",
-         "EVﾎｰﾙ:壁掛RC C:2.2k×1 /2.5kw×2 /廊下:壁掛RC C:2.2k×1 /2.5kw×2"},
+         {{10926, 1}, {24281, 3}, {10927, 1}},
+         "ENT:壁掛RC 2.2k×1 /2.5kw×2 /EVﾎｰﾙ:壁掛RC 2.2k×1",
+         "2.5kw×2 /廊下:壁掛RC 2.2k×1 /2.5kw×2"},
     };
     CommitSample(0);
     for (const Case& c : cases) {
