@@ -7,7 +7,7 @@
 #include "app/TFm1.h"
 #include "catalogue/TDataRecList.h"
 #include "datamodule/TDM1.h"
-#include "platform/Numbers.h"
+#include "platform/Convert.h"
 #include "trades/GenerateModule.h"
 
 namespace {
@@ -34,17 +34,10 @@ void ReportOverflow(TFm1& fm1) {
 } // namespace
 
 int Uchi462Val(const QString& text) {
-    qint64 value = 0;
-    int i = 0;
+    qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
         ++i;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
-        value = value * 10 + (c.unicode() - u'0');
-        if (value > std::numeric_limits<int>::max()) return CheckedInt32(value);
-    }
-    return int(value);
+    return LeadingNumber(text.mid(i));
 }
 
 void WriteUchi462(TFm1& fm1, StringGrid& grid, Uchi462Run& run) {

@@ -35,7 +35,7 @@ TEST_F(HvacEquipmentWalk, ApartmentSampleBooksItsUnitsAndFollowsATypedCount) {
     // The management room's wall unit and the entrance hall's cassette.
     EXPECT_EQ(CountedLines(f.FrameMu401.tmsCGridMu), (QStringList{"24281:1", "24363:1"}));
     EXPECT_GT(TFm1::NumTextToInt(summary.Cells(7, 3)), 0);
-    EXPECT_EQ(summary.Cells(8, 3), QString::fromUtf8("ENT:同時3天ｶｾ2 22.4k×1 /RC実装(管:1ｹ)"));
+    EXPECT_EQ(summary.Cells(8, 3), QStringLiteral("ENT:同時3天ｶｾ2 22.4k×1 /RC実装(管:1ｹ)"));
 
     // Three cassettes typed into the entrance hall's count.
     f.MOGrid41b.UserEditCell(3, 1, QStringLiteral("3"));

@@ -23,9 +23,9 @@ TEST_F(Hvac462, ApartmentSampleBooksTheManagementRoomAndEntranceUnits) {
     EXPECT_EQ(Booked462(), (Booked{{10926, 1}, {24281, 1}, {10927, 1}, {24363, 1}, {24364, -1}}));
     EXPECT_EQ(ItemLines(401), (QStringList{"10926:", "24281:1", "10927:", "24363:1", "24364:", "10761:1",
                                            "10790:1", "10831:1", "10835:1", "10845:1", "10850:1"}));
-    // The entrance hall's cassette by its master name up to its "k"; the management room ("管")
-    // holds 1 × 1 wall unit.
-    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QString::fromUtf8("ENT:同時3天ｶｾ2 22.4k×1 /RC実装(管:1ｹ)"));
+    // The entrance hall: bytes 7-26 of "24363 同時3天ｶｾ2 22.4kw/27.0kw" up to the first "k", × 1
+    // (25 bytes); the management room ("管") holds 1 × 1 wall unit (15 bytes): 40 bytes, one column.
+    EXPECT_EQ(fm1().MOGrid40.Cells(8, 3), QStringLiteral("ENT:同時3天ｶｾ2 22.4k×1 /RC実装(管:1ｹ)"));
     EXPECT_EQ(fm1().MOGrid40.Cells(9, 3), QString());
     ExpectLinesAddUp(401);
 }
@@ -68,21 +68,21 @@ TEST_F(Hvac462, ApartmentCasesOfTheDwellingAndCommonGrids) {
          {{10927, 1}},
          "ENT:壁掛RC 2.2kw×2",
          ""},
-        // ENT 20 + 10 bytes and the lift hall's first 20 stay below 58; its second record (10)
-        // reaches 60: column 9 starts with it, restarts at 0 and takes the corridor's 23 + 10 and
-        // the dwelling record's 15 bytes.
+        // ENT 20 + 10 bytes and the lift hall's 22 make 52; its second unit's 10 reach 62: column 9
+        // takes it, restarts at 0 and adds the corridor's 21 + 10 bytes; the dwelling record's 29
+        // bytes (three types) reach 60 and are left out.
         {"texts past 52 bytes flow into column 9, the one past column 9 is dropped",
          [](Hvac462& t) {
              for (const int c : {2, 4, 6}) {
                  t.Unit(t.fm1().MOGrid41b, c, 1, 24281, 1);
                  t.Unit(t.fm1().MOGrid41b, c, 2, 24282, 2);
+                 t.Dwellings(c, 1);
+                 t.Unit(t.fm1().MOGrid41, c, 1, 24281, 1);
              }
-             t.Dwellings(2, 1);
-             t.Unit(t.fm1().MOGrid41, 2, 1, 24281, 1);
          },
-         {{10926, 1}, {24281, 1}, {10927, 1}},
+         {{10926, 1}, {24281, 3}, {10927, 1}},
          "ENT:壁掛RC 2.2k×1 /2.5kw×2 /EVﾎｰﾙ:壁掛RC 2.2k×1",
-         "2.5kw×2 /廊下:壁掛RC 2.2k×1 /2.5kw×2 /RC実装(5L:1ｹ)"},
+         "2.5kw×2 /廊下:壁掛RC 2.2k×1 /2.5kw×2"},
     };
     CommitSample(0);
     for (const Case& c : cases) {
