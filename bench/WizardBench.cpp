@@ -91,10 +91,22 @@ void GenerateTheSanitaryTrade(benchmark::State& state) {
     benchmark::DoNotOptimize(program.fm1.MOGrid30.Cells(7, 4));
 }
 
+// "明細 生成" of the HVAC page on a committed sample, with every work item of the page switched on:
+// the whole air-conditioning and ventilation trade.
+void GenerateTheHvacTrade(benchmark::State& state) {
+    CommittedSample program(int(state.range(0)));
+    for (int module : {462, 463, 471, 472, 477, 481, 483})
+        program.dm1.SetSummaryItemYN(module * 10 + 7, QStringLiteral("Y"));
+    for (auto _ : state)
+        program.fm1.ShBtn500Click(program.fm1.ShBtn400);
+    benchmark::DoNotOptimize(program.fm1.MOGrid40.Cells(7, 3));
+}
+
 } // namespace
 
 // Well under 50 ms each.
 BENCHMARK(GenerateTheSanitaryTrade)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerateTheHvacTrade)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // Well under 100 ms each.
 BENCHMARK(SaveAProject)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

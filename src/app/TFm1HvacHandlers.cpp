@@ -163,6 +163,9 @@ void TFm1::BindHvacGridHandlers() {
     tmsC461.OnComboChange = [this](int col, int row, int index, const QString& text) {
         tmsC461ComboObjectChange(tmsC461, col, row, index, text);
     };
+    // The capacity basis and the cold-region outdoor units choose the floors' models afresh.
+    for (RadioGroup* g : {&RBtn_CH, &RBtn_cold})
+        g->OnClick = [this] { RBtn_CHClick(); };
     // The drain pipe material and the hidden outlet place do not enter the choice of the
     // air-conditioner models: a click on them keeps the floors' models, the user's picks among them.
     for (RadioGroup* g : {&RBtn_drn, &RBtn_OA})

@@ -25,6 +25,8 @@ TEST_F(PickedZai, AirconCodeClassesFollowTheCodeRanges) {
 // "C/H" in kW; the outdoor units of the row stand in column 4.
 TEST_F(PickedZai, SumAirconKwAddsTheRowsRatingsByMode) {
     TFm1& f = fm1();
+    // The rows are filled by hand: the basis is switched without choosing the floors' models afresh.
+    fm1().RBtn_CH.OnClick = nullptr;
     StringGrid& g44 = f.MOGrid44;
     StringGrid& g45 = f.MOGrid45;
     g44.SetColCount(std::max(g44.ColCount(), 60));

@@ -44,6 +44,8 @@ protected:
 // accessory entry after a unit carries none. Mode 0 adds the multi units only, mode 1 the class-1
 // package units (and counts them), mode 2 every unit.
 TEST_F(AcMasterRatings, FloorRowTotalsReadTheCataloguesRatingFromTheNameCell) {
+    // The rows are filled by hand: the basis is switched without choosing the floors' models afresh.
+    fm1().RBtn_CH.OnClick = nullptr;
     const struct {
         int code;
         double cool, heat;
@@ -88,6 +90,8 @@ TEST_F(AcMasterRatings, FloorRowTotalsReadTheCataloguesRatingFromTheNameCell) {
 // Every rated wall and package unit keeps its whole rating inside the 30-byte name cell, so that
 // both grids read the figures its name gives.
 TEST_F(AcMasterRatings, EveryRatedUnitKeepsItsWholeRatingInTheNameCell) {
+    // The rows are filled by hand: the basis is switched without choosing the floors' models afresh.
+    fm1().RBtn_CH.OnClick = nullptr;
     static const QRegularExpression kRating(QStringLiteral(" ([0-9]+\\.[0-9])kw/([0-9]+\\.[0-9])kw( |$)"));
     int rated = 0;
     for (int code = 24281; code <= 24494; ++code) {

@@ -296,6 +296,8 @@ TEST_F(AcLoads, TheShortSideChoosesTheSeriesOfARoomGroup) {
 // The master's air conditioners carry the rating that the sizing uses, where the grids read it:
 // the kW totals of a floor row read the cooling rating before "/" and 6 bytes of the heating one.
 TEST_F(AcSelection, TheMastersMultiUnitsNameTheCapacitiesTheSizingUses) {
+    // The rows are filled by hand: the basis is switched without choosing the floors' models afresh.
+    fm1().RBtn_CH.OnClick = nullptr;
     StringGrid& g44 = fm1().MOGrid44;
     g44.SetColCount(std::max(g44.ColCount(), 14));
     g44.SetRowCount(std::max(g44.RowCount(), 2));
