@@ -1,6 +1,7 @@
 // The HVAC page in the real window: a sample walked from its outline through the step buttons to
 // ④, every air-conditioning and ventilation work item ticked and generated.
 #include "app/TFm1.h"
+#include "app/TFrameMu.h"
 #include "datamodule/TDM1.h"
 
 #include "SampleWalkFixture.h"
@@ -21,9 +22,19 @@ protected:
         services().messages.Clear();
         Press("ShBtn400");
         for (const QString& item : items) {
-            const int row = TDM1::GetModuleSummaryRow(item.left(3).toInt());
+            const int module = item.left(3).toInt();
+            const int row = TDM1::GetModuleSummaryRow(module);
             EXPECT_EQ(summary.Cells(1, row), QStringLiteral("Y")) << item.toStdString();
             EXPECT_GT(TFm1::NumTextToInt(summary.Cells(7, row)), 0) << item.toStdString();
+            // The work item's lines, picked in its frame, add up to its summary row.
+            StringGrid* frame = dm1().BreakdownGridOfModule(module);
+            ASSERT_NE(frame, nullptr) << module;
+            frame->SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(module, false));
+            frame->SetFilterActive(true);
+            qint64 sum = 0;
+            for (int r = 1; r < frame->RowCount() - 1; ++r)
+                sum += QString(frame->Cells(7, r)).remove(u',').toLongLong();
+            EXPECT_EQ(TFm1::NumTextToInt(summary.Cells(7, row)), sum) << module;
         }
         for (const QString& text : services().messages.Texts())
             EXPECT_FALSE(text.contains(QStringLiteral("組み込まれていません"))) << text.toStdString();
@@ -61,6 +72,25 @@ TEST_F(HvacWalk, TheCapacityBasisAndTheColdRegionChooseTheFloorsAgain) {
     f.RBtn_cold.UserClick(1);
     EXPECT_TRUE(g.Cells(11, 0).contains(QStringLiteral("H:")));
     EXPECT_EQ(g.Cells(12, 1), model);
+}
+
+// A floor's outdoor units set to none through the list of MOGrid44's column 4 take its
+// building-multi units away, and the next "明細 生成" books the equipment without them.
+TEST_F(HvacWalk, AChoiceInTheFloorGridChangesTheBookedEquipment) {
+    WalkSample(1);
+    Press("shBtn4");
+    TFm1& f = fm1();
+    StringGrid& g = f.MOGrid44;
+    const int row = TDM1::GetModuleSummaryRow(462);
+    Press("ShBtn400");
+    const int before = TFm1::NumTextToInt(f.MOGrid40.Cells(7, row));
+    ASSERT_GT(before, 0);
+    const int code = TDM1::GetCodeOfText(g.Cells(12, 1));
+    ASSERT_TRUE(code >= 22781 && code <= 23339) << code;
+    ASSERT_TRUE(g.UserSelectCombo(4, 1, 0));
+    EXPECT_TRUE(g.Cells(12, 1).isEmpty());
+    Press("ShBtn400");
+    EXPECT_LT(TFm1::NumTextToInt(f.MOGrid40.Cells(7, row)), before);
 }
 
 } // namespace
