@@ -283,7 +283,7 @@ FanClass ClassOf(int code) {
     return {};
 }
 
-// The duct size of a fan as its specification states it ("150φ").
+// The duct size of a fan, read from the 仕様 of its master record ("150φ").
 int SizeOfFan(TFm1& fm1, int code) {
     QString first;
     fm1.DM1->RegExSubMatches(SpecOf(fm1, code), QStringLiteral("(\\d{2,4})φ"), first);
