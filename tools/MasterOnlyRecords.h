@@ -17,5 +17,7 @@ struct MasterOnly {
 std::vector<MasterOnly> MasterOnlyAirConditioners();
 // The rest of the air-conditioning and ventilation equipment.
 std::vector<MasterOnly> MasterOnlyHvacEquipment();
+// The electrical and weak-current equipment.
+std::vector<MasterOnly> MasterOnlyElectricalEquipment();
 
 } // namespace shippedmasters

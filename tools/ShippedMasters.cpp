@@ -229,7 +229,8 @@ std::map<int, CatalogueLine> CatalogueCodes() {
             codes[line.code] = {line.code, line.serial / 1000, line.name};
         }
     }
-    for (const auto& list : {MasterOnlyAirConditioners(), MasterOnlyHvacEquipment()})
+    for (const auto& list :
+         {MasterOnlyAirConditioners(), MasterOnlyHvacEquipment(), MasterOnlyElectricalEquipment()})
         for (const MasterOnly& m : list)
             if (!codes.count(m.code)) codes[m.code] = {m.code, 0, QString::fromUtf16(m.mei)};
     return codes;
@@ -380,7 +381,8 @@ std::vector<Record> BuildRecords() {
         }
         records[code] = r;
     }
-    for (const auto& list : {MasterOnlyAirConditioners(), MasterOnlyHvacEquipment()})
+    for (const auto& list :
+         {MasterOnlyAirConditioners(), MasterOnlyHvacEquipment(), MasterOnlyElectricalEquipment()})
         for (const MasterOnly& m : list)
             if (m.siyo) records[m.code].siyo = Text(m.siyo);
     for (const Fixed& f : kFixed) {

@@ -6,7 +6,9 @@ class TFm1;
 // fire-alarm quantities, the power-load list, the receiving load and service-entrance type, the
 // trunk lines and the broadcast speakers.
 void BuildLightingGrids(TFm1& fm1);
-void CalcKahoQuantities(TFm1& fm1, int mode);
+// The fire-alarm quantities (mode 0 at the areas commit; 10 a P-type, 11 and above an R-type
+// system chosen): for an office the receiver index chosen, else 0.
+int CalcKahoQuantities(TFm1& fm1, int mode);
 void FillPowerLoadList(TFm1& fm1);
 void CalcJusinLoad(TFm1& fm1);
 void ChooseHikiType(TFm1& fm1);

@@ -4,18 +4,6 @@
 
 #include "trades/ModuleNotBuilt.h"
 
-void MakeUchi531(TFm1&) {
-    ModuleNotBuilt(531);
-}
-void MakeUchi541(TFm1&) {
-    ModuleNotBuilt(541);
-}
-void MakeUchi547(TFm1&) {
-    ModuleNotBuilt(547);
-}
-void MakeUchi551(TFm1&) {
-    ModuleNotBuilt(551);
-}
 void MakeUchi555(TFm1&) {
     ModuleNotBuilt(555);
 }
@@ -33,9 +21,6 @@ void MakeUchi565(TFm1&) {
 }
 void MakeUchi568(TFm1&) {
     ModuleNotBuilt(568);
-}
-void MakeUchi571(TFm1&) {
-    ModuleNotBuilt(571);
 }
 void MakeUchi581(TFm1&) {
     ModuleNotBuilt(581);

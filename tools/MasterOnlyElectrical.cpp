@@ -1,0 +1,9 @@
+#include "MasterOnlyRecords.h"
+
+namespace shippedmasters {
+
+std::vector<MasterOnly> MasterOnlyElectricalEquipment() {
+    return {};
+}
+
+} // namespace shippedmasters
