@@ -4,6 +4,7 @@
 #include "datamodule/TDM1.h"
 #include "platform/Numbers.h"
 #include "trades/GenerateModule.h"
+#include "trades/electrical/modules/BreakdownRows.h"
 #include "trades/electrical/modules/ElectricalModules.h"
 #include "trades/electrical/modules/Lightning581.h"
 
@@ -39,11 +40,6 @@ void Add(TFm1& fm1, int code, qint64 qty) {
 void AddAirTerminals(TFm1& fm1, int count, int mast) {
     if (count > 0 && mast != 8) Add(fm1, 38201, count);
     if (mast > 0) Add(fm1, LightningMastCode(mast), count);
-}
-
-// Drops the closing two characters that every part of a summary text ends with.
-QString CutLastTwo(const QString& text) {
-    return text.left(std::max<qsizetype>(0, text.size() - 2));
 }
 
 } // namespace
@@ -105,8 +101,8 @@ void WriteLightningSummary(TFm1& fm1, int row) {
     if (in.down > 0) wiring += QStringLiteral("避雷導線×") + QString::number(in.down) + QStringLiteral("m /");
     if (in.earthing > 0)
         wiring += QStringLiteral("接地極×") + QString::number(in.earthing) + QStringLiteral("ヶ所 /");
-    fm1.MOGrid50.SetCells(8, row, CutLastTwo(devices));
-    fm1.MOGrid50.SetCells(9, row, CutLastTwo(wiring));
+    fm1.MOGrid50.SetCells(8, row, CutTail(devices, 2));
+    fm1.MOGrid50.SetCells(9, row, CutTail(wiring, 2));
 }
 
 void MakeUchi581(TFm1& fm1) {
