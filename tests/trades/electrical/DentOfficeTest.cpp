@@ -2,7 +2,10 @@
 // and outlets of a fixture block filled in by hand, the floor panels named after their circuits,
 // and the whole sample worked out by hand. The sample's building is 16 m on its short side, so a
 // floor of 442 or 443 m² is F = 28 m long.
+#include "app/TFrameMu.h"
 #include "platform/Errors.h"
+#include "support/SectionRun.h"
+#include "trades/GenerateModule.h"
 #include "trades/electrical/ElectricalFixture.h"
 #include "trades/electrical/modules/DentOffice.h"
 
@@ -347,6 +350,29 @@ TEST_F(DentOfficeTest, OfficeSampleWorkedByHand) {
         EXPECT_EQ(Qty(541, heading), 1);
         EXPECT_EQ(Qty(541, 30989, fm1().GetDListSerial(541, heading, 0) - 2), 1);
     }
+}
+
+// The section as the line writer writes it from the shipped masters: every code booked has its
+// record, and each panel line states its floor's circuits and is priced from the panel's parts.
+TEST_F(DentOfficeTest, TheBookedLinesAreWrittenFromTheMasters) {
+    ASSERT_TRUE(CalcDentOffice(fm1()));
+    StringGrid& grid = BreakdownGrid(fm1(), 502);
+    const int title = fm1().GetDListIndex(541, 30230, 0);
+    ASSERT_GE(title, 0);
+    const TDataWriteRec rec = WriteSectionLines(fm1(), dm1(), grid, 541, title);
+    EXPECT_TRUE(services().messages.Texts().isEmpty())
+        << services().messages.Texts().join(u'|').toStdString();
+    QStringList panels;
+    for (int r = 1; r <= grid.LastDataRow(); ++r)
+        if (grid.Cells(TFrameMu::ColCode, r) == QLatin1String("38030")) {
+            panels << grid.Cells(TFrameMu::ColSiyo, r);
+            EXPECT_GT(QString(grid.Cells(TFrameMu::ColKin, r)).remove(u',').toLongLong(), 0);
+        }
+    QStringList expected = {QStringLiteral("L-1 MB-9/EB-51/Ry-14")};
+    for (int floor = 2; floor <= 7; ++floor)
+        expected << QStringLiteral("L-%1 MB-10/EB-52/Ry-15").arg(floor);
+    EXPECT_EQ(panels, expected);
+    EXPECT_EQ(grid.ColumnSum(TFrameMu::ColKin, 1, grid.LastDataRow()), rec.Total);
 }
 
 } // namespace
