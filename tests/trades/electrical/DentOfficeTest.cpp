@@ -375,4 +375,32 @@ TEST_F(DentOfficeTest, TheBookedLinesAreWrittenFromTheMasters) {
     EXPECT_EQ(grid.ColumnSum(TFrameMu::ColKin, 1, grid.LastDataRow()), rec.Total);
 }
 
+using DentOfficeTall = ElectricalFixture;
+
+// A building of 61 floors has one panel line for each of its first 60; the estimator is told once
+// that the 61st floor's panel is not in the breakdown.
+TEST_F(DentOfficeTall, PanelsBeyondTheSixtiethFloorAreNamed) {
+    SetSampleBuken(fm1(), 1);
+    fm1().tmsCGrid0.UserEditCell(1, 7, QStringLiteral("61"));
+    fm1().shBtn2.Click();
+    fm1().shBtn3.Click();
+    ASSERT_EQ(fm1().gEt_kaiSo, 61);
+    services().messages.Clear();
+    ASSERT_TRUE(CalcDentOffice(fm1()));
+    int panels = 0;
+    QString last;
+    for (int i = 0; i < fm1().DList.Count(); ++i) {
+        const TDataRec& r = fm1().DList.GetItem(i);
+        if (r.Serial / 1000 == 541 && r.Code == 38030 && r.Qty > 0) {
+            ++panels;
+            last = r.Name;
+        }
+    }
+    EXPECT_EQ(panels, 60);
+    EXPECT_TRUE(last.startsWith(QStringLiteral("60F"))) << last.toStdString();
+    EXPECT_EQ(services().messages.Texts(),
+              QStringList{QStringLiteral("エラー!!\r\n\r\n電灯盤の明細は60フロア分までです｡\r\n"
+                                         "それを超えるフロアの電灯盤は計上されません｡")});
+}
+
 } // namespace

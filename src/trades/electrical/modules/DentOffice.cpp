@@ -9,16 +9,16 @@
 // Ceil(rows + d) × fixtures per row, and each circuit's home run to the panel Ceil(F × 0.93 +
 // storey - 1.5 + 2) m, F being the floor's length.
 #include "trades/electrical/modules/DentOffice.h"
-#include "trades/electrical/modules/DentDwelling.h"
 
 #include "app/TFm1.h"
 #include "datamodule/TDM1.h"
 #include "datamodule/TMyRecord.h"
 #include "platform/Numbers.h"
 #include "trades/electrical/common/FloorLoads.h"
+#include "trades/electrical/modules/DentDwelling.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace dentoffice;
@@ -46,15 +46,6 @@ int ShortSideCol(const TFm1& fm1, int row, int block) {
 
 long double CellValue(const StringGrid& grid, int col, int row) {
     return col < 0 ? 0 : TDM1::TextToValue(grid.Cells(col, row));
-}
-
-// The switches of circuits, times units, and their boxes (flush or exposed).
-void AddSwitches(OfficeRun& run, int circuits, qint64 units, bool exposed, int afterSerial) {
-    std::array<int, 4> counts{};
-    const int all = SplitTwoRoomRuns(circuits, counts[0], counts[1], counts[3], counts[2]);
-    for (size_t i = 0; i < counts.size(); ++i)
-        AddQty(run, kSwitchCodes[i], counts[i] * units, afterSerial);
-    AddQty(run, exposed ? 31721 : 31731, all * units, afterSerial);
 }
 
 // One fixture block of a floor: the rooms' lighting circuits, switches, boxes, conduits and
@@ -151,8 +142,16 @@ void AddFloorPanel(OfficeRun& run, int& panelSerial) {
         CalcFloorLoads(run.fm1, 0, run.row, total, transformers, relays, circuits, o2, o1, l2, l1);
     if (total <= 0 || panels <= 0) return;
     const int serial = run.fm1.GetDListSerial(kModule, kPanel, panelSerial);
-    // Beyond the last panel entry of the section a floor has no line of its own.
-    if (serial < 1) return;
+    // The section has a panel line for 60 floors; the estimator hears once that the panels of the
+    // floors beyond are not in the breakdown.
+    if (serial < 1) {
+        if (!run.panelsLeftOut)
+            run.fm1.ShowMessage(QStringLiteral("エラー!!\r\n\r\n電灯盤の明細は60フロア分までです｡\r\n"
+                                               "それを超えるフロアの電灯盤は計上されません｡"),
+                                MsgIcon::Warning, {MsgButton::OK});
+        run.panelsLeftOut = true;
+        return;
+    }
     const QString name = QStringLiteral("%1F%2M%3E%4R%5T")
                              .arg(run.row)
                              .arg(CheckedInt32(qint64(l1) + l2))
@@ -170,6 +169,14 @@ namespace dentoffice {
 void AddQty(OfficeRun& run, int code, qint64 qty, int afterSerial) {
     if (qty <= 0 || code <= 0) return;
     run.fm1.AddDListQty(kModule, code, CheckedInt32(qty), afterSerial, 0);
+}
+
+void AddSwitches(OfficeRun& run, int circuits, qint64 units, bool exposed, int afterSerial) {
+    std::array<int, 4> counts{};
+    const int all = SplitTwoRoomRuns(circuits, counts[0], counts[1], counts[3], counts[2]);
+    for (size_t i = 0; i < counts.size(); ++i)
+        AddQty(run, kSwitchCodes[i], counts[i] * units, afterSerial);
+    AddQty(run, exposed ? 31721 : 31731, all * units, afterSerial);
 }
 
 int WiringMethod(int value) {

@@ -58,11 +58,16 @@ struct OfficeRun {
     long double storey = 0;
     long double ceiling = 0;
     int method = 0;
+    // Set once a floor with load found no panel entry left.
+    bool panelsLeftOut = false;
 };
 
 // Adds metres or pieces to a code of the section after a serial; nothing for 0 or less. A
 // quantity beyond the program's Integers raises RangeError, which the generate command reports.
 void AddQty(OfficeRun& run, int code, qint64 qty, int afterSerial);
+// The remote-control switches of a number of circuits, times units, with their switch boxes (flush,
+// or exposed for exposed wiring).
+void AddSwitches(OfficeRun& run, int circuits, qint64 units, bool exposed, int afterSerial);
 // 0 .. 3 (ceiling run, wire protection, exposed conduit, raceway); anything else is a ceiling run.
 int WiringMethod(int value);
 // The common-area, outdoor and staircase circuits of the run's floor.

@@ -75,13 +75,7 @@ void AddCircuitParts(OfficeRun& run, const Circuit& c) {
     AddQty(run, 33941, CeilMetres(F * 0.5L) * c.circuits, C);
     AddQty(run, run.codes.box102, c.fixtures, C);
     if (Exposed(run)) AddQty(run, 31712, c.fixtures, C);
-    int one = 0, two = 0, four = 0, three = 0;
-    const int all = SplitTwoRoomRuns(c.circuits, one, two, four, three);
-    AddQty(run, 35191, one, C);
-    AddQty(run, 35192, two, C);
-    AddQty(run, 35193, three, C);
-    AddQty(run, 35194, four, C);
-    AddQty(run, Exposed(run) ? 31721 : 31731, all, C);
+    AddSwitches(run, c.circuits, 1, Exposed(run), C);
 }
 
 // A lit common space of area A with n fixtures, d long.
