@@ -25,6 +25,12 @@ std::vector<MasterOnly> MasterOnlyElectricalEquipment() {
         {41296, u"液晶ﾓﾆﾀ 42型", u"42型 壁掛金具付"},
         {41297, u"液晶ﾓﾆﾀ 50型", u"50型 壁掛金具付"},
         {34245, u"ｽﾋﾟｰｶｹｰﾌﾞﾙ 4S6-4C", u"4S6-4C ｽﾋﾟｰｶ用"},
+        // 541: the parts of an office floor's lighting panel (38030), priced per branch circuit
+        // of outlets and of lighting, per remote-control relay and per relay transformer.
+        {38031, u"分岐ELB 2P1E20A ｺﾝｾﾝﾄ回路", u"電灯盤 内蔵品"},
+        {38032, u"分岐ﾌﾞﾚｰｶ 2P1E20A 電灯SW", u"電灯盤 内蔵品"},
+        {38033, u"ﾘﾓｺﾝﾘﾚｰ 1P20A", u"電灯盤 内蔵品"},
+        {38034, u"ﾘﾓｺﾝﾄﾗﾝｽ", u"電灯盤 内蔵品"},
     };
 }
 
