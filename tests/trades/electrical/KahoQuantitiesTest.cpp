@@ -283,6 +283,17 @@ TEST_F(Kaho, HeatDetectorsCeilingVoidsAndStorageAirTubesOfAnOffice) {
     EXPECT_EQ(dm1().GetCellInt(f.tmsC561, 3, 2), 2);
 }
 
+TEST_F(Kaho, TheAreasCommittedAgainUnderAnRTypeSystemChooseAnAddressableReceiver) {
+    Commit(1);
+    TFm1& f = fm1();
+    dm1().SetCellCode(f.tmsC561, 1, 2, 2);
+    // The office sample's addresses: 22 + 53 + 14 + 7 + 7 + 1 = 104 → the 255-address receiver, an
+    // item of the list the row now shows (a P-type index would name another receiver there).
+    EXPECT_EQ(CalcKahoQuantities(f, 0), 1);
+    EXPECT_EQ(dm1().GetCellInt(f.tmsC561, 2, 2), 1);
+    EXPECT_EQ(f.tmsC561.Cells(1, 2), U("受信機 GR  255 add 壁掛"));
+}
+
 struct OutletCase {
     int kind, floors;
     int outlets;              // outlets of the building (tmsC562 row 1): one a floor from 11F

@@ -26,6 +26,8 @@ constexpr quint32 kHiddenZero = 0xE1FFFF;
 // The Scott-transformer row of the transformer grid, and its count column.
 constexpr int kScottRow = 16;
 constexpr int kScottCountCol = 5;
+// The office's R-type (addressable) fire-alarm system in tmsC561 row 1.
+constexpr int kRTypeSystem = 2;
 // The emergency-outlet row of the generator load list.
 constexpr int kOutletLoadRow = 10;
 
@@ -298,7 +300,10 @@ KahoPlan PlanOffice(TFm1& f, int mode) {
         {14, CheckedInt32(airUnits)},  {15, CountExtraKahoPanels(f, 0)}};
 
     const int circuits = CheckedInt32(CeilAmount(zones * 1.15L));
-    if (mode >= 11) {
+    // The receiver is chosen from the list the row shows: the addressable receivers once the R-type
+    // system is chosen, also when the areas are committed again with it.
+    const bool addressable = mode >= 11 || (mode == 0 && dm.GetCellInt(f.tmsC561, 1, 2) == kRTypeSystem);
+    if (addressable) {
         // The R-type receiver is sized by its addresses: every counted device but the tube metres.
         qint64 addresses = 0;
         for (const auto& [row, value] : plan.counts)
