@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kLastCostCode = 30890;
+
 QString Pick(std::initializer_list<const char16_t*> texts, int index) {
     if (index < 0 || index >= int(texts.size())) return QString();
     return QString::fromUtf16(texts.begin()[index]);
@@ -26,6 +28,8 @@ struct TelItems {
 TelItems ReadItems(TFm1& fm1, bool allRules) {
     TelItems items;
     for (const BreakdownRow& line : ShownBreakdownRows(fm1.FrameMu509.tmsCGridMu)) {
+        // The cost lines carry no material ("電線管費に対する率" is the supports' rate, not conduit).
+        if (line.code <= kLastCostCode) continue;
         const auto name = [&](const char16_t* word) { return line.name.contains(QString::fromUtf16(word)); };
         const auto spec = [&](const char16_t* word) { return line.spec.contains(QString::fromUtf16(word)); };
         if (name(u"MDF"))
