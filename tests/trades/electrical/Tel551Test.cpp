@@ -141,7 +141,7 @@ TEST_F(Tel551, OfficeEquipment) {
 // The MDF follows the lines of the dwellings with 30 % spare: one pair a line, so 100 dwellings
 // with 1 line are Round(1 × 100 × 1.3) = 130 pairs (200P, terminations 2 × 200, rack 500), not the
 // 260 of doubling them; 3 lines in 100 dwellings 390 (400P, 6 × 400); above 1,500 pairs no MDF
-// and no rack. The rack takes Ceil(12 / 0.65) = 19 m.
+// and no rack; no dwellings, no pairs: neither. The rack takes Ceil(12 / 0.65) = 19 m.
 TEST_F(Tel551, MdfAndRackByPairs) {
     const struct {
         int lines;
@@ -154,7 +154,8 @@ TEST_F(Tel551, MdfAndRackByPairs) {
     } cases[] = {{0, 100, 38085, 400, 31582, 31243, 100},
                  {0, 30, 38082, 80, 31581, 31241, 50},
                  {2, 100, 38087, 2400, 31584, 31243, 100},
-                 {2, 400, 0, 0, 0, 31243, 100}};
+                 {2, 400, 0, 0, 0, 31243, 100},
+                 {0, 0, 0, 0, 0, 31241, 50}};
     Commit(0);
     Runs(QStringLiteral("12"));
     Choice(fm1().tmsC541, 5, 0);
@@ -254,7 +255,9 @@ TEST_F(Tel551, InRoomBoardsOfLargeRooms) {
         const int first = fm1().GetDListIndex(551, tel::kRoomBoard, 0);
         const TDataRec& rec = fm1().DList.GetItem(first);
         EXPECT_EQ(rec.Qty, boards ? 300 : 0) << scope;
-        if (boards) EXPECT_EQ(rec.Name, QStringLiteral("2F3M0E01R2T"));
+        if (boards) {
+            EXPECT_EQ(rec.Name, QStringLiteral("2F3M0E01R2T"));
+        }
         EXPECT_EQ(fm1().DList.GetItem(first + 1).Qty, 0) << scope;
     }
 }
@@ -297,6 +300,30 @@ TEST_F(Tel551, WithoutTelephoneWork) {
     EXPECT_EQ(SumOfShownAmounts(Grid()), 0);
     for (int col : {7, 8, 9})
         EXPECT_EQ(fm1().MOGrid50.Cells(col, kRow), QStringLiteral("kept"));
+}
+
+// An office without outlet totals books no outlet, no outlet cable and no conduit in the rooms;
+// its floors keep their boards, risers and racks.
+TEST_F(Tel551, OfficeWithoutOutletTotals) {
+    Commit(1);
+    for (int row : {3, 4})
+        for (int col : {1, 3, 4})
+            fm1().tmsC541.SetCells(col, row, QString());
+    Zero(551);
+    ASSERT_TRUE(CalcTelOffice(fm1()));
+    for (int code : {35244, 35240, 31753, 35210, 31751, 33812, 31161, 34441})
+        EXPECT_EQ(Q(code), 0) << code;
+    EXPECT_EQ(Q(33795), 477);
+    EXPECT_EQ(Q(31531), 114);
+}
+
+// The elderly-care home writes the heading and the fixed lines under the office title.
+TEST_F(Tel551, ElderlyCareHomeWritesItsFixedLines) {
+    Commit(2);
+    dm1().RunModule(551);
+    EXPECT_TRUE(Booked().empty());
+    EXPECT_EQ(Grid().Cells(TFrameMu::ColCode, 1).trimmed(), QStringLiteral("30265"));
+    EXPECT_EQ(fm1().MOGrid50.Cells(7, kRow), QString::number(SumOfShownAmounts(Grid())));
 }
 
 TEST_F(Tel551, CaptionsOutsideTheirLists) {
