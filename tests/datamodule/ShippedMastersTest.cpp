@@ -74,7 +74,11 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"放水口格納箱", "放水口箱"},
                 {"熱源ユニット", "熱原ﾕﾆｯﾄ"},
                 {"ﾋｰﾀｰユニット", "ﾋｰﾀｰﾕﾆｯﾄ"},
-                {"冷媒用", "冷媒"}};
+                {"冷媒用", "冷媒"},
+                // The spot detectors of the fire-alarm summary name their kind with "式".
+                {"光電式", "光電"},
+                {"差動式", "差動"},
+                {"定温式", "定温"}};
             // The spiral ducts and their dampers carry "ｽﾊﾟｲﾗﾙ", which the duct summary looks for.
             if (!lineNames.count(name) && name.startsWith(U("ｽﾊﾟｲﾗﾙ "))) name = name.mid(U("ｽﾊﾟｲﾗﾙ ").size());
             if (!lineNames.count(name) && name.endsWith(U(" ｽﾊﾟｲﾗﾙ用"))) name.chop(U(" ｽﾊﾟｲﾗﾙ用").size());

@@ -285,6 +285,13 @@ TEST_F(Kaho571, OfficeSamplePType) {
     EXPECT_EQ(Qty(571, 31082), 141);
     EXPECT_EQ(Qty(571, 31083), 104);
     EXPECT_EQ(Qty(571, 31161), 0);
+
+    // No short side: the panels' runs along the floors are 0 rather than endless; their risers
+    // stay: Ceil((9 + 2) × 3) + 6 × Ceil((8 + 2) × 2) = 153, with Ceil(1.4 × 84) + Ceil(14.85).
+    f().gEt_TanHen = 0;
+    Zero(571);
+    ASSERT_TRUE(CalcKahoOfficeQty(f()));
+    EXPECT_EQ(Qty(571, 32808), 153 + 118 + 15);
 }
 
 // R type: the analogue detectors, addressable panels, system data, HP wire with the rooms' wire,
@@ -310,6 +317,29 @@ TEST_F(Kaho571, OfficeSampleRType) {
     ExpectTotals();
     EXPECT_EQ(f().MOGrid50.Cells(8, 20),
               QStringLiteral("GR受信機(自立1020add) /中継(6面) /総合(15面) /煙(13ｹ) /差(80) /定(7)"));
+}
+
+// The block has 60 relay-panel entries: the floors with devices beyond them are told to the
+// estimator, not dropped in silence.
+TEST_F(Kaho571, RelayPanelsBeyondTheBlockAreReported) {
+    Commit(1);
+    System(2, 9, 3);
+    StringGrid& kaho = f().MOGridKaho;
+    kaho.SetRowCount(64);
+    for (int r = 1; r <= 62; ++r)
+        kaho.SetCells(8, r, QStringLiteral("10"));
+    services().messages.Clear();
+    Zero(571);
+    ASSERT_TRUE(CalcKahoOfficeQty(f()));
+    EXPECT_EQ(Qty(571, 39984), 1);
+    int booked = 0;
+    for (int i = 0; i < f().DList.Count(); ++i) {
+        const TDataRec& rec = f().DList.GetItem(i);
+        if (rec.Serial / 1000 == 571 && rec.Code == 39984) booked += rec.Qty;
+    }
+    EXPECT_EQ(booked, 60);
+    ASSERT_EQ(services().messages.Texts().size(), 1);
+    EXPECT_TRUE(services().messages.Texts().at(0).contains(QStringLiteral("中継盤の明細行が60行を超えた")));
 }
 
 TEST_F(Kaho571, ReceiverShortTextsAndCaptions) {
