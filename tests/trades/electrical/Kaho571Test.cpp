@@ -207,6 +207,21 @@ TEST_F(Kaho571, ApartmentSample) {
               QStringLiteral("共用:差動式×12 /煙式×2 /住戸:差動式×215 /定温式×86 "));
 }
 
+// The receiver the estimator picks from the list the row shows is the one priced: for the
+// apartment's "10Fﾏﾃﾞ" system the list is the P-type one, as for its other systems.
+TEST_F(Kaho571, TheReceiverPickedIsTheReceiverPriced) {
+    Commit(0);
+    System(2, 0, 1);
+    // The choice as the page writes it: the index into column 2, the row's list text into column 1
+    // (the page's worker behind the grid's choices comes with the page's later work).
+    StringGrid& g = f().tmsC561;
+    Choice(g, 2, 20);
+    EXPECT_EQ(g.Cells(1, 2).trimmed(), QStringLiteral("複合盤 P-1  10L 壁掛"));
+    dm1().RunModule(571);
+    EXPECT_EQ(Qty(571, 40161), 1);
+    EXPECT_TRUE(f().MOGrid50.Cells(8, 20).contains(QStringLiteral("複合受信機 P-1級 壁掛 10L")));
+}
+
 // Without a system nothing is written; without counts, dwellings or a short side the work item
 // still books its wiring and never fails.
 TEST_F(Kaho571, BadInputOnTheApartment) {
