@@ -109,12 +109,13 @@ TEST_F(Kaho571, PowerSupplyVoiceAlarmAndSpeakers) {
         // n = 10: Ceil(10 / 8) = 2 of 8 Ah; n = 7: Ceil(7 / 6) = 2 of 6 Ah.
         {"95", 0, {{40232, 2}, {40233, 0}}},
         {"60", 0, {{40231, 2}}},
-        // o = Ceil(0.9 × 34) = 31: the 40 w alarm; 20 flush, 14 exposed.
+        // 1,000 dwellings: n = 105, 11 of 10 Ah; o = Ceil(0.9 × 34) = 31: the 40 w alarm; 20 flush, 14
+        // exposed.
         {"1,000", 34, {{40233, 11}, {40236, 1}, {40235, 0}, {40261, 20}, {40262, 14}}},
         // 5 × 0.6 = 3 exactly; Round(1.8) = 2.
         {"10", 5, {{40231, 1}, {40235, 1}, {40261, 3}, {40262, 2}}},
         {"10", 3, {{40235, 1}, {40261, 2}, {40262, 1}}},
-        // Round(0.6 × 5/6 ...): 1 speaker, Round(0.6) = 1 flush; 481 speakers: o = 433, band 480 w.
+        // 1 speaker: Round(0.6) = 1 flush; 481 speakers: o = Ceil(432.9) = 433, the 480 w alarm.
         {"10", 1, {{40261, 1}, {40262, 0}}},
         {"10", 481, {{40240, 1}, {40239, 0}}},
         // No dwellings: no power supply at all; o above 480: no voice alarm.
