@@ -78,7 +78,14 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 // The spot detectors of the fire-alarm summary name their kind with "式".
                 {"光電式", "光電"},
                 {"差動式", "差動"},
-                {"定温式", "定温"}};
+                {"定温式", "定温"},
+                // The low-intensity obstruction lights carry their candela instead of the model.
+                {"低光度灯 32cd", "低光度灯  OM-3C LED式"},
+                {"低光度灯 100cd", "低光度灯  OM-7LB"},
+                // The access control's alarm cable.
+                {"警報用ｹｰﾌﾞﾙ AE", "AE"},
+                // The AV amplifiers, which the catalogue writes "AMP".
+                {"木製ﾜｺﾞﾝｱﾝﾌﾟ", "木製ﾜｺﾞﾝAMP"}};
             // The spiral ducts and their dampers carry "ｽﾊﾟｲﾗﾙ", which the duct summary looks for.
             if (!lineNames.count(name) && name.startsWith(U("ｽﾊﾟｲﾗﾙ "))) name = name.mid(U("ｽﾊﾟｲﾗﾙ ").size());
             if (!lineNames.count(name) && name.endsWith(U(" ｽﾊﾟｲﾗﾙ用"))) name.chop(U(" ｽﾊﾟｲﾗﾙ用").size());

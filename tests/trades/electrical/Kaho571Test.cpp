@@ -64,10 +64,13 @@ protected:
         return sum;
     }
     // (31181, the conduits' accessories, is booked by the line writer as it writes the conduits.)
-    // The office sample's per-floor list as the page would fill it: panels per floor (three on the
-    // ground floor, two above; the hydrant boxes are two per floor), heat detectors and their
-    // wire in the rooms, and the devices per floor with the fourth floor's cell left empty.
+    // The office sample's per-floor list as corrected by hand: panels per floor (three on the ground
+    // floor, two above; the hydrant boxes are two per floor), heat detectors and their wire in the
+    // rooms instead of smoke detectors, and the devices per floor with the fourth floor's cell
+    // left empty.
     void OfficeFloors() {
+        KahoColumn(4, {"", "", "", "", "", "", ""});
+        KahoColumn(6, {"", "", "", "", "", "", ""});
         KahoColumn(1, {"3", "2", "2", "2", "2", "2", "2"});
         KahoColumn(5, {"6", "9", "9", "9", "9", "9", "9"});
         KahoColumn(7, {"40", "55", "55", "55", "55", "55", "55"});
@@ -75,6 +78,80 @@ protected:
         Counts({{6, 60}, {7, 4}, {8, 20}, {9, 7}, {10, 7}, {11, 7}, {12, 2}, {15, 1}});
     }
 };
+
+// The apartment sample as the areas commit leaves its fire-alarm counts (9 panels, receiver 23
+// 複合盤 P-1 25L 壁掛 for Ceil(1.2 × 9) = 11 circuits, exposed detectors: 25 common differential,
+// 2 smoke class 3, 1 release, 13 speakers, 215 dwelling differential, 86 fixed-temperature wp),
+// with the "10Fﾏﾃﾞ" system chosen.
+TEST_F(Kaho571, ApartmentSampleAsCommitted) {
+    Commit(0);
+    Choice(f().tmsC561, 1, 2);
+    dm1().RunModule(571);
+    // Receiver 40164; n = 5 → 40231 × 1; o = Ceil(11.7) = 12 → the 30 w alarm. Exposed (X = 1):
+    // 40622 × 25, 40812 × 2, 40644 × 86, 40625 × 215; speakers Round(7.8) = 8 flush, 5 exposed.
+    // Boxes 25 + 2 + 1 + 13 + 215 + 43 dwellings = 299. The wiring as in ApartmentSample.
+    ExpectBooked({{40164, 1},
+                  {40231, 1},
+                  {40235, 1},
+                  {40622, 25},
+                  {40812, 2},
+                  {40851, 1},
+                  {40261, 8},
+                  {40262, 5},
+                  {40625, 215},
+                  {40644, 86},
+                  {30800, 1},
+                  {30989, 1},
+                  {33543, 1561},
+                  {31161, 1507},
+                  {31181, 1},
+                  {31162, 1041},
+                  {32807, 2271},
+                  {32501, 1454},
+                  {31751, 299}});
+    ExpectTotals();
+    EXPECT_EQ(f().MOGrid50.Cells(8, 20),
+              QStringLiteral("(共住自火報)10Fﾏﾃﾞ /複合受信機 P-1級 壁掛 25L(壁掛形 25L 消防認定品)"));
+    EXPECT_EQ(f().MOGrid50.Cells(9, 20),
+              QStringLiteral("共用:差動式×25 /煙式×2 /住戸:差動式×215 /定温式×86 "));
+}
+
+// The office sample as the areas commit leaves its counts (panels 2 per floor as its hydrant
+// boxes, receiver 14 複合盤 P-1 35L 壁掛, exposed smoke detectors: 22 in the rooms with 314 m of
+// wire, 53 common, 14 fixed-temperature wp, 7 class 3, 7 closers, 1 with inspection box), with
+// the P-type system chosen.
+TEST_F(Kaho571, OfficeSampleAsCommitted) {
+    Commit(1);
+    Choice(f().tmsC561, 1, 1);
+    dm1().RunModule(571);
+    // Receiver 40166; 14 panels with the hydrant boxes, none alone. Smoke 40612 × (22 + 53).
+    // AE: 314 + 14 × 53 + Ceil(7.6 × 14 × 0.8) + 14 × 7 = 314 + 742 + 86 + 98 = 1240; boxes
+    // 22 + 53 + 14 + 7 = 96. Panel wire Ceil((28 × 0.4 + 9 + 2) × 2) + 6 × 43 = 303; Y = 165;
+    // Z = Ceil(16.2) + 6 × 15 = 107; L = 12 + 6 × 11 = 78, Q = 20. Class 0: PF16 107, HP 10P
+    // 303 + Ceil(109.2) + 20 = 433, PF28 Ceil(257.55) + 78 + 20 = 356, HP 5P 165, PF22 141.
+    ExpectBooked({{40166, 1},
+                  {40612, 75},
+                  {40637, 14},
+                  {40812, 7},
+                  {40851, 7},
+                  {40613, 1},
+                  {40325, 14},
+                  {30800, 1},
+                  {30989, 1},
+                  {33543, 1240},
+                  {31751, 96},
+                  {31181, 1},
+                  {31161, 107},
+                  {32808, 433},
+                  {31163, 356},
+                  {32807, 165},
+                  {31162, 141}});
+    ExpectTotals();
+    EXPECT_EQ(f().MOGrid50.Cells(8, 20), QStringLiteral("P1受信機(壁掛35L) /総合(14面) /煙(83ｹ) /定(14)"));
+    // AE Round(1240 × 1.1) = 1364; HP Round(181.5) + Round(476.3) = 182 + 476; PF-S
+    // Round(112.35) + Round(148.05) + Round(373.8) = 112 + 148 + 374.
+    EXPECT_EQ(f().MOGrid50.Cells(9, 20), QStringLiteral("AE線(1364m)/HP(658m)/PFS(634m)"));
+}
 
 TEST_F(Kaho571, ReceiverCodesByListAndIndex) {
     struct Case {
