@@ -63,6 +63,20 @@ protected:
         EXPECT_EQ(TFm1::NumTextToInt(f().MOGrid50.Cells(7, 20)), sum);
         return sum;
     }
+    // The apartment sample's wiring, whatever its detectors (worked out in ApartmentSample), with
+    // its boxes: the detectors' and the dwellings'.
+    static std::map<int, int> ApartmentWiring(int boxes, std::map<int, int> devices) {
+        devices.insert({{30800, 1},
+                        {30989, 1},
+                        {33543, 1561},
+                        {31161, 1507},
+                        {31181, 1},
+                        {31162, 1041},
+                        {32807, 2271},
+                        {32501, 1454},
+                        {31751, boxes}});
+        return devices;
+    }
     // (31181, the conduits' accessories, is booked by the line writer as it writes the conduits.)
     // The office sample's per-floor list as corrected by hand: panels per floor (three on the ground
     // floor, two above; the hydrant boxes are two per floor), heat detectors and their wire in the
@@ -90,25 +104,16 @@ TEST_F(Kaho571, ApartmentSampleAsCommitted) {
     // Receiver 40164; n = 5 → 40231 × 1; o = Ceil(11.7) = 12 → the 30 w alarm. Exposed (X = 1):
     // 40622 × 25, 40812 × 2, 40644 × 86, 40625 × 215; speakers Round(7.8) = 8 flush, 5 exposed.
     // Boxes 25 + 2 + 1 + 13 + 215 + 43 dwellings = 299. The wiring as in ApartmentSample.
-    ExpectBooked({{40164, 1},
-                  {40231, 1},
-                  {40235, 1},
-                  {40622, 25},
-                  {40812, 2},
-                  {40851, 1},
-                  {40261, 8},
-                  {40262, 5},
-                  {40625, 215},
-                  {40644, 86},
-                  {30800, 1},
-                  {30989, 1},
-                  {33543, 1561},
-                  {31161, 1507},
-                  {31181, 1},
-                  {31162, 1041},
-                  {32807, 2271},
-                  {32501, 1454},
-                  {31751, 299}});
+    ExpectBooked(ApartmentWiring(299, {{40164, 1},
+                                       {40231, 1},
+                                       {40235, 1},
+                                       {40622, 25},
+                                       {40812, 2},
+                                       {40851, 1},
+                                       {40261, 8},
+                                       {40262, 5},
+                                       {40625, 215},
+                                       {40644, 86}}));
     ExpectTotals();
     EXPECT_EQ(f().MOGrid50.Cells(8, 20),
               QStringLiteral("(共住自火報)10Fﾏﾃﾞ /複合受信機 P-1級 壁掛 25L(壁掛形 25L 消防認定品)"));
@@ -258,25 +263,16 @@ TEST_F(Kaho571, ApartmentSample) {
     // PF16 7, PF22 7.
     // Floors: ground F = Ceil(505 / 15) = 34, H = 3, E = 3: HP and FP 43 + 18 + 3, PF16 and PF22
     // 40 + 12 + 3; the 8 upper floors F = 29, E = 5: HP and FP 37 + 30 + 3, PF 34 + 20 + 3 each.
-    ExpectBooked({{40161, 1},
-                  {40231, 1},
-                  {40236, 1},
-                  {40621, 12},
-                  {40811, 2},
-                  {40851, 1},
-                  {40261, 20},
-                  {40262, 14},
-                  {40624, 215},
-                  {40643, 86},
-                  {30800, 1},
-                  {30989, 1},
-                  {33543, 1561},
-                  {31161, 1507},
-                  {31181, 1},
-                  {31162, 1041},
-                  {32807, 2271},
-                  {32501, 1454},
-                  {31751, 307}});
+    ExpectBooked(ApartmentWiring(307, {{40161, 1},
+                                       {40231, 1},
+                                       {40236, 1},
+                                       {40621, 12},
+                                       {40811, 2},
+                                       {40851, 1},
+                                       {40261, 20},
+                                       {40262, 14},
+                                       {40624, 215},
+                                       {40643, 86}}));
     ExpectTotals();
     // The catalogue names the receiver with its size in the specification.
     EXPECT_EQ(f().MOGrid50.Cells(8, 20),
