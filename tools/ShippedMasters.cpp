@@ -1,5 +1,6 @@
 #include "ShippedMasters.h"
 
+#include "FireAlarmMasterWords.h"
 #include "MasterOnlyRecords.h"
 #include "MasterRules.h"
 #include "catalogue/DListBuilder.h"
@@ -396,6 +397,7 @@ std::vector<Record> BuildRecords() {
             ApplyAcRatingWords(code, line.name, r);
             ApplyDuctWords(code, r);
             ApplyTelSummaryWords(code, r);
+            ApplyFireAlarmWords(code, line.name, r);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

@@ -75,6 +75,10 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"熱源ユニット", "熱原ﾕﾆｯﾄ"},
                 {"ﾋｰﾀｰユニット", "ﾋｰﾀｰﾕﾆｯﾄ"},
                 {"冷媒用", "冷媒"},
+                // The spot detectors of the fire-alarm summary name their kind with "式".
+                {"光電式", "光電"},
+                {"差動式", "差動"},
+                {"定温式", "定温"},
                 // The low-intensity obstruction lights carry their candela instead of the model.
                 {"低光度灯 32cd", "低光度灯  OM-3C LED式"},
                 {"低光度灯 100cd", "低光度灯  OM-7LB"},
