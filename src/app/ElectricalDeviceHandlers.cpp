@@ -30,6 +30,23 @@ bool ConfirmBlankTransfer(TFm1& fm1) {
     return answer == TFm1::ModalResultCode(ModalResult::Yes);
 }
 
+// The strip's fixture into a row of the grid, its counts worked out as for a pick.
+void TransferFixture(TFm1& fm1, StringGrid& grid, int col, int row, const QString& fixture) {
+    grid.SetCells(col + 1, row, fixture);
+    fm1.gRow = row;
+    fm1.gCol = col + 1;
+    fm1.DM1->ApplyPickedZai(0);
+}
+
+// A blank strip cell empties the column's fixtures, once the user confirms it.
+void TransferBlank(TFm1& fm1, StringGrid& grid, int tag, int firstCol, int lastCol) {
+    if (!ConfirmBlankTransfer(fm1)) return;
+    fm1.DM1->UnbindFrameMg(tag);
+    for (int r = 1; r < grid.RowCount(); ++r)
+        for (int k = firstCol; k <= lastCol; ++k)
+            grid.SetCells(k, r, QString());
+}
+
 } // namespace
 
 void MOGrid51ComboChange(TFm1& fm1, int col, int row, int index) {
@@ -71,19 +88,11 @@ void MOGrid52_bButtonClick(TFm1& fm1, int col) {
                 grid.SetCells(57, r, strip.Cells(57, 1));
                 continue;
             }
-            if (grid.Cells(col, r).trimmed().isEmpty()) continue;
-            grid.SetCells(col + 1, r, fixture);
-            fm1.gRow = r;
-            fm1.gCol = col + 1;
-            dm.ApplyPickedZai(0);
+            if (!grid.Cells(col, r).trimmed().isEmpty()) TransferFixture(fm1, grid, col, r, fixture);
         }
         return;
     }
-    if (!ConfirmBlankTransfer(fm1)) return;
-    dm.UnbindFrameMg(52);
-    for (int r = 1; r < grid.RowCount(); ++r)
-        for (int k = col + 1; k <= col + 4; ++k)
-            grid.SetCells(k, r, QString());
+    TransferBlank(fm1, grid, 52, col + 1, col + 4);
 }
 
 void MOGrid53_bButtonClick(TFm1& fm1, int col) {
@@ -106,20 +115,11 @@ void MOGrid53_bButtonClick(TFm1& fm1, int col) {
         // The signs and emergency lights (18, 20, 22) go where their count is; the spaces where
         // the space has an area.
         const int countCol = !apartment && col >= 18 ? col + 2 : col;
-        for (int r = 1; r < grid.RowCount(); ++r) {
-            if (TDM1::TextToValue(grid.Cells(countCol, r)) <= 0) continue;
-            grid.SetCells(col + 1, r, fixture);
-            fm1.gRow = r;
-            fm1.gCol = col + 1;
-            dm.ApplyPickedZai(0);
-        }
+        for (int r = 1; r < grid.RowCount(); ++r)
+            if (TDM1::TextToValue(grid.Cells(countCol, r)) > 0) TransferFixture(fm1, grid, col, r, fixture);
         return;
     }
-    if (!ConfirmBlankTransfer(fm1)) return;
-    dm.UnbindFrameMg(53);
-    for (int r = 1; r < grid.RowCount(); ++r)
-        for (int k = col + 1; k <= col + 2; ++k)
-            grid.SetCells(k, r, QString());
+    TransferBlank(fm1, grid, 53, col + 1, col + 2);
 }
 
 void MOGrid52ComboObjectChange(TFm1& fm1, StringGrid& grid, int col, int row, int index) {
