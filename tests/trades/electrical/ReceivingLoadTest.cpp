@@ -311,4 +311,67 @@ TEST_F(ReceivingLoad, OfficeEntranceTypeByLoad) {
     }
 }
 
+TEST_F(ReceivingLoad, ApartmentEntranceTypeByLoadsAndRegion) {
+    Commit(0);
+    TFm1& f = fm1();
+    // The sample's dwellings: 43 of 3LDK at 60 A (6 kVA), no night-rate heaters, the management
+    // room without a contract: H = 258 kVA. Site 1,000 m²: buried ⌈√1000 × 0.4⌉ = 13 m.
+    EXPECT_EQ(f.tmsC511.Cells(2, 5), QStringLiteral("2")); // as the areas commit chose it
+    struct Case {
+        const char* region;
+        const char* distance;
+        const char* dwellings;
+        int lighting, power;
+        int type, buried, pole, panel, place, away;
+    } cases[] = {
+        // (240 − 21) / 0.4 = 547.5 > 258 and 41 kW: a pad-mounted transformer in Tokyo,
+        {"温暖地(東京..)", "建物内 端位置", "43", 21, 20, 2, 13, 0, 0, 1, 0},
+        // a transformer stand (the ⑦⑧ picture) in Sendai;
+        {"準寒冷地(仙台..)", "建物内 端位置", "43", 21, 20, 8, 13, 0, 0, 1, 0},
+        // 70 kW, each load below 75: a leased room;
+        {"温暖地(東京..)", "建物内 端位置", "43", 40, 30, 4, 13, 0, 0, 1, 0},
+        // 80 kW of lighting: the leased room indoors, 20 m away, on a pole;
+        {"温暖地(東京..)", "離隔 20m", "43", 80, 30, 5, 13, 1, 0, 1, 20},
+        // the same in Sendai: the stand outdoors on the ground;
+        {"準寒冷地(仙台..)", "離隔 20m", "43", 80, 30, 8, 13, 0, 0, 0, 20},
+        // 10 dwellings: 60 + 21 < 125 and 41 kW: low voltage at the wall, nothing buried.
+        {"温暖地(東京..)", "建物内 端位置", "10", 21, 20, 0, 0, 0, 1, 0, 20},
+    };
+    for (const Case& c : cases) {
+        f.tmsCGrid0.SetCells(1, 4, QString::fromUtf8(c.region));
+        f.tmsCGrid0.SetCells(1, 18, QString::fromUtf8(c.distance));
+        f.MOGrid51.SetCells(7, 0, QString::fromUtf8(c.dwellings));
+        Number(f.tmsC511, 2, QString::number(c.lighting));
+        Number(f.tmsC511, 3, QString::number(c.power));
+        ChooseHikiType(f);
+        const QString at = QString::fromUtf8(c.region) + QString::number(c.lighting) + c.dwellings;
+        EXPECT_EQ(f.tmsC511.Cells(2, 5), QString::number(c.type)) << at.toStdString();
+        EXPECT_EQ(f.tmsC511.Cells(1, 6), QString::number(c.buried)) << at.toStdString();
+        EXPECT_EQ(f.tmsC511.Cells(2, 7), QString::number(c.pole)) << at.toStdString();
+        EXPECT_EQ(f.tmsC511.Cells(2, 8), QString::number(c.panel)) << at.toStdString();
+        EXPECT_EQ(f.tmsC511.Cells(2, 10), QString::number(c.place)) << at.toStdString();
+        EXPECT_EQ(f.tmsC511.Cells(1, 11), QString::number(c.away)) << at.toStdString();
+    }
+    EXPECT_EQ(f.tmsC511.Cells(1, 5), QStringLiteral("①低圧    /壁受    "));
+}
+
+TEST_F(ReceivingLoad, ElderlyCareFansAndKitchens) {
+    Commit(2);
+    TFm1& f = fm1();
+    ASSERT_GT(f.ggChu, 0);
+    ASSERT_GE(f.gEt_kaiSo, 2);
+    // No floor with a kitchen: no kitchen load, and nothing divided by no floors.
+    for (int row = 1; row <= f.gEt_kaiSo; ++row)
+        f.MOGrid1.SetCells(f.ggChu, row, QString());
+    f.gEt_HoMen = 2500;
+    FillPowerLoadList(f);
+    EXPECT_EQ(Row(f.MOGrid54, 5), (QStringList{" ファン機器類", "8.0", "1", "8"})); // ⌈2,500 × 3 W⌉
+    EXPECT_EQ(Row(f.MOGrid54, 7), (QStringList{" 其の他動力(厨房等)", "0.0", "0", "0"}));
+    // Kitchens of 30 and 20 m² on two floors: ⌈50 × 800 W / 2⌉ = 20 kW on each.
+    f.MOGrid1.SetCells(f.ggChu, 1, QStringLiteral("30"));
+    f.MOGrid1.SetCells(f.ggChu, 2, QStringLiteral("20"));
+    FillPowerLoadList(f);
+    EXPECT_EQ(Row(f.MOGrid54, 7), (QStringList{" 其の他動力(厨房等)", "20.0", "2", "40"}));
+}
+
 } // namespace

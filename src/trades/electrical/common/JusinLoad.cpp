@@ -2,7 +2,6 @@
 
 #include "app/TFm1.h"
 #include "datamodule/TDM1.h"
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "platform/StringGrid.h"
 #include "trades/LoadLists.h"
@@ -91,13 +90,7 @@ void ChooseApartmentType(TFm1& fm1) {
     default:
         break;
     }
-    DwellingLoads loads;
-    try {
-        loads = SumDwellingLoads(fm1);
-    } catch (const NotBuiltError&) {
-        // Without the contract tables the dwellings' load is unknown: the type stays as it is.
-        return;
-    }
+    const DwellingLoads loads = SumDwellingLoads(fm1);
     const long double H = loads.dwellings + loads.night + loads.units;
     // A pole-mounted transformer stand where no pad-mounted one is offered (the colder regions).
     const auto choose = [&](int type) {
