@@ -79,7 +79,9 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"低光度灯 32cd", "低光度灯  OM-3C LED式"},
                 {"低光度灯 100cd", "低光度灯  OM-7LB"},
                 // The access control's alarm cable.
-                {"警報用ｹｰﾌﾞﾙ AE", "AE"}};
+                {"警報用ｹｰﾌﾞﾙ AE", "AE"},
+                // The AV amplifiers, which the catalogue writes "AMP".
+                {"木製ﾜｺﾞﾝｱﾝﾌﾟ", "木製ﾜｺﾞﾝAMP"}};
             // The spiral ducts and their dampers carry "ｽﾊﾟｲﾗﾙ", which the duct summary looks for.
             if (!lineNames.count(name) && name.startsWith(U("ｽﾊﾟｲﾗﾙ "))) name = name.mid(U("ｽﾊﾟｲﾗﾙ ").size());
             if (!lineNames.count(name) && name.endsWith(U(" ｽﾊﾟｲﾗﾙ用"))) name.chop(U(" ｽﾊﾟｲﾗﾙ用").size());
