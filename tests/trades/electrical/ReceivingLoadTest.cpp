@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 class ReceivingLoad : public ElectricalFixture {
@@ -242,6 +245,9 @@ TEST_F(ReceivingLoad, TransformersAndCondensersByLoad) {
          {{"106 kvar", "1"}, {"79.8 kvar", "1"}, {"53.2 kvar", "1"}}},
         {0, 1511, 0, {}, {{"300 kvA", "6"}}, {{"106 kvar", "6"}}},
     };
+    // A Scott transformer for the emergency outlets is no choice of the loads.
+    Choice(f.tmsC512, 16, 1);
+    dm1().SetCellInt(f.tmsC512, 16, 1, 5);
     for (const Case& c : cases) {
         Number(f.tmsC511, 2, QString::number(c.lighting));
         Number(f.tmsC511, 3, QString::number(c.power));
@@ -251,6 +257,7 @@ TEST_F(ReceivingLoad, TransformersAndCondensersByLoad) {
         EXPECT_EQ(rows(9, 12), c.three) << c.power;
         EXPECT_EQ(rows(13, 15), c.condensers) << c.power << " " << c.control;
     }
+    EXPECT_EQ(Unit(16), std::pair(QStringLiteral("10 kvA"), QStringLiteral("1")));
     // Two 300 kVA three-phase transformers set by hand: 600 kVA, 106 kvar × 2.
     Choice(f.tmsC511, 13, 0);
     Choice(f.tmsC512, 9, 6);
@@ -372,6 +379,38 @@ TEST_F(ReceivingLoad, ElderlyCareFansAndKitchens) {
     f.MOGrid1.SetCells(f.ggChu, 2, QStringLiteral("20"));
     FillPowerLoadList(f);
     EXPECT_EQ(Row(f.MOGrid54, 7), (QStringList{" 其の他動力(厨房等)", "20.0", "2", "40"}));
+}
+
+TEST_F(ReceivingLoad, ATallOfficesEmergencyOutletsAndLiftLoadTheGenerator) {
+    SetSampleBuken(fm1(), 1);
+    TFm1& f = fm1();
+    f.tmsCGrid0.SetCells(1, 6, QStringLiteral("6600"));
+    f.tmsCGrid0.SetCells(1, 7, QStringLiteral("15"));
+    f.tmsCGrid0.SetCells(1, 12, QStringLiteral("62"));
+    f.shBtn2.Click();
+    f.shBtn3.Click();
+    ASSERT_EQ(f.gEt_Ukai, 15);
+    // 15 floors and an eave of 62 m: the one elevator of the outline is the emergency one (6,600 /
+    // 15 = 440 m² a floor would have taken the larger machine).
+    EXPECT_EQ(Row(f.MOGrid54, 8).mid(0, 3), (QStringList{" 常用エレベータ", "7.5", "0"}));
+    EXPECT_EQ(Row(f.MOGridGE, 1), (QStringList{" 非常用エレベータ", "18.5", "1", "18.5"}));
+    // The outlets of the floors from the eleventh: their load is part of the generator's.
+    const StringGrid& g = f.MOGridGE;
+    EXPECT_EQ(g.Cells(0, 10), QStringLiteral(" 非常ｺﾝｾﾝﾄ"));
+    const double outletKw = TDM1::TextToValue(g.Cells(1, 10));
+    const int outlets = g.Cells(2, 10).toInt();
+    EXPECT_GT(outletKw * outlets, 0);
+    EXPECT_DOUBLE_EQ(TDM1::TextToValue(g.Cells(3, 10)), outletKw * outlets);
+    double sum = 0, largest = 0;
+    for (int row = 1; row <= 10; ++row) {
+        sum += TDM1::TextToValue(g.Cells(3, row));
+        if (row <= 9 && g.Cells(2, row).toInt() > 0)
+            largest = std::max(largest, TDM1::TextToValue(g.Cells(3, row)) / g.Cells(2, row).toInt());
+    }
+    EXPECT_EQ(g.Cells(3, 11), QString::number(qRound64(sum)));
+    // The largest unit, the lift, counted 3.5 times.
+    EXPECT_EQ(f.tmsC521.Cells(2, 1),
+              QString::number(GeneratorClassFor(qint64(std::ceil(sum - largest + 3.5 * largest)), 0)));
 }
 
 } // namespace

@@ -136,6 +136,8 @@ void LayOutLoadLists(TFm1& fm1) {
         SetHeaders(*grid);
         grid->SetColumnTag(3, 1);
     }
+    // The emergency outlets' row, whose load and outlets the fire-alarm quantities enter.
+    fm1.MOGridGE.SetCells(0, kGeneratorRows - 2, QStringLiteral(" 非常ｺﾝｾﾝﾄ"));
 }
 
 void FillPowerLoadList(TFm1& fm1) {

@@ -11,6 +11,6 @@ int ParkingUnitCount(const TFm1& fm1, int parkingType);
 // Emergency elevators the building needs: one from 15 floors above ground and an eave over 30 m.
 int EmergencyElevatorCount(const TFm1& fm1);
 // The row layout of both lists: 15 loads and a totals row in MOGrid54; 9 loads, the emergency
-// outlets (row 10) and a totals row in MOGridGE; column 3 totalled. Rows already there keep their
-// cells.
+// outlets (row 10, named here) and a totals row in MOGridGE; column 3 totalled. Rows already there
+// keep their cells.
 void LayOutLoadLists(TFm1& fm1);

@@ -100,7 +100,8 @@ void SelectTransformers(TFm1& fm1) {
     StringGrid& grid = fm1.tmsC512;
     ClearRows(dm, grid, 5, 8);
     ClearRows(dm, grid, 9, 12);
-    ClearRows(dm, grid, 13, 16);
+    // The Scott transformer (row 16) is the emergency outlets' choice: a new load keeps it.
+    ClearRows(dm, grid, 13, 15);
     const int lighting = dm.GetCellNum(fm1.tmsC511, 2, 1);
     const int power = dm.GetCellNum(fm1.tmsC511, 3, 1);
     WriteBand(dm, grid, 5, Choose(kSinglePhase, lighting, k200, 200));

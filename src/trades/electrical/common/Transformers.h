@@ -7,7 +7,8 @@ class TFm1;
 // (rows 9-12) for the power load, condensers (rows 13-15) for the three-phase capacity. Each row
 // holds the capacity choice (index in column 2, text in column 1) and the unit count in column 5.
 
-// Clears rows 5-16 and chooses them from the loads, then the condensers.
+// Clears rows 5-15 and chooses them from the loads, then the condensers; the Scott transformer of
+// row 16 stays as the emergency outlets chose it.
 void SelectTransformers(TFm1& fm1);
 // kVA of the three-phase transformers: Σ capacity × units over rows 9-12.
 int SumThreePhaseKva(TFm1& fm1);
