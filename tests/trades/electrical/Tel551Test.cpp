@@ -85,16 +85,19 @@ TEST_F(Tel551, ApartmentSample) {
 // KTEV: floor 1 Ceil(2.3 × 40) = 92 pairs over 5 + 18; floors 2-7 111 pairs in two 100-pair cables
 // over the riser (9, 14, 18, 22, 26, 30) + 18: 23 + 2 × 227 = 477 of 33795. Racks 7 × 12 + 30 = 114.
 // Lines 7 × Round(74.6 ln A − 253) = 7 × 200 → strips Ceil(0.75 × 1400 / 10) = 105.
-// Entrance: pole (intake choice 2), PE 54 28, FEP 50 80, call wire Ceil(1.15 × 80) = 92, handhole
+// Entrance: the intake type the areas commit chooses for the office's load (a high-voltage intake,
+// no pole: no pole box, no PE 54), FEP 50 80, call wire Ceil(1.15 × 80) = 92, handhole
 // Ceil(20 / 25) = 1, sheet 20, earthwork Ceil(2 × 20) = 40.
 TEST_F(Tel551, OfficeSample) {
     Commit(1);
+    const int intake = dm1().GetCellInt(fm1().tmsC511, 5, 2);
+    ASSERT_NE(intake, 1);
+    ASSERT_NE(intake, 2);
     dm1().RunModule(551);
     const std::map<int, int> want = {
-        {35244, 327},   {35210, 1},   {35215, 105},  {34441, 328}, {38070, 3100}, {38072, 2658},
-        {33812, 11416}, {33795, 477}, {31161, 2008}, {31751, 1},   {31531, 114},  {35431, 1},
-        {31286, 28},    {31243, 80},  {34402, 92},   {35512, 1},   {35592, 20},   {30713, 1},
-        {30790, 40},    {31181, 1},   {31261, 1},    {31301, 1},   {31551, 1}};
+        {35244, 327}, {35210, 1},    {35215, 105}, {34441, 328}, {38070, 3100}, {38072, 2658}, {33812, 11416},
+        {33795, 477}, {31161, 2008}, {31751, 1},   {31531, 114}, {31243, 80},   {34402, 92},   {35512, 1},
+        {35592, 20},  {30713, 1},    {30790, 40},  {31181, 1},   {31261, 1},    {31551, 1}};
     EXPECT_EQ(Booked(), want); // 38072: six boards of 443 m²
     // The boards of floors 2 to 7 by their floor designation, none on the MDF's floor.
     const int first = fm1().GetDListIndex(551, tel::kCommonBoard, 0);
