@@ -1,5 +1,6 @@
 // The broadcast work item (558): amplifier and microphone, speakers, the floors' and the riser's
 // heat-resistant cable, boxes and conduit by the wiring class, and the summary texts.
+#include "platform/Errors.h"
 #include "support/CatalogueMisses.h"
 #include "trades/electrical/ElectricalFixture.h"
 #include "trades/electrical/modules/ElectricalModules.h"
@@ -214,6 +215,13 @@ TEST_F(Hoso558, NothingWrittenWithoutAmplifierOrFloorsOrOffice) {
         EXPECT_EQ(f.MOGrid50.Cells(8, 17), equipment) << bad;
         EXPECT_EQ(f.MOGrid50.Cells(7, 17), amount) << bad;
     }
+}
+
+// Counts beyond what the estimate can hold are reported, never booked as a wrapped number.
+TEST_F(Hoso558, CountsTooLargeAreReported) {
+    Commit(1);
+    Set(16, {1, 2000000000, 0, 0, 0, 0, 0, 0});
+    EXPECT_THROW(CalcHosoOfficeQty(fm1()), RangeError);
 }
 
 TEST_F(Hoso558, ApartmentSampleWritesNothing) {
