@@ -87,7 +87,9 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 // The AV amplifiers, which the catalogue writes "AMP".
                 {"木製ﾜｺﾞﾝｱﾝﾌﾟ", "木製ﾜｺﾞﾝAMP"},
                 // The cable racks of the telephone summary.
-                {"ｹｰﾌﾞﾙﾗｯｸ", "CR"}};
+                {"ｹｰﾌﾞﾙﾗｯｸ", "CR"},
+                // The broadcast summary's heat-resistant cables.
+                {"耐熱ｹｰﾌﾞﾙ HP", "HP"}};
             // The spiral ducts and their dampers carry "ｽﾊﾟｲﾗﾙ", which the duct summary looks for.
             if (!lineNames.count(name) && name.startsWith(U("ｽﾊﾟｲﾗﾙ "))) name = name.mid(U("ｽﾊﾟｲﾗﾙ ").size());
             if (!lineNames.count(name) && name.endsWith(U(" ｽﾊﾟｲﾗﾙ用"))) name.chop(U(" ｽﾊﾟｲﾗﾙ用").size());
