@@ -1,0 +1,3 @@
+#include "trades/electrical/common/RecalcJusinTotal.h"
+
+void RecalcJusinTotal(TFm1&) {}

@@ -1,0 +1,3 @@
+#include "trades/electrical/common/SelectCondensers.h"
+
+void SelectCondensers(TFm1&) {}
