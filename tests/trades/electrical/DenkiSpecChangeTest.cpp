@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 class DenkiSpecChange : public ElectricalFixture {
@@ -125,6 +127,55 @@ TEST_F(DenkiSpecChange, TheApartmentsTenFloorSystemKeepsAPTypeReceiver) {
 
 // Fire alarm by the building's size, lightning protection by the eave height; through the data
 // module's hook that the floor table runs.
+// An office's R-type alarm keeps the main detector chosen, even where its rows count no device
+// (a count below the addressable system's would be taken for the page's first calculation, which
+// puts the detector back to its first choice).
+TEST_F(DenkiSpecChange, TheMainDetectorStaysChosenUnderTheRTypeAlarm) {
+    Commit(1);
+    StringGrid& g = fm1().tmsC561;
+    Pick(g, 1, 2);
+    for (int row = 5; row <= 12; ++row)
+        g.SetCells(1, row, QStringLiteral("0"));
+    Pick(g, 3, 2);
+    EXPECT_EQ(dm1().GetCellInt(g, 3, 2), 2);
+    EXPECT_EQ(g.Cells(1, 3), QStringLiteral("差動式 2種 露出"));
+}
+
+// The supports of the air terminals cover the roof: the top floor's area, or the floor below it
+// for a building whose eave is above 20 m; a 6 m mast protects a circle of 6 × 1.732 m.
+TEST_F(DenkiSpecChange, TheMastsCoverTheRoof) {
+    Commit(1);
+    StringGrid& g = fm1().tmsC565;
+    const StringGrid& floors = fm1().MOGrid1;
+    const int top = floors.RowCount() - 2;
+    for (const auto& [eave, row] : {std::pair{20, top}, std::pair{24, top - 1}}) {
+        fm1().gEt_Noki = eave;
+        const double roof = TDM1::TextToValue(floors.Cells(fm1().ggMen, row));
+        ASSERT_GT(roof, 0);
+        for (const int supportRow : {3, 6}) {
+            tmsC511ComboObjectChange(fm1(), g, 1, supportRow, 1, QString());
+            EXPECT_EQ(g.Cells(1, supportRow - 1), QString::number(TDM1::CountByCircle(roof, 6 * 1.732)))
+                << eave << " row " << supportRow;
+        }
+    }
+}
+
+// The telephone and TV inputs of an office start from the floors' outlets: floor outlets, wall
+// outlets (also as the wall outlets' base) and the floor outlets on OA taps.
+TEST_F(DenkiSpecChange, TheTelephoneInputsTakeTheFloorsOutlets) {
+    Commit(1);
+    int a = 0, b = 0, c = 0;
+    dm1().SumKaiLightLoad(a, b, 0, c);
+    ASSERT_GT(a + b, 0);
+    StringGrid& g = fm1().tmsC541;
+    Pick(g, 1, 1);
+    EXPECT_TRUE(On(5517));
+    EXPECT_EQ(g.Cells(1, 3), QString::number(a));
+    EXPECT_EQ(g.Cells(1, 4), QString::number(b));
+    EXPECT_EQ(g.Cells(3, 4), QString::number(b));
+    EXPECT_EQ(g.Cells(4, 3), QString::number(a - c));
+}
+
 class KahoHiraFlags : public DenkiSpecChange, public ::testing::WithParamInterface<int> {
 protected:
     int Kind() const { return GetParam(); }
