@@ -336,4 +336,30 @@ TEST_F(DenkiCellChecks, TheFireAlarmListAddsUpIntoTheGrids) {
     EXPECT_EQ(TDM1::TextToValue(kaho.Cells(2, kaho.RowCount() - 1)), speakers + 3);
 }
 
+// An office's panels typed per floor cover the panels its hydrant boxes need; its room detectors
+// per floor add up into the detector rows.
+TEST_F(DenkiCellChecks, AnOfficesFloorListFeedsTheExtraPanelsAndDetectors) {
+    Commit(1);
+    StringGrid& kaho = fm1().MOGridKaho;
+    const int floors = kaho.RowCount() - 2;
+    ASSERT_GT(floors, 0);
+    for (int row = 1; row <= floors; ++row)
+        ASSERT_TRUE(kaho.UserEditCell(1, row, QStringLiteral("9")));
+    EXPECT_EQ(fm1().tmsC561.Cells(1, 15), QStringLiteral("0"));
+    ASSERT_TRUE(kaho.UserEditCell(4, 1, QString::number(TDM1::TextToValue(kaho.Cells(4, 1)) + 5)));
+    EXPECT_EQ(fm1().tmsC561.Cells(1, 5), QString::number(dm1().SumGridColumn(kaho, 4, 1, floors)));
+}
+
+// A transformer row set to none loses its count.
+TEST_F(DenkiSpecChange, ATransformerSetToNoneLosesItsCount) {
+    Commit(1);
+    StringGrid& g = fm1().tmsC512;
+    g.SetCells(5, 9, QStringLiteral("2"));
+    tmsC511ComboObjectChange(fm1(), g, 1, 9, 3, QString());
+    EXPECT_EQ(g.Cells(5, 9), QStringLiteral("2"));
+    tmsC511ComboObjectChange(fm1(), g, 1, 9, 0, QString());
+    EXPECT_EQ(g.Cells(2, 9), QStringLiteral("0"));
+    EXPECT_TRUE(g.Cells(5, 9).isEmpty());
+}
+
 } // namespace
