@@ -2,6 +2,7 @@
 // events of their grids and page controls.
 #include "app/TFm1.h"
 
+#include "app/TFm1DenkiHandlers.h"
 #include "datamodule/TDM1.h"
 #include "platform/Errors.h"
 
@@ -171,6 +172,7 @@ void TFm1::SetUpTradePages() {
     BindSharedInputGridHandlers();
     BindSanitaryGridHandlers();
     BindHvacGridHandlers();
+    BindDenkiGridHandlers(*this);
     SetUpLightingTab();
     SetUpSanitaryPickers();
 }

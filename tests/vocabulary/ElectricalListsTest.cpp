@@ -149,9 +149,9 @@ TEST_F(ElectricalLists, ListsFollowTheCellTheyDependOn) {
     EXPECT_EQ(Index(521, 1, U("440kvA")), -1);
 }
 
-// The receivers of the fire alarm follow its system: the third choice, whose index text holds a
-// "2", asks for the addressable receivers, except in an apartment house, whose third system is the
-// P-type "10Fﾏﾃﾞ" one: its receivers, priced by the fire-alarm work item, stay the P-type ones.
+// The receivers of the fire alarm follow its system: the R-type system (the third choice) of the
+// uses other than the apartment house asks for the addressable receivers; the apartment house's
+// third choice, "10Fﾏﾃﾞ", is a P-type system and keeps the P-type receivers.
 TEST_F(ElectricalLists, FireAlarmReceiversFollowTheAlarmSystem) {
     UseKind(0);
     SetIndex(561, 1, 2);
