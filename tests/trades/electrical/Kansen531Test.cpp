@@ -267,3 +267,21 @@ TEST_F(Kansen531, OfficeWithoutFeedersBooksNoRacks) {
 }
 
 } // namespace
+
+namespace {
+
+// An elderly-care home writes the heading lines only, whatever its trunk-line grid holds.
+TEST_F(Kansen531, ElderlyCareHomeWritesTheHeadingOnly) {
+    Commit(2);
+    ASSERT_EQ(dm1().GetYotoKind(), 2);
+    Feeder(1, {"L1F-1", "50", "5", "14", "20", "3", "0.50p", "└─"}, {{8, "5"}});
+    dm1().RunModule(531);
+    for (int i = 0; i < fm1().DList.Count(); ++i) {
+        const TDataRec& rec = fm1().DList.GetItem(i);
+        if (rec.Serial / 1000 == 531) EXPECT_EQ(rec.Qty, 0) << rec.Code;
+    }
+    EXPECT_EQ(Breakdown().Cells(1, 1), QStringLiteral("30220"));
+    EXPECT_EQ(fm1().MOGrid50.Cells(8, 6), QString());
+}
+
+} // namespace
