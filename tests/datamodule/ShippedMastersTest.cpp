@@ -89,7 +89,10 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 // The cable racks of the telephone summary.
                 {"ｹｰﾌﾞﾙﾗｯｸ", "CR"},
                 // The broadcast summary's heat-resistant cables.
-                {"耐熱ｹｰﾌﾞﾙ HP", "HP"}};
+                {"耐熱ｹｰﾌﾞﾙ HP", "HP"},
+                // The racks, emergency-outlet boards and rack penetrations of the trunk-line summary.
+                {"非常ｺﾝｾﾝﾄ盤 MCB2P20A 2P15A×2", "非常ｺﾝ盤 MCB2P20A 2P15A×2 E付"},
+                {"区画貫通処理", "区画処理"}};
             // The spiral ducts and their dampers carry "ｽﾊﾟｲﾗﾙ", which the duct summary looks for.
             if (!lineNames.count(name) && name.startsWith(U("ｽﾊﾟｲﾗﾙ "))) name = name.mid(U("ｽﾊﾟｲﾗﾙ ").size());
             if (!lineNames.count(name) && name.endsWith(U(" ｽﾊﾟｲﾗﾙ用"))) name.chop(U(" ｽﾊﾟｲﾗﾙ用").size());
@@ -114,6 +117,15 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                         c.captured(4).isEmpty() == m.captured(4).isEmpty())
                         name = line;
                 }
+            // The intake panel's breakers stand under the panel without a name of their own, the
+            // catalogue's name in front of their specification.
+            const bool breaker = (code >= 37752 && code <= 37757) || (code >= 37762 && code <= 37767);
+            if (breaker && name.isEmpty()) {
+                const QString spec =
+                    master.Lookup(QStringLiteral("code"), code, QStringLiteral("siyo"))[0].AsString();
+                for (const QString& line : lineNames)
+                    if (spec.startsWith(line + u' ')) name = line;
+            }
             EXPECT_TRUE(lineNames.count(name)) << code;
         }
     }

@@ -13,23 +13,30 @@ constexpr int kRow = 12;
 class Lan568 : public WeakCurrentFixture {
 protected:
     int Q(int code) { return Qty(568, code); }
+    // The stacks without horizontal runs (Lh = 0), for the cases that look at the dwellings only.
+    void NoRuns() {
+        for (int c = 31; c < fm1().MOGrid1_b.ColCount(); ++c)
+            if (fm1().MOGrid1_b.ColumnTag(c) == 1) fm1().MOGrid1_b.SetCells(c, 1, QStringLiteral("0"));
+    }
 };
 
 // The apartment sample: 43 dwellings of 3LDK in five stacks (two of 8 from the 2nd floor, three of
-// 9), nine floors of 2.9 m, no horizontal runs yet (Lh = 0); LAN with all conduit, outlets in all
+// 9), nine floors of 2.9 m, the runs the trunk-line design gives the stacks (13, 26, 38, 13 and
+// 26 m: Lh = 24 a dwelling, AvgJuukoValue); LAN with all conduit, outlets in all
 // rooms and LD×2 (one jack a place), UTP inside with a fibre intake (form 1), conduit, wiring, MJ
 // and HUB (scope 3).
 // Stacks: each rises to the 9th floor: one dwelling per floor 2.9 × (1 + .. + 9) = 130.5 → 131,
 // five stacks 655 m of UTP; hung cable: 43 penetrations, messenger Ceil(1.15 × 26.1) = 31 a stack,
 // 5 anchors. Dwellings (N = 3, M = 2): 5 jacks, Round(60.985) = 61 m of UTP and all-conduit
 // Ceil(0.93 × 60.985) = 57 m of PF-S 16 each: 215 jacks, 2,623 m, 2,451 m.
-// UTP 655 + 2,623 = 3,278; terminations 4 × 43 + 2 × 215 = 602; 43 HUBs; the rack.
+// UTP 655 + 43 × 24 + 2,623 = 4,310; terminations 4 × 43 + 2 × 215 = 602; 43 HUBs; the rack.
 TEST_F(Lan568, ApartmentSample) {
     Commit(0);
+    ASSERT_EQ(dm1().AvgJuukoValue(), 24);
     const CatalogueMisses misses;
     dm1().RunModule(568);
     const std::map<int, int> want = {{41060, 1},   {41075, 43},   {41090, 215},  {30800, 1},
-                                     {34440, 602}, {34431, 3278}, {31161, 2451}, {31941, 43},
+                                     {34440, 602}, {34431, 4310}, {31161, 2451}, {31941, 43},
                                      {34803, 155}, {34821, 5},    {31181, 1}};
     EXPECT_EQ(Booked(568), want);
     EXPECT_TRUE(misses.Reports().isEmpty()) << misses.Reports().join(u'\n').toStdString();
@@ -66,8 +73,8 @@ TEST_F(Lan568, OfficeSample) {
     EXPECT_EQ(fm1().MOGrid50.Cells(9, kRow), QStringLiteral("電線管PF-S(1844m)"));
 }
 
-// The wiring forms on the apartment sample (N = 43, 215 jacks, common run L = 655 m, dwellings'
-// UTP 2,623 m in 2,451 m of PF-S 16; the LAN figures 43 × Round(14.96) = 645 and 43 × 5 = 215).
+// The wiring forms on the apartment sample without horizontal runs (N = 43, 215 jacks, common run L = 655 m,
+// dwellings' UTP 2,623 m in 2,451 m of PF-S 16; the LAN figures 43 × Round(14.96) = 645 and 43 × 5 = 215).
 // Form 2 pipes every stack: Ceil(26.1 × 8) = 209 twice and Ceil(26.1 × 9) = 235 three times (1,123
 // m) with pull wire Ceil(1.1 × q) (230 × 2 + 259 × 3 = 1,237). Form 4 terminates the riser fibre
 // (4N) and the dwellings' one-core fibre (2N); the dwellings' jacks are UTP terminations only.
@@ -81,6 +88,7 @@ TEST_F(Lan568, WiringForms) {
                  {4, 2623, 430, 655, 645, 258, 2451 + 215, 0, 43, 43, 43},
                  {5, 3278, 602, 0, 0, 0, 2451 + 590, 655, 43, 0, 0}};
     Commit(0);
+    NoRuns();
     for (const auto& c : cases) {
         Choice(fm1().tmsC542, 3, c.form);
         Zero(568);
@@ -107,6 +115,7 @@ TEST_F(Lan568, ScopesOfTheDwellings) {
     } cases[] = {
         {0, 655, 0, 0, 0, 0}, {1, 3278, 602, 0, 0, 1}, {2, 3278, 602, 215, 0, 1}, {3, 3278, 602, 215, 43, 1}};
     Commit(0);
+    NoRuns();
     for (const auto& c : cases) {
         Choice(fm1().tmsC542, 4, c.scope);
         Zero(568);
