@@ -195,13 +195,7 @@ TEST_F(Lighting541, EmptyInputWiresNothing) {
 
 TEST_F(Lighting541, HeadingLinesOnlyForElderlyCareHomes) {
     Commit(2);
-    dm1().RunModule(541);
-    for (int frame : {502, 503}) {
-        const std::vector<int> codes = Codes(frame, 541);
-        ASSERT_FALSE(codes.empty()) << frame;
-        EXPECT_EQ(codes.front(), 30230);
-        EXPECT_TRUE(std::all_of(codes.begin() + 1, codes.end(), [](int c) { return c <= 30890; })) << frame;
-    }
+    ExpectHeadingLinesOnly(541, 30230);
     EXPECT_EQ(Summary(8, 8), QString());
     EXPECT_EQ(Summary(9, 8), QStringLiteral(" /sw:0/ｺﾝ:0/BOX:0ｹ"));
 }

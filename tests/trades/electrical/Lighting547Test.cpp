@@ -215,13 +215,7 @@ TEST_F(Lighting547, OfficeSampleFixturesAndSummary) {
 // Elderly-care homes write the headings and cost lines only, in both frames; other uses nothing.
 TEST_F(Lighting547, HeadingLinesOnlyOrNothing) {
     Commit(2);
-    dm1().RunModule(547);
-    for (int frame : {502, 503}) {
-        const std::vector<int> codes = Codes(frame, 547);
-        ASSERT_FALSE(codes.empty()) << frame;
-        EXPECT_EQ(codes.front(), 30250);
-        EXPECT_TRUE(std::all_of(codes.begin() + 1, codes.end(), [](int c) { return c <= 30890; })) << frame;
-    }
+    ExpectHeadingLinesOnly(547, 30250);
     fm1().Panel_yoto.SetCaption(QStringLiteral("【店舗】"));
     dm1().RunModule(547);
     EXPECT_TRUE(Codes(502, 547).empty());

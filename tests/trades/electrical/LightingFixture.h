@@ -4,6 +4,7 @@
 #include "catalogue/TDataRecList.h"
 #include "trades/electrical/ElectricalFixture.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 #include <vector>
@@ -34,6 +35,18 @@ protected:
         g.SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(module, false));
         g.SetFilterActive(true);
         return codes;
+    }
+    // The work item written in the frames of the other uses with its heading, its second line and
+    // its cost lines only.
+    void ExpectHeadingLinesOnly(int module, int titleCode) {
+        dm1().RunModule(module);
+        for (int frame : {502, 503}) {
+            const std::vector<int> codes = Codes(frame, module);
+            ASSERT_FALSE(codes.empty()) << frame;
+            EXPECT_EQ(codes.front(), titleCode);
+            EXPECT_TRUE(std::all_of(codes.begin() + 1, codes.end(), [](int c) { return c <= 30890; }))
+                << frame;
+        }
     }
     // Every data cell of a grid emptied (the captions of column 0 stay).
     static void Clear(StringGrid& g) {
