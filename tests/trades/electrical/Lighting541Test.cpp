@@ -95,9 +95,11 @@ TEST_F(Lighting541, ApartmentSampleBreakdown) {
     const auto dwelling = Block(541);
     dm1().RunModule(541);
     // (The writer marks the accessory lines it prices, "同上付属品", itself.)
-    for (const auto& [serial, qty] : Block(541))
-        if (!fm1().DList.GetItem(fm1().DList.IndexOfSerial(serial)).Name.contains(QStringLiteral("同上")))
-            EXPECT_EQ(qty, common.at(serial) + dwelling.at(serial)) << serial;
+    for (const auto& [serial, qty] : Block(541)) {
+        if (fm1().DList.GetItem(fm1().DList.IndexOfSerial(serial)).Name.contains(QStringLiteral("同上")))
+            continue;
+        EXPECT_EQ(qty, common.at(serial) + dwelling.at(serial)) << serial;
+    }
     const std::vector<int> codes = Codes(501, 541);
     EXPECT_EQ(Codes(503, 541), codes);
     for (int code : {30921, 37850, 30923, 38054, 30922, 30924, 30926})

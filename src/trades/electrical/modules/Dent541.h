@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "trades/electrical/modules/QtyBook.h"
+
 class TFm1;
 class TDM1;
 
@@ -27,6 +29,8 @@ struct DentCommonRun {
     int storey = 0;
     // The floors of the floor table: rows 1 .. floors.
     int floors = 0;
+    // Where the quantities are added.
+    QtyBook book{fm1};
     // The running length of the parking sensor circuits [m].
     qint64 sensorRun = 0;
 };

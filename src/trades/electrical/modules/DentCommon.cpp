@@ -26,11 +26,11 @@ qint64 Up(long double value) {
 }
 
 void Add(DentCommonRun& run, int code, qint64 qty) {
-    if (qty > 0) run.fm1.AddDListQty(kModule, code, CheckedInt32(qty), run.wiringSerial, 0);
+    run.book.Add(kModule, code, qty, run.wiringSerial);
 }
 
 void AddFixture(DentCommonRun& run, int code, qint64 qty) {
-    if (qty > 0) run.fm1.AddDListQty(kFixtures, code, CheckedInt32(qty), 0, 0);
+    run.book.Add(kFixtures, code, qty);
 }
 
 // The emergency-lighting sub-heading of the fixtures, with the blank line before it.
@@ -121,8 +121,8 @@ void AddCommonPanels(DentCommonRun& run) {
     const qint64 elb = Up(circuits * 0.75L), mcb = Up(circuits * 0.25L);
     if (elb <= 0 && mcb <= 0) return;
     f.SetDListQty(kModule, 37850, CheckedInt32(panels), run.panelSerial, 0, QString());
-    if (mcb > 0) f.AddDListQty(kModule, 37861, CheckedInt32(mcb), run.panelSerial, 0);
-    if (elb > 0) f.AddDListQty(kModule, 37852, CheckedInt32(elb), run.panelSerial, 0);
+    run.book.Add(kModule, 37861, mcb, run.panelSerial);
+    run.book.Add(kModule, 37852, elb, run.panelSerial);
 }
 
 void CalcOuterStairWiring(DentCommonRun& run) {

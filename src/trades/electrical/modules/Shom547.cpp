@@ -7,6 +7,7 @@
 #include "platform/ByteText.h"
 #include "platform/Numbers.h"
 #include "trades/electrical/modules/DentDwelling.h"
+#include "trades/electrical/modules/QtyBook.h"
 
 #include <algorithm>
 #include <array>
@@ -22,16 +23,15 @@ constexpr int kBlank = 30989;
 constexpr int kSupport = 30755;
 constexpr int kEmergencyLight = 36502;
 
-void Add(TFm1& fm1, int code, qint64 qty, int afterSerial = 0) {
-    if (code <= 0 || qty <= 0) return;
-    fm1.AddDListQty(kModule, code, CheckedInt32(qty), afterSerial, 0);
+void Add(QtyBook& book, int code, qint64 qty, int afterSerial = 0) {
+    book.Add(kModule, code, qty, afterSerial);
 }
 
 // A fixture and its support.
-void AddFixture(TFm1& fm1, int code, qint64 qty, int afterSerial) {
+void AddFixture(QtyBook& book, int code, qint64 qty, int afterSerial) {
     if (code <= 0 || qty <= 0) return;
-    Add(fm1, code, qty, afterSerial);
-    Add(fm1, kSupport, qty);
+    Add(book, code, qty, afterSerial);
+    Add(book, kSupport, qty);
 }
 
 // Shows the first sub-heading of the code after afterSerial, with the blank line just before it
@@ -67,11 +67,11 @@ bool IsEmergencyCode(int code) {
 
 // The emergency lights of the common rooms: one per management room, one per started 50 m² of
 // the mean room of the meeting rooms, offices, shops and machine rooms. True when any was added.
-bool AddCommonRoomEmergencyLights(TFm1& fm1) {
+bool AddCommonRoomEmergencyLights(TFm1& fm1, QtyBook& book) {
     bool added = false;
     const int managementRooms = fm1.GetDListVar(107);
     if (managementRooms > 0) {
-        AddFixture(fm1, kEmergencyLight, managementRooms, 0);
+        AddFixture(book, kEmergencyLight, managementRooms, 0);
         added = true;
     }
     for (int type = 8; type <= 11; ++type) {
@@ -80,7 +80,7 @@ bool AddCommonRoomEmergencyLights(TFm1& fm1) {
         const qint64 mean = Round(static_cast<long double>(area) / rooms);
         const qint64 lights = qint64(rooms) * Ceil(mean / 50.0L);
         if (lights <= 0) continue;
-        AddFixture(fm1, kEmergencyLight, lights, 0);
+        AddFixture(book, kEmergencyLight, lights, 0);
         added = true;
     }
     return added;
@@ -94,12 +94,12 @@ constexpr int kCommonFixtures[] = {2, 5, 8, 11, 14, 17, 19, 21, 23, 25, 27, 29};
 
 // The first fixture of a room block with its emergency lights and signs per room; the count of
 // emergency fixtures it added.
-qint64 AddRoomBlock(TFm1& fm1, int j, int row, int privateSerial) {
+qint64 AddRoomBlock(TFm1& fm1, QtyBook& book, int j, int row, int privateSerial) {
     const StringGrid& g = fm1.MOGrid52;
     const int n = Value(g, j + 1, row), rooms = Value(g, j - 4, row);
     if (n <= 0 || rooms <= 0) return 0;
     const qint64 mean = CeilAmount(TDM1::TextToValue(g.Cells(j - 3, row)) / rooms);
-    AddFixture(fm1, OfficeCode(g.Cells(j, row)), n, privateSerial);
+    AddFixture(book, OfficeCode(g.Cells(j, row)), n, privateSerial);
     std::array<int, 10> perRoom{};
     QString wiring;
     fm1.DM1->ReadLightBlock(j, row, perRoom, wiring);
@@ -115,7 +115,7 @@ qint64 AddRoomBlock(TFm1& fm1, int j, int row, int privateSerial) {
     for (const auto& sign : signs) {
         const qint64 qty = qint64(sign.count) * rooms;
         if (qty <= 0) continue;
-        AddFixture(fm1, sign.code, qty, privateSerial);
+        AddFixture(book, sign.code, qty, privateSerial);
         emergency += qty;
     }
     return emergency;
@@ -124,6 +124,7 @@ qint64 AddRoomBlock(TFm1& fm1, int j, int row, int privateSerial) {
 } // namespace
 
 bool CalcShomApartment(TFm1& fm1) {
+    QtyBook book(fm1);
     const int privateSerial = ShowHeading(fm1, kPrivate, 0, true);
     const StringGrid& devices = fm1.MOGrid51;
     for (int row = 4; row <= 17 && row < devices.RowCount(); ++row)
@@ -136,7 +137,7 @@ bool CalcShomApartment(TFm1& fm1) {
             if (code == 36109 || code == 36110) continue;
             // The garden row counts the building's garden lights, not those of one dwelling.
             const qint64 qty = IsGardenLight(code) ? n : qint64(n) * Count(devices, c + 1, 0);
-            AddFixture(fm1, code, qty, privateSerial);
+            AddFixture(book, code, qty, privateSerial);
         }
 
     const StringGrid& common = fm1.MOGrid53;
@@ -146,14 +147,15 @@ bool CalcShomApartment(TFm1& fm1) {
             const QString text = TrimText(common.Cells(c - 1, row));
             if (n <= 0 || text.isEmpty()) continue;
             const int code = TDM1::GetCodeOfText(text);
-            Add(fm1, code, n);
+            Add(book, code, n);
             if (IsEmergencyCode(code)) ShowHeading(fm1, kEmergency, 0, true);
         }
-    if (AddCommonRoomEmergencyLights(fm1)) ShowHeading(fm1, kEmergency, 0, true);
+    if (AddCommonRoomEmergencyLights(fm1, book)) ShowHeading(fm1, kEmergency, 0, true);
     return true;
 }
 
 bool CalcShomOffice(TFm1& fm1) {
+    QtyBook book(fm1);
     const int privateSerial = ShowHeading(fm1, kPrivate, 0, false);
     const StringGrid& rooms = fm1.MOGrid52;
     qint64 emergency = 0;
@@ -161,11 +163,11 @@ bool CalcShomOffice(TFm1& fm1) {
         for (const int j : kRoomBlocks) {
             if (j >= rooms.ColCount() - 1) break;
             if (!TrimText(rooms.Cells(j, row)).isEmpty())
-                emergency += AddRoomBlock(fm1, j, row, privateSerial);
+                emergency += AddRoomBlock(fm1, book, j, row, privateSerial);
             if (TrimText(rooms.Cells(j + 2, row)).isEmpty()) continue;
             const int m = Value(rooms, j + 3, row);
             if (m > 0 && TDM1::TextToValue(rooms.Cells(j - 3, row)) > 0)
-                AddFixture(fm1, OfficeCode(rooms.Cells(j + 2, row)), m, privateSerial);
+                AddFixture(book, OfficeCode(rooms.Cells(j + 2, row)), m, privateSerial);
         }
     if (emergency > 0) fm1.SetDListQty(kModule, kEmergency, 1, privateSerial, 0, QString());
 
@@ -184,7 +186,7 @@ bool CalcShomOffice(TFm1& fm1) {
             if (TrimText(common.Cells(j, row)).isEmpty()) continue;
             const int code = OfficeCode(common.Cells(j, row)), n = Value(common, j + 1, row);
             if (n <= 0 || code <= 0) continue;
-            AddFixture(fm1, code, n, commonSerial);
+            AddFixture(book, code, n, commonSerial);
             if (j == 19 || j == 21 || j == 23) commonEmergency += n;
             if (j >= 25) outdoor += n;
         }
@@ -192,9 +194,9 @@ bool CalcShomOffice(TFm1& fm1) {
         if (row > floors.RowCount() - 2) continue;
         const int outer = fm1.ggKds > 0 ? Value(floors, fm1.ggKds, row) : 0;
         const int inner = fm1.ggKdm > 0 ? Value(floors, fm1.ggKdm, row) : 0;
-        Add(fm1, 36681, 2 * qint64(outer), commonSerial);
-        Add(fm1, stairGuide, 2 * qint64(inner), commonSerial);
-        Add(fm1, stairExit, qint64(inner) + outer, commonSerial);
+        Add(book, 36681, 2 * qint64(outer), commonSerial);
+        Add(book, stairGuide, 2 * qint64(inner), commonSerial);
+        Add(book, stairExit, qint64(inner) + outer, commonSerial);
     }
     if (commonEmergency > 0) fm1.SetDListQty(kModule, kEmergency, 1, commonSerial, 0, QString());
     if (outdoor > 0 && outdoorSerial > 0) {
