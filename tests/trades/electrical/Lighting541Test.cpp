@@ -108,9 +108,12 @@ TEST_F(Lighting541, ApartmentSampleBreakdown) {
     EXPECT_GT(amount, 0);
     EXPECT_EQ(Summary(7, 8), QString::number(amount));
     EXPECT_EQ(SumOfShownAmounts(fm1().FrameMu503.tmsCGridMu), amount);
-    // The sample's outlets: 16 + 15 of the common part, 1 + 2 of the common rooms.
-    EXPECT_TRUE(Summary(9, 8).startsWith(QStringLiteral("VVF天井ｺﾛｶﾞｼ､壁内保護管 /sw:")));
-    EXPECT_TRUE(Summary(9, 8).contains(QStringLiteral("/ｺﾝ:34/"))) << Summary(9, 8).toStdString();
+    // The 3LDK's panels (catalogue 16L, told as 18L); the sample's breakers carry their kind in
+    // the name, not in the specification, and are not told. Switches: 11 common, 301 + 86 + 4 × 43
+    // of the dwellings, 2 + 1 of the common rooms; outlets: 16 + 15 common, 1 + 2 of the common
+    // rooms; boxes: 127 + 11 common, 2 + 430 + 1462 + 129 of the dwellings and common rooms.
+    EXPECT_EQ(Summary(8, 8), QStringLiteral("住盤:18L-43"));
+    EXPECT_EQ(Summary(9, 8), QStringLiteral("VVF天井ｺﾛｶﾞｼ､壁内保護管 /sw:573/ｺﾝ:34/BOX:2161ｹ"));
 }
 
 TEST_F(Lighting541, CommonPanelBreakersByLoad) {
