@@ -1,6 +1,7 @@
 // The lighting fixtures (547): the apartment sample worked out by hand in both lighting frames, the
 // office's exit and guide signs by the mean room and the building, the stairs' signs and brackets,
 // the summaries, and the uses that write only headings or nothing.
+#include "platform/Errors.h"
 #include "trades/GenerateModule.h"
 #include "trades/electrical/LightingFixture.h"
 #include "trades/electrical/modules/Shom547.h"
@@ -98,6 +99,22 @@ TEST_F(Lighting547, SummaryWithoutDwellings) {
     fm1().Label_ko.SetCaption(QStringLiteral("0"));
     WriteShomSummary(fm1(), 9);
     EXPECT_EQ(Summary(9, 9), QStringLiteral("台所(-)-129/廊下(-)-129/他:×86ｹ"));
+}
+
+// A cell that names no material books nothing; a count whose product passes the program's
+// Integers is refused, not wrapped.
+TEST_F(Lighting547, BadFixtureCells) {
+    Commit(0);
+    StringGrid& g = fm1().MOGrid51;
+    Set(g, 6, 8, "WIC ﾀﾞｳﾝﾗｲﾄ");
+    Zero(547);
+    CalcShomApartment(fm1());
+    EXPECT_EQ(Qty(547, 36161), 0);
+    EXPECT_EQ(Qty(547, 30755), 648 - 43);
+    Set(g, 6, 8, "36161 WIC ﾀﾞｳﾝﾗｲﾄ G1");
+    Set(g, 7, 8, "99999999");
+    Zero(547);
+    EXPECT_THROW(CalcShomApartment(fm1()), RangeError);
 }
 
 // The office: one room group with one emergency light, exit sign and guide light per room; the
