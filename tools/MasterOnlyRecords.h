@@ -17,7 +17,8 @@ struct MasterOnly {
 std::vector<MasterOnly> MasterOnlyAirConditioners();
 // The rest of the air-conditioning and ventilation equipment.
 std::vector<MasterOnly> MasterOnlyHvacEquipment();
-// The electrical and weak-current equipment.
+// The electrical and weak-current equipment; its names also stand for the catalogue's own where
+// the catalogue lists the code.
 std::vector<MasterOnly> MasterOnlyElectricalEquipment();
 
 } // namespace shippedmasters

@@ -403,6 +403,10 @@ std::vector<Record> BuildRecords() {
          {MasterOnlyAirConditioners(), MasterOnlyHvacEquipment(), MasterOnlyElectricalEquipment()})
         for (const MasterOnly& m : list)
             if (m.siyo) records[m.code].siyo = Text(m.siyo);
+    // The electrical summaries tell some lines by words of the master's own names, which the
+    // catalogue's names lack: the electrical list names its records also where the catalogue has them.
+    for (const MasterOnly& m : MasterOnlyElectricalEquipment())
+        records[m.code].mei = Text(m.mei);
     for (const Fixed& f : kFixed) {
         Record r = records.count(f.code) ? records[f.code] : Record{};
         r.code = f.code;

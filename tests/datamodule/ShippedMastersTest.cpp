@@ -74,7 +74,14 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"放水口格納箱", "放水口箱"},
                 {"熱源ユニット", "熱原ﾕﾆｯﾄ"},
                 {"ﾋｰﾀｰユニット", "ﾋｰﾀｰﾕﾆｯﾄ"},
-                {"冷媒用", "冷媒"}};
+                {"冷媒用", "冷媒"},
+                // The low-intensity obstruction lights carry their candela instead of the model.
+                {"低光度灯 32cd", "低光度灯  OM-3C LED式"},
+                {"低光度灯 100cd", "低光度灯  OM-7LB"},
+                // The access control's alarm cable.
+                {"警報用ｹｰﾌﾞﾙ AE", "AE"},
+                // The AV amplifiers, which the catalogue writes "AMP".
+                {"木製ﾜｺﾞﾝｱﾝﾌﾟ", "木製ﾜｺﾞﾝAMP"}};
             // The spiral ducts and their dampers carry "ｽﾊﾟｲﾗﾙ", which the duct summary looks for.
             if (!lineNames.count(name) && name.startsWith(U("ｽﾊﾟｲﾗﾙ "))) name = name.mid(U("ｽﾊﾟｲﾗﾙ ").size());
             if (!lineNames.count(name) && name.endsWith(U(" ｽﾊﾟｲﾗﾙ用"))) name.chop(U(" ｽﾊﾟｲﾗﾙ用").size());

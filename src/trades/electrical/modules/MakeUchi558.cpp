@@ -1,0 +1,8 @@
+// Work item 558: its generate routine comes with the electrical page's work; until then it stops and
+// says so.
+#include "trades/ModuleNotBuilt.h"
+#include "trades/electrical/modules/ElectricalModules.h"
+
+void MakeUchi558(TFm1&) {
+    ModuleNotBuilt(558);
+}
