@@ -4,6 +4,7 @@
 #include "trades/electrical/LightingFixture.h"
 #include "trades/electrical/modules/Dent541.h"
 #include "trades/electrical/modules/DentDwelling.h"
+#include "trades/electrical/modules/DentOffice.h"
 #include "trades/sanitary/WorkItemChecks.h"
 
 #include <algorithm>
@@ -114,6 +115,38 @@ TEST_F(Lighting541, ApartmentSampleBreakdown) {
     // rooms; boxes: 127 + 11 common, 2 + 430 + 1462 + 129 of the dwellings and common rooms.
     EXPECT_EQ(Summary(8, 8), QStringLiteral("住盤:18L-43"));
     EXPECT_EQ(Summary(9, 8), QStringLiteral("VVF天井ｺﾛｶﾞｼ､壁内保護管 /sw:573/ｺﾝ:34/BOX:2161ｹ"));
+}
+
+// The office sample: the block is what the office wiring books, one panel line a floor; the
+// summary tells the panels and counts the switches, outlets and boxes of the lines (the sample's
+// cables carry no kind in their specification, so no length is told).
+TEST_F(Lighting541, OfficeSampleBreakdown) {
+    Commit(1);
+    Zero(541);
+    CalcDentOffice(fm1());
+    const auto office = Block(541);
+    dm1().RunModule(541);
+    for (const auto& [serial, qty] : Block(541)) {
+        if (fm1().DList.GetItem(fm1().DList.IndexOfSerial(serial)).Name.contains(QStringLiteral("同上")))
+            continue;
+        EXPECT_EQ(qty, office.at(serial)) << serial;
+    }
+    const std::vector<int> codes = Codes(502, 541);
+    EXPECT_EQ(Codes(503, 541), codes);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 38030), 7);
+    const qint64 amount = SumOfShownAmounts(fm1().FrameMu502.tmsCGridMu);
+    EXPECT_GT(amount, 0);
+    EXPECT_EQ(Summary(7, 8), QString::number(amount));
+    EXPECT_EQ(SumOfShownAmounts(fm1().FrameMu503.tmsCGridMu), amount);
+    int switches = 0, outlets = 0, boxes = 0;
+    for (const auto& [serial, qty] : Block(541)) {
+        const int code = fm1().DList.GetItem(fm1().DList.IndexOfSerial(serial)).Code;
+        if (code == 35091) switches += qty;
+        if (code == 35174 || code == 35175 || code == 35179 || code == 35184) outlets += qty;
+        if (code == 31712 || code == 31731 || code == 31751) boxes += qty;
+    }
+    EXPECT_EQ(Summary(8, 8), QStringLiteral("電灯盤(7面)"));
+    EXPECT_EQ(Summary(9, 8), QStringLiteral(" /sw:%1/ｺﾝ:%2/BOX:%3ｹ").arg(switches).arg(outlets).arg(boxes));
 }
 
 TEST_F(Lighting541, CommonPanelBreakersByLoad) {

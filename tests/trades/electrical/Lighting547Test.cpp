@@ -2,7 +2,6 @@
 // office's exit and guide signs by the mean room and the building, the stairs' signs and brackets,
 // the summaries, and the uses that write only headings or nothing.
 #include "platform/Errors.h"
-#include "trades/GenerateModule.h"
 #include "trades/electrical/LightingFixture.h"
 #include "trades/electrical/modules/Shom547.h"
 #include "trades/sanitary/WorkItemChecks.h"
@@ -158,7 +157,9 @@ TEST_F(Office547, ExitAndGuideSignsByTheMeanRoom) {
         EXPECT_EQ(Qty(547, c.exitCode, s), c.rooms);
         EXPECT_EQ(Qty(547, c.guideCode, s), c.rooms);
         for (int other : {36531, 36532, 36571, 36572})
-            if (other != c.exitCode && other != c.guideCode) EXPECT_EQ(Qty(547, other), 0) << other;
+            if (other != c.exitCode && other != c.guideCode) {
+                EXPECT_EQ(Qty(547, other), 0) << other;
+            }
         EXPECT_EQ(Qty(547, 30755), 10 + 3 * c.rooms);
         EXPECT_EQ(Qty(547, 30931, s), 1);
     }
@@ -192,7 +193,9 @@ TEST_F(Office547, StairSignsByTheBuilding) {
         EXPECT_EQ(Qty(547, c.guideCode, common), 4);
         EXPECT_EQ(Qty(547, c.exitCode, common), 3);
         for (int other : {36591, 36593, 36532, 36536})
-            if (other != c.guideCode && other != c.exitCode) EXPECT_EQ(Qty(547, other), 0) << other;
+            if (other != c.guideCode && other != c.exitCode) {
+                EXPECT_EQ(Qty(547, other), 0) << other;
+            }
         // The signs of the stairs take no support and show no emergency sub-heading by themselves.
         EXPECT_EQ(Qty(547, 30755), 0);
         EXPECT_EQ(Qty(547, 30931, common), 0);
@@ -200,15 +203,17 @@ TEST_F(Office547, StairSignsByTheBuilding) {
 }
 
 // The office sample's fixtures and summary texts: the private part's recessed iD40 and emergency
-// lights, the common part's squares, emergency lights and garden lights.
+// lights, the common part's squares, emergency lights and garden lights. The wiring's routine adds
+// no fixture of an office.
 TEST_F(Lighting547, OfficeSampleFixturesAndSummary) {
     Commit(1);
-    TradeModule item;
-    item.module = 547;
-    item.titleCode = 30250;
-    item.quantities = [](TFm1& f, int) { return CalcShomOffice(f); };
-    item.summary = WriteShomSummary;
-    GenerateModule(fm1(), fm1().FrameMu502.tmsCGridMu, item);
+    Zero(547);
+    CalcShomOffice(fm1());
+    const auto fixtures = Block(547);
+    dm1().RunModule(541);
+    const auto wiring = Block(541);
+    dm1().RunModule(547);
+    EXPECT_EQ(Block(541), wiring);
     const int priv = S(547, 30929), common = S(547, 30927);
     // 1F: 72 iD40 in one office of 282 m² (2 exit signs, 6 emergency lights a room) and 4 in the
     // management room (1 emergency light); 2F to 7F: 90 in three offices of 335 m², a mean of 112 m²
@@ -224,9 +229,13 @@ TEST_F(Lighting547, OfficeSampleFixturesAndSummary) {
     EXPECT_EQ(Qty(547, 36532, common), 2 + 6 * 2 + 7 * 2);
     EXPECT_EQ(Qty(547, 36681, common), 7 * 2);
     EXPECT_EQ(Qty(547, 30942), 1);
+    for (const auto& [serial, qty] : Block(547))
+        EXPECT_EQ(qty, fixtures.at(serial)) << serial;
+    EXPECT_EQ(Codes(503, 547), Codes(502, 547));
     EXPECT_EQ(Summary(8, 9), QStringLiteral("(専)埋込iD40(616)/非79ｹ"));
     EXPECT_EQ(Summary(9, 9), QStringLiteral("(共)□350(77)/非23/庭4ｹ"));
     EXPECT_EQ(Summary(7, 9), QString::number(SumOfShownAmounts(fm1().FrameMu502.tmsCGridMu)));
+    EXPECT_EQ(Summary(7, 9), QString::number(SumOfShownAmounts(fm1().FrameMu503.tmsCGridMu)));
 }
 
 // Elderly-care homes write the headings and cost lines only, in both frames; other uses nothing.
