@@ -43,7 +43,12 @@ void GenerateLightingWorkItem(benchmark::State& state) {
         sample.dm1.RunModule(module);
     benchmark::DoNotOptimize(sample.fm1.MOGrid50.Cells(7, TDM1::GetModuleSummaryRow(module)));
 }
-BENCHMARK(GenerateLightingWorkItem)->Args({541, 0})->Args({547, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerateLightingWorkItem)
+    ->Args({541, 0})
+    ->Args({547, 0})
+    ->Args({541, 1})
+    ->Args({547, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The office's fixtures, as both lighting work items count them.
 void CalcOfficeFixtures(benchmark::State& state) {
