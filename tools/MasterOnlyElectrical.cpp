@@ -10,11 +10,11 @@ std::vector<MasterOnly> MasterOnlyElectricalEquipment() {
         {41183, u"低光度灯 32cd", u"OM-3C LED式"},
         {41184, u"低光度灯 100cd", u"OM-7LB LED式"},
         // 591: the access control's summary tells the alarm cable by "報用ｹ" in its name, the
-        // reader cable and the conduits by their kind in the specification.
-        {33545, u"警報用ｹｰﾌﾞﾙ AE 0.9-5P 管", u"600V JIS C3605"},
+        // reader cable and the conduits by their kind in the specification (after the telephone
+        // summary's "電線管").
+        {33545, u"警報用ｹｰﾌﾞﾙ AE 0.9-5P 管"},
         {33933, u"FCPEV 0.9-3P 管", u"FCPEV 600V JIS C3605"},
-        {31081, u"E 19 露出", u"EP 19 JIS C8305 付属品別"},
-        {31161, u"PF-S 16", u"PF-S 16 JIS C8305 付属品別"},
+        {31081, u"E 19 露出", u"電線管 EP 19 JIS C8305"},
         // 596: the AV summary tells the amplifiers by "ﾝｱﾝﾌ" in the name and shows the
         // specifications of the amplifier, the screen and the monitor (its first 4 bytes: the size).
         {41281, u"木製ﾜｺﾞﾝｱﾝﾌﾟ 150w   DVD他", u"150w DVD､ﾜｲﾔﾚｽ受信機付"},

@@ -94,10 +94,13 @@ void RegisterElectricalSpecLists(ChoiceListRegistry& registry) {
     RegisterTable(registry, SignalListItems());
     RegisterTable(registry, SafetyListItems());
     // The receivers follow the alarm system of row 1: its third choice (index 2, whose index text
-    // holds a "2") asks for the addressable receivers.
+    // holds a "2") asks for the addressable receivers. An apartment house's systems are all P type
+    // (its third choice is the "10Fﾏﾃﾞ" one): its receivers, which the fire-alarm quantities choose
+    // and the fire-alarm work item prices, always come from the P-type list.
     registry.Register({561, 2}, [](TDM1& dm1, TComboArray& items) {
         const QString system = dm1.GetCellText(dm1.Fm1().tmsC561, 1, 2);
-        BuildKahoPanelItems(items, system.contains(QLatin1Char('2')) ? 11 : 10, dm1.GetYotoKind());
+        const int kind = dm1.GetYotoKind();
+        BuildKahoPanelItems(items, kind != 0 && system.contains(QLatin1Char('2')) ? 11 : 10, kind);
         return true;
     });
 }

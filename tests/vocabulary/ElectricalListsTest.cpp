@@ -150,9 +150,14 @@ TEST_F(ElectricalLists, ListsFollowTheCellTheyDependOn) {
 }
 
 // The receivers of the fire alarm follow its system: the third choice, whose index text holds a
-// "2", asks for the addressable receivers in every use.
+// "2", asks for the addressable receivers, except in an apartment house, whose third system is the
+// P-type "10Fﾏﾃﾞ" one: its receivers, priced by the fire-alarm work item, stay the P-type ones.
 TEST_F(ElectricalLists, FireAlarmReceiversFollowTheAlarmSystem) {
-    for (int kind : {0, 1, 2}) {
+    UseKind(0);
+    SetIndex(561, 1, 2);
+    EXPECT_EQ(DropDown(561, 2).size(), 44);
+    EXPECT_EQ(DropDown(561, 2).value(20), U("複合盤 P-1  10L 壁掛"));
+    for (int kind : {1, 2}) {
         UseKind(kind);
         SetIndex(561, 1, 2);
         const QStringList addressable = DropDown(561, 2);

@@ -30,7 +30,8 @@ TEST_F(LoadLists, ARowWrittenAndTheListsTotalledAgain) {
     power.SetRowCount(6); // four body rows and the totals row
     SetPowerListRow(fm1(), 2, 2, QStringLiteral("排水ﾎﾟﾝﾌﾟ"), 0.75);
     EXPECT_EQ(power.Cells(0, 2), QStringLiteral("排水ﾎﾟﾝﾌﾟ"));
-    EXPECT_EQ(power.Cells(1, 2), QStringLiteral("0.8")); // "%3.1f"
+    // "%3.1f" would show 0.8 and the totals would read 1.6 back.
+    EXPECT_EQ(power.Cells(1, 2), QStringLiteral("0.75"));
     EXPECT_EQ(power.Cells(2, 2), QStringLiteral("2"));
     EXPECT_EQ(power.Cells(3, 2), QStringLiteral(" 1.5")); // "%4.1f"
     SetPowerListRow(fm1(), 6, 1, QStringLiteral("x"), 1); // no such row: nothing
@@ -82,6 +83,17 @@ TEST_F(LoadLists, ExtraAlarmPanelsAreWhatNoHydrantBoxOrPanelCovers) {
         expected += std::max(0, CountFireBoxesOnKai(fm1(), f, 25) - have);
     }
     EXPECT_EQ(CountExtraKahoPanels(fm1(), 0), expected);
+}
+
+// A hydrant-box count typed into the fire-protection grid writes the extra panels into their own
+// row of the fire-alarm grid; the air-tube units of row 14 stay as the fire-alarm quantities left them.
+TEST_F(LoadLists, HydrantBoxEditWritesTheExtraPanelRow) {
+    CommitSample(1);
+    fm1().tmsC561.SetCells(1, 14, QStringLiteral("7"));
+    fm1().tmsC561.SetCells(1, 15, QString());
+    ASSERT_TRUE(fm1().MOGridBou.UserEditCell(1, 1, QStringLiteral("1")));
+    EXPECT_EQ(fm1().tmsC561.Cells(1, 14), QStringLiteral("7"));
+    EXPECT_EQ(fm1().tmsC561.Cells(1, 15), QString::number(CountExtraKahoPanels(fm1(), 0)));
 }
 
 } // namespace
