@@ -11,11 +11,10 @@ namespace {
 
 class ElectricalWalk33 : public SampleWalk {
 protected:
-    // Ticks the work items (by their summary codes) and only those, presses "明細 生成" and checks
-    // each: its heading in its frames, its amount, which its lines there add up to, and no word of
-    // a work item not built.
+    // On the electrical page, ticks the work items (by their summary codes) and only those, presses "明細
+    // 生成" and checks each: its heading in its frames, its amount, which its lines there add up to, and no
+    // word of a work item not built.
     void Generate(const std::vector<std::pair<const char*, std::vector<int>>>& items) {
-        Press("shBtn5");
         TFm1& f = fm1();
         StringGrid& summary = f.MOGrid50;
         QStringList codes;
@@ -52,9 +51,13 @@ protected:
     }
 };
 
-TEST_F(ElectricalWalk33, ApartmentSampleBooksTheLighting) {
+TEST_F(ElectricalWalk33, ApartmentSampleBooksLightingTelephoneAndFireAlarm) {
     WalkSample(0);
-    Generate({{"5417", {501, 503}}, {"5477", {501, 503}}});
+    Press("shBtn5");
+    // The fire alarm's "10Fﾏﾃﾞ" system, index and text as the page writes a choice (the cell's own
+    // validation, which writes the index of a picked text, comes with the electrical page's edits).
+    dm1().SetCellCode(fm1().tmsC561, 1, 2, 2);
+    Generate({{"5417", {501, 503}}, {"5477", {501, 503}}, {"5717", {512}}, {"5517", {509}}});
     // The texts of both lighting rows.
     EXPECT_EQ(fm1().MOGrid50.Cells(8, 8), QStringLiteral("住盤:18L-43"));
     EXPECT_EQ(fm1().MOGrid50.Cells(8, 9), QStringLiteral("ﾎｰﾙ等:×32/廊下:×44/階段他:×8/外灯:×2/庭園:×4ｹ"));

@@ -29,12 +29,13 @@ protected:
 
 // The apartment sample: 9 floors of 2.9 m, sides 36 and 15 m, site 1,000 m², 43 dwellings, open
 // corridors, two outer staircases a floor, an indoor parking of 46 m² and an entrance hall of
-// 106 m² on the first floor, halls of 12 m² above; no load in the common lighting cell yet.
+// 106 m² on the first floor, halls of 12 m² above; the common lighting load set to 0.
 TEST_F(Lighting541, ApartmentSampleCommonPart) {
     Commit(0);
     Zero(541);
+    fm1().tmsC511.SetCells(1, 2, QStringLiteral("0"));
     EXPECT_TRUE(CalcDentCommon(fm1()));
-    // One panel (1 zone × 1 section), 3 circuits: 1 MCB and 3 ELB.
+    // One panel (1 zone × 1 section), 3 circuits with no load: 1 MCB and 3 ELB.
     const int panels = S(541, 30921);
     EXPECT_EQ(Qty(541, 37850, panels), 1);
     EXPECT_EQ(Qty(541, 37861, panels), 1);
