@@ -54,7 +54,6 @@ plant(src/platform/Errors.h "#pragma once")
 plant(src/datamodule/TDM1.h "#pragma once\n#include \"catalogue/TDataRec.h\"\n#include \"trades/sanitary/SanitaryPage.h\"")
 plant(src/catalogue/TDataRec.h "#pragma once\n#include \"platform/StringGrid.h\"")
 plant(src/trades/GenerateModule.h "#pragma once")
-plant(src/trades/ModuleNotBuilt.h "#pragma once")
 plant(src/trades/SummaryChecks.h "#pragma once")
 plant(src/trades/sanitary/SanitaryPage.h "#pragma once\n#include \"trades/SummaryChecks.h\"")
 plant(src/trades/electrical/common/DenkiPage.h "#pragma once")
@@ -78,7 +77,7 @@ expect_check(check-layering.cmake
              "src/platform/qt/GridView.h;src/app/view/MainWindow.h;src/app/main.cpp;tests/app/view/MainWindowTest.cpp;src/platform/StringGrid.h;src/datamodule/TDM1.h;src/catalogue/TDataRec.h;src/trades/sanitary/SanitaryPage.h;src/trades/electrical/modules/MakeUchi521.cpp")
 
 # A listed shared header that is gone is a breach of its own.
-file(REMOVE "${tree}/src/trades/ModuleNotBuilt.h")
+file(REMOVE "${tree}/src/trades/SummaryChecks.h")
 expect_check(check-layering.cmake "scripts/check-layering.cmake" "")
 
 # Formatting: one file as clang-format writes it, one that is not, in each checked folder.

@@ -17,8 +17,6 @@ cmake_minimum_required(VERSION 3.25)
 set(SHARED_TRADE_HEADERS
     # The generate routine that every 3xx, 4xx and 5xx work item runs its module through.
     src/trades/GenerateModule.h
-    # The stop of a work item whose module is not built yet, used by the dispatch of every trade.
-    src/trades/ModuleNotBuilt.h
     # The check boxes and focus of the summary grid, refreshed alike by every trade page.
     src/trades/SummaryChecks.h
     # The electrical page's load lists, into which the mechanical trades enter their pumps and fans.

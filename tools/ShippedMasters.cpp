@@ -211,6 +211,23 @@ void ApplyAcRatingWords(int code, const QString& catalogueName, Record& r) {
     if (!remark.isEmpty()) r.mei += u' ' + remark;
 }
 
+// The lighting wiring's summary (541) tells the dwelling panels by "住戸分" in the name with the
+// breaker in the specification, the boxes by "ﾎﾞｯｸｽ" and the switches by "埋込ｽｲ" in their names.
+void ApplyLightingWiringWords(int code, const QString& catalogueName, Record& r) {
+    const QString panel = QStringLiteral("各戸盤 ");
+    if (code >= 38051 && code <= 38061 && catalogueName.startsWith(panel)) {
+        r.mei = QStringLiteral("住戸分電盤");
+        r.siyo = catalogueName.mid(panel.size());
+    }
+    // Names that the words would take past 30 bytes keep the catalogue's.
+    const auto spell = [&r](const char16_t* mark, const char16_t* word) {
+        const QString spelt = QString(r.mei).replace(Text(mark), Text(word));
+        if (bytetext::Length(spelt) <= 30) r.mei = spelt;
+    };
+    if (code >= 31631 && code <= 31799) spell(u"BOX", u"ﾎﾞｯｸｽ");
+    if (code >= 35021 && code <= 35106) spell(u"SW", u"埋込ｽｲｯﾁ");
+}
+
 // A price as a list would show it: whole tens below 10,000 yen, whole hundreds above.
 qint64 ListPrice(double yen) {
     const qint64 step = yen < 10000 ? 10 : 100;
@@ -421,6 +438,7 @@ std::vector<Record> BuildRecords() {
             ApplyTelSummaryWords(code, r);
             ApplyFireAlarmWords(code, line.name, r);
             ApplyTrunkLineWords(code, line.name, r);
+            ApplyLightingWiringWords(code, line.name, r);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

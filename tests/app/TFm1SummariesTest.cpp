@@ -1,7 +1,7 @@
 #include "support/ProgramFixture.h"
 
 #include "platform/Errors.h"
-#include "trades/ModuleNotBuilt.h"
+#include "platform/Errors.h"
 
 #include <map>
 
@@ -64,7 +64,9 @@ TEST_F(Summaries, GeneratingATradeFillsAmountsUnitCostsAndTheTotal) {
 
 TEST_F(Summaries, AFailingWorkItemIsNamedAndTheOthersStillAddUp) {
     dm1().SetModuleRoutine(322, [] { throw RangeError("桁あふれ"); });
-    dm1().SetModuleRoutine(325, [] { ModuleNotBuilt(325); }); // as a work item not built yet stops
+    dm1().SetModuleRoutine(325, [] {
+        throw NotBuiltError(QStringLiteral("工事項目 325 の明細生成は､まだ組み込まれていません｡"));
+    });
     fm1().ShBtn500Click(fm1().ShBtn300);
     EXPECT_EQ(ran, (std::vector<int>{321, 327}));
     EXPECT_EQ(cell(7, 7), "1,236,567");

@@ -41,8 +41,8 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
     ASSERT_GT(names.size(), 3000u);
     for (const auto& [code, lineNames] : names) {
         ClientDataSet& master = code >= 30000 ? dm1().CDSetNewE : dm1().CDSetNewM;
-        const auto found = master.Lookup(QStringLiteral("code"), code, QStringLiteral("pmei;mei"));
-        ASSERT_EQ(found.size(), 2u) << code;
+        const auto found = master.Lookup(QStringLiteral("code"), code, QStringLiteral("pmei;mei;siyo"));
+        ASSERT_EQ(found.size(), 3u) << code;
         EXPECT_TRUE(found[0].AsString().startsWith(QString::number(code) + u' ')) << code;
         const bool reserved = (code >= 10000 && code < 11000) || (code >= 30000 && code < 31000);
         if (!reserved) {
@@ -125,6 +125,14 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                     master.Lookup(QStringLiteral("code"), code, QStringLiteral("siyo"))[0].AsString();
                 for (const QString& line : lineNames)
                     if (spec.startsWith(line + u' ')) name = line;
+            }
+            // The lighting wiring's summary finds the dwelling panels by "住戸分" (the catalogue's
+            // words after "各戸盤" in the specification), the boxes by "ﾎﾞｯｸｽ" and the switches by
+            // "埋込ｽｲｯﾁ" where the catalogue writes "BOX" and "SW".
+            if (!lineNames.count(name) && name == U("住戸分電盤")) name = U("各戸盤 ") + found[2].AsString();
+            if (QString back = name; !lineNames.count(name)) {
+                back.replace(U("ﾎﾞｯｸｽ"), U("BOX")).replace(U("埋込ｽｲｯﾁ"), U("SW"));
+                if (lineNames.count(back)) name = back;
             }
             EXPECT_TRUE(lineNames.count(name)) << code;
         }
