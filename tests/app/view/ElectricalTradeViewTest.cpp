@@ -1,0 +1,71 @@
+// The whole electrical trade in the real window: a sample walked from its outline through the step
+// buttons to ⑤, every electrical work item ticked and "明細 生成" pressed; each work item's lines
+// add up to its summary row, the rows to the trade total, and none says it is not built.
+#include "app/TFm1.h"
+#include "app/TFrameMu.h"
+#include "datamodule/TDM1.h"
+
+#include "SampleWalkFixture.h"
+
+namespace {
+
+class ElectricalTradeWalk : public SampleWalk {
+protected:
+    // The amount of a work item's lines in its frame, picked as the summary picks them.
+    qint64 LinesOf(int module) {
+        StringGrid* frame = dm1().BreakdownGridOfModule(module);
+        EXPECT_NE(frame, nullptr) << module;
+        if (!frame) return 0;
+        frame->SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(module, false));
+        frame->SetFilterActive(true);
+        qint64 sum = 0;
+        for (int r = 1; r < frame->RowCount() - 1; ++r)
+            sum += QString(frame->Cells(7, r)).remove(u',').toLongLong();
+        return sum;
+    }
+    // Ticks every work item of the summary, generates, and returns the work items that booked an
+    // amount.
+    QList<int> GenerateEveryItem() {
+        Press("shBtn5");
+        TFm1& f = fm1();
+        StringGrid& summary = f.MOGrid50;
+        for (int row = 1; row < summary.RowCount() - 1; ++row)
+            if (summary.Cells(0, row).left(3).toInt() > 500 && summary.Cells(1, row) != QLatin1String("Y"))
+                summary.UserClickCheckBox(1, row);
+        services().messages.Clear();
+        Press("ShBtn500");
+        QList<int> booked;
+        qint64 rows = 0;
+        for (int row = 1; row < summary.RowCount() - 1; ++row) {
+            // The trade's heading rows (5000, 5001) are no work item.
+            const int module = summary.Cells(0, row).left(3).toInt();
+            if (module <= 500) continue;
+            const qint64 amount = TFm1::NumTextToInt(summary.Cells(7, row));
+            rows += amount;
+            EXPECT_EQ(amount, LinesOf(module)) << module;
+            if (amount > 0) booked << module;
+        }
+        // The rows add up to the trade's total.
+        EXPECT_GT(rows, 0);
+        EXPECT_EQ(TFm1::NumTextToInt(summary.Cells(7, summary.RowCount() - 1)), rows);
+        for (const QString& text : services().messages.Texts())
+            EXPECT_FALSE(text.contains(QStringLiteral("組み込まれていません"))) << text.toStdString();
+        return booked;
+    }
+};
+
+TEST_F(ElectricalTradeWalk, ApartmentSampleBooksTheElectricalTrade) {
+    WalkSample(0);
+    const QList<int> booked = GenerateEveryItem();
+    for (int module : {521, 531, 541, 547, 551, 555, 561, 568, 571})
+        EXPECT_TRUE(booked.contains(module)) << module;
+}
+
+TEST_F(ElectricalTradeWalk, OfficeSampleBooksTheElectricalTrade) {
+    WalkSample(1);
+    const QList<int> booked = GenerateEveryItem();
+    for (int module : {521, 522, 532, 541, 547, 551, 555, 558, 568, 571})
+        EXPECT_TRUE(booked.contains(module)) << module;
+}
+
+} // namespace
