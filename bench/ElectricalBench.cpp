@@ -84,3 +84,16 @@ void CalcApartmentDwellingWiring(benchmark::State& state) {
 BENCHMARK(CalcApartmentDwellingWiring)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The whole electrical trade of a sample: every electrical work item of the summary ticked, then
+// "明細 生成" on ⑤ as its button runs it.
+void GenerateTheElectricalTrade(benchmark::State& state) {
+    ElectricalSample sample(int(state.range(0)));
+    StringGrid& summary = sample.fm1.MOGrid50;
+    for (int row = 1; row < summary.RowCount() - 1; ++row)
+        if (summary.Cells(0, row).left(3).toInt() > 500) summary.SetCells(1, row, QStringLiteral("Y"));
+    for (auto _ : state)
+        sample.fm1.ShBtn500Click(sample.fm1.ShBtn500);
+    benchmark::DoNotOptimize(summary.Cells(7, summary.RowCount() - 1));
+}
+BENCHMARK(GenerateTheElectricalTrade)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

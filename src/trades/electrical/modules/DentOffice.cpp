@@ -167,8 +167,7 @@ void AddFloorPanel(OfficeRun& run, int& panelSerial) {
 namespace dentoffice {
 
 void AddQty(OfficeRun& run, int code, qint64 qty, int afterSerial) {
-    if (qty <= 0 || code <= 0) return;
-    run.fm1.AddDListQty(kModule, code, CheckedInt32(qty), afterSerial, 0);
+    run.book.Add(kModule, code, qty, afterSerial);
 }
 
 void AddSwitches(OfficeRun& run, int circuits, qint64 units, bool exposed, int afterSerial) {

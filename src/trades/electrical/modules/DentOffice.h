@@ -1,5 +1,7 @@
 #pragma once
 
+#include "trades/electrical/modules/QtyBook.h"
+
 #include <QtGlobal>
 
 class TFm1;
@@ -60,6 +62,8 @@ struct OfficeRun {
     int method = 0;
     // Set once a floor with load found no panel entry left.
     bool panelsLeftOut = false;
+    // The entries found once per run: the floors add to the same few entries many times.
+    QtyBook book{fm1};
 };
 
 // Adds metres or pieces to a code of the section after a serial; nothing for 0 or less. A
