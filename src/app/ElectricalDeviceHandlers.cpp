@@ -147,6 +147,24 @@ void BindElectricalDeviceGrids(TFm1& fm1) {
             MOGrid52ComboObjectChange(*f, *g, col, row, index);
         };
     fm1.MOGrid53.OnUpdateColumnSize = [f](int col, int& width) { f->MOGrid53_b.SetColWidth(col, width); };
+    // An editor opening on a space of the common-area grid with no fixture gives its count a 0.
+    const auto oldEditor53 = fm1.MOGrid53.OnGetEditorType;
+    fm1.MOGrid53.OnGetEditorType = [f, oldEditor53](int col, int row, TEditorType& kind) {
+        if (oldEditor53) oldEditor53(col, row, kind);
+        const QString text = f->MOGrid53.Cells(col, row);
+        if (OneOf(col, {1, 3, 5, 7}) && (text.isEmpty() || text == QStringLiteral(" ")))
+            f->MOGrid53.SetCells(col + 1, row, QStringLiteral("0"));
+    };
+    // The load lists' editors: at most 3 characters of kW or units, 1 of the generator's units.
+    for (StringGrid* g : {&fm1.MOGrid54, &fm1.MOGridGE}) {
+        const auto old = g->OnGetEditorType;
+        g->OnGetEditorType = [f, g, old](int col, int row, TEditorType& kind) {
+            if (old) old(col, row, kind);
+            const bool generator = g == &f->MOGridGE;
+            const int length = generator ? (col == 1 ? 3 : col == 2 ? 1 : 0) : (col == 2 ? 3 : 0);
+            if (length > 0) g->SetColumnEditLength(col, length);
+        };
+    }
     // The presses of the device, lighting and fire-alarm grids and of the specification grids:
     // the picker of an equipment cell, the grid menu on a right press.
     for (StringGrid* g : {&fm1.MOGrid51,   &fm1.MOGrid52_b, &fm1.MOGrid53, &fm1.MOGrid53_b, &fm1.MOGridGE,

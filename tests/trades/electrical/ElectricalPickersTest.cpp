@@ -81,3 +81,21 @@ TEST_F(ElectricalPickers, AnApartmentCountOfZeroClearsItsDevice) {
 }
 
 } // namespace
+
+namespace {
+
+// The editors of the load lists and of the common-area grid, as they open on a cell.
+TEST_F(ElectricalPickers, EditorsOfTheLoadListsAndTheCommonAreas) {
+    Commit(1);
+    TFm1& f = fm1();
+    EXPECT_EQ(f.MOGrid54.RequestEditor(2, 1).editLength, 3);
+    EXPECT_EQ(f.MOGridGE.RequestEditor(1, 1).editLength, 3);
+    EXPECT_EQ(f.MOGridGE.RequestEditor(2, 1).editLength, 1);
+    // An empty space of the common-area grid gives its count a 0 when its editor opens.
+    f.MOGrid53.SetCells(3, 1, QString());
+    f.MOGrid53.SetCells(4, 1, QStringLiteral("5"));
+    f.MOGrid53.RequestEditor(3, 1);
+    EXPECT_EQ(f.MOGrid53.Cells(4, 1), QStringLiteral("0"));
+}
+
+} // namespace
