@@ -1,6 +1,7 @@
 // The three trade pages of the main window: their tabs, the buttons of their summary tabs, and the
 // events of their grids and page controls.
 #include "app/TFm1.h"
+#include "app/TrunkLineTab.h"
 
 #include "datamodule/TDM1.h"
 #include "platform/Errors.h"
@@ -172,5 +173,6 @@ void TFm1::SetUpTradePages() {
     BindSanitaryGridHandlers();
     BindHvacGridHandlers();
     SetUpLightingTab();
+    SetUpTrunkLineTab(*this);
     SetUpSanitaryPickers();
 }
