@@ -128,6 +128,15 @@ const Fixed kFixed[] = {
     {34440, 952, nullptr, u"箇所", 0, 0.05, u"成端 1箇所当り人工"},
     {34441, 952, nullptr, u"箇所", 0, 0.04, u"成端 1箇所当り人工"},
     {34442, 952, nullptr, u"箇所", 0, 0.10, u"成端 1箇所当り人工"},
+    // Work item 551: the MDF and the terminal boards are priced by the floor area they serve, their
+    // factor the exponent of that area; the code after each gives their labour, man-days per m²
+    // and a base in thousandths of a man-day.
+    {38070, 41, nullptr, u"面", 20000, 0.35, u"鋼板製 屋内形"},
+    {38071, 41, u"MDF 取付工数", u"人", 1000, 0.0005, u"床面積 1m2当り人工"},
+    {38072, 41, nullptr, u"面", 20000, 0.35, u"鋼板製 屋内形"},
+    {38073, 41, u"端子盤(共用) 取付工数", u"人", 1000, 0.0005, u"床面積 1m2当り人工"},
+    {38074, 41, nullptr, u"面", 20000, 0.35, u"鋼板製 屋内形"},
+    {38075, 41, u"端子盤(室内) 取付工数", u"人", 1000, 0.0005, u"床面積 1m2当り人工"},
 };
 
 QString Text(const char16_t* text) {
@@ -238,6 +247,18 @@ std::map<int, CatalogueLine> CatalogueCodes() {
 
 bool IsReserved(int code) {
     return (code >= 10000 && code < 11000) || (code >= 30000 && code < 31000);
+}
+
+// The telephone summary (551) reads the cable racks by "ﾙﾗｯｸ" in their names (the catalogue's
+// short "CR"), the ICT and TKEV cables and the steel and flexible conduits ("電線管") by words of
+// their specifications.
+void ApplyTelSummaryWords(int code, Record& r) {
+    const auto in = [code](int first, int last) { return code >= first && code <= last; };
+    if ((in(31531, 31536) || in(31581, 31586)) && r.mei.startsWith(QStringLiteral("CR ")))
+        r.mei = QStringLiteral("ｹｰﾌﾞﾙﾗｯｸ") + r.mei.mid(2);
+    if (in(33811, 33818)) r.siyo = QStringLiteral("ICT ") + r.siyo;
+    if (in(33791, 33796)) r.siyo = QStringLiteral("TKEV ") + r.siyo;
+    if (in(31041, 31047) || in(31081, 31087) || in(31161, 31164)) r.siyo = QStringLiteral("電線管 ") + r.siyo;
 }
 
 Record Finished(Record r) {
@@ -374,6 +395,7 @@ std::vector<Record> BuildRecords() {
             ApplyFanDuctWords(code, line.name, r);
             ApplyAcRatingWords(code, line.name, r);
             ApplyDuctWords(code, r);
+            ApplyTelSummaryWords(code, r);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

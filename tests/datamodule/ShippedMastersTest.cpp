@@ -53,9 +53,9 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 if (!lineNames.count(name) && name.startsWith(QString::fromUtf8(word)))
                     name = name.mid(QString::fromUtf8(word).size());
             // The heaters, the seismic joints, the alarm valves, the intermediate tank, the
-            // extinguishers, the outlet boxes, the snow-melting heater units and the refrigerant
-            // pipes, whose kind the summaries look for, carry it written out where the catalogue
-            // abbreviates it.
+            // extinguishers, the outlet boxes, the snow-melting heater units, the refrigerant pipes
+            // and the cable racks, whose kind the summaries look for, carry it written out where the
+            // catalogue abbreviates it.
             const std::pair<const char*, const char*> kindWords[] = {
                 {"ﾏﾙﾁｶﾞｽ給湯器", "ｶﾞｽﾏﾙﾁ給湯器"},
                 {"ｶﾞｽ給湯器", "ｶﾞｽ湯沸器"},
@@ -77,7 +77,13 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"冷媒用", "冷媒"},
                 // The low-intensity obstruction lights carry their candela instead of the model.
                 {"低光度灯 32cd", "低光度灯  OM-3C LED式"},
-                {"低光度灯 100cd", "低光度灯  OM-7LB"}};
+                {"低光度灯 100cd", "低光度灯  OM-7LB"},
+                // The access control's alarm cable.
+                {"警報用ｹｰﾌﾞﾙ AE", "AE"},
+                // The AV amplifiers, which the catalogue writes "AMP".
+                {"木製ﾜｺﾞﾝｱﾝﾌﾟ", "木製ﾜｺﾞﾝAMP"},
+                // The cable racks of the telephone summary.
+                {"ｹｰﾌﾞﾙﾗｯｸ", "CR"}};
             // The spiral ducts and their dampers carry "ｽﾊﾟｲﾗﾙ", which the duct summary looks for.
             if (!lineNames.count(name) && name.startsWith(U("ｽﾊﾟｲﾗﾙ "))) name = name.mid(U("ｽﾊﾟｲﾗﾙ ").size());
             if (!lineNames.count(name) && name.endsWith(U(" ｽﾊﾟｲﾗﾙ用"))) name.chop(U(" ｽﾊﾟｲﾗﾙ用").size());

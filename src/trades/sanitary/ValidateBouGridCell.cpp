@@ -30,7 +30,9 @@ void ValidateBouGridCell(TFm1& fm1, StringGrid& grid, int col, const QString& te
         const int boxes = dm->GetCellNum(bou, row, 1);
         if (!text.trimmed().isEmpty() && boxes > dm->GetCellNum(fm1.MOGridKaho, row, 1))
             dm->SetCellText(fm1.MOGridKaho, row, QString::number(boxes), 1);
-        dm->SetCellInt(fm1.tmsC561, 14, CountExtraKahoPanels(fm1, 0), 1);
+        // The panels beyond those the hydrant boxes take in go to the extra-panel row (15); row 14
+        // holds the air-tube units of the fire-alarm quantities.
+        dm->SetCellInt(fm1.tmsC561, 15, CountExtraKahoPanels(fm1, 0), 1);
         break;
     }
     case 2:

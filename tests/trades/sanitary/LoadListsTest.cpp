@@ -84,4 +84,15 @@ TEST_F(LoadLists, ExtraAlarmPanelsAreWhatNoHydrantBoxOrPanelCovers) {
     EXPECT_EQ(CountExtraKahoPanels(fm1(), 0), expected);
 }
 
+// A hydrant-box count typed into the fire-protection grid writes the extra panels into their own
+// row of the fire-alarm grid; the air-tube units of row 14 stay as the fire-alarm quantities left them.
+TEST_F(LoadLists, HydrantBoxEditWritesTheExtraPanelRow) {
+    CommitSample(1);
+    fm1().tmsC561.SetCells(1, 14, QStringLiteral("7"));
+    fm1().tmsC561.SetCells(1, 15, QString());
+    ASSERT_TRUE(fm1().MOGridBou.UserEditCell(1, 1, QStringLiteral("1")));
+    EXPECT_EQ(fm1().tmsC561.Cells(1, 14), QStringLiteral("7"));
+    EXPECT_EQ(fm1().tmsC561.Cells(1, 15), QString::number(CountExtraKahoPanels(fm1(), 0)));
+}
+
 } // namespace

@@ -1,7 +1,3 @@
-// The broadcast speakers and the fire-alarm and lightning flags come with the electrical page's
-// work; until then the area commit leaves their grids as they are.
+// The routines the areas commit runs each live in the file of their calculation; this file keeps
+// the declarations' home.
 #include "trades/electrical/common/ElectricalDefaults.h"
-
-void FillHosoSpeakers(TFm1&, int) {}
-
-void SetKahoHiraFlags(TFm1&) {}
