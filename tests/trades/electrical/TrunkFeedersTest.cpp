@@ -354,4 +354,64 @@ TEST_F(TrunkFeedersTest, ApartmentOfSeventeenStoreysHasEmergencyBandsOfFourAndTh
     }
 }
 
+TEST_F(TrunkFeedersTest, OfficeSampleFeedersWorkedOutByHand) {
+    Commit(1);
+    // The office sample: seven floors, no cubicle (its riser starts in the electrical room at the
+    // bottom), every floor's lighting and outlets 44 kW (the floor loads, Ceil(W / 1000)), the
+    // horizontal run of each floor 55 m, the vertical runs to floors 1..7: 5, 9, 14, 18, 22, 26,
+    // 30 m (the storey heights 4.5 and 4.0 m × 1.05). Lighting kind 22: I = Trunc(44 / 0.2 + 0.5)
+    // = 220 A on a 100 V base, basic method: R = e × 1000 / L / I × 0.97.
+    //   1F: L 60 m, 3 % = 3 V: R = 3000 / 60 / 220 × 0.97 = 0.2205 -> 150 mm²;
+    //       drop 0.1801 × 60 × 220 / 1000 = 2.38 V.
+    //   2F: L 64 m, 5 %: R = 5000 / 64 / 220 × 0.97 = 0.3445 -> 100 mm²; 0.2547 × 64 × 0.22 = 3.59.
+    //   3F: L 69 m: 100 mm², 0.2547 × 69 × 0.22 = 3.87;  7F: L 85 m: 100 mm², 4.76.
+    // The air-conditioning and power feeders after them follow the power list.
+    const QStringList expected[] = {
+        {"L1-1", "220", "44", "150", "55", "5", "2.38p", "└─", "44", "", "", "", "", "", "", ""},
+        {"L2-1", "220", "44", "100", "55", "9", "3.59p", "└─", "──", "44", "", "", "", "", "", ""},
+        {"L3-1", "220", "44", "100", "55", "14", "3.87p", "└─", "──", "──", "44", "", "", "", "", ""},
+    };
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(Row(r), expected[r - 1]) << r;
+    EXPECT_EQ(Row(7).mid(0, 7), (QStringList{"L7-1", "220", "44", "100", "55", "30", "4.76p"}));
+}
+
+TEST_F(TrunkFeedersTest, ApartmentSampleFeedersWorkedOutByHand) {
+    Commit(0);
+    // The apartment sample: five dwelling columns of 3LDK (60 A: 6 kVA, no night power), No1 and
+    // No5 from the 2nd floor up (8 dwellings), No2-No4 on all nine floors (9), storeys 2.9 m. The
+    // columns' runs from the intake, as the floor table's strip holds them: 13, 26, 38, 13, 26 m.
+    // The target of 44 kW per system keeps each column one system.
+    //   L01-01: 48 kVA × 78 % (8 dwellings) = 37.44 -> 37 kW, 185 A (single-phase 200 V);
+    //     vertical 3 + 8 × 2.9 = 26 m (the floors with a dwelling); ampacity 60 mm², the drop
+    //     over 13 + 26 m at 3 V: R = 3000 / 39 / 185 × 0.97 = 0.4033 -> 100 mm²; breaker 225AF.
+    //     Drop along the riser drawn from the first floor: the horizontal run
+    //     0.2547 × 13 × 185 / 1000 = 0.6126, then floor by floor with the current of the dwellings
+    //     from that floor up (3 + 3 m at the first floor, 3 m each above): 185 A over 6 m 0.2827,
+    //     185 A 0.1414, 7 dwellings 35 kW 175 A 0.1337, 6: 33 kW 0.1261, 5: 30 kW 0.1146,
+    //     4: 0.0917, 3: 0.0688, 2: 0.0458, 1: 0.0229; in all 1.64.
+    //   L02-01: 54 kVA × 73 % (9) = 39 kW, 195 A; 3 + 9 × 2.9 = 29 m; R = 3000 / 55 / 195 × 0.97
+    //     = 0.2713 -> 100 mm².
+    // The primary feeders from the pad-mounted intake (method ③, no cubicle: 13 + 13 = 26 m), in
+    // groups closed before their demand load would pass 92 kW:
+    //   1次-01: L01-L03, 156 kVA of 26 dwellings × 50 % = 78 kW, 390 A; ampacity 200 mm² (the
+    //     method's least); drop 0.1484 × 26 × 390 / 1000 = 1.50; 156 kVA in column 11.
+    //   1次-02: L04-L05, 102 kVA of 17 × 57 % = 58 kW, 290 A; 100 mm² raised to 200; 1.12.
+    // The common lighting and power feeders, and the combined primary feeder that carries them,
+    // follow the loads of the service-entrance grid and the power list.
+    EXPECT_EQ(Row(1).mid(0, 11),
+              (QStringList{"L01-01", "37", "8", "185", "78", "225AF", "100", "13", "26", "1.64p", "└──"}));
+    EXPECT_EQ(Row(1).mid(11, 9), (QStringList{"──", "6", "6", "6", "6", "6", "6", "6", "6"}));
+    EXPECT_EQ(Row(2).mid(0, 9), (QStringList{"L02-01", "39", "9", "195", "73", "225AF", "100", "26", "29"}));
+    const int primary = RowNamed(QStringLiteral("1次-01"));
+    ASSERT_EQ(primary, 6);
+    EXPECT_EQ(grid().ColumnTag(0), primary);
+    EXPECT_EQ(Row(primary).mid(0, 12),
+              (QStringList{"1次-01", "78", "26", "390", "50", "", "200", "26", "", "1.50p", "└──", "156"}));
+    EXPECT_EQ(Row(primary + 1).mid(0, 12),
+              (QStringList{"1次-02", "58", "17", "290", "57", "", "200", "26", "", "1.12p", "└──", "102"}));
+    // The dwellings' day power for the other work items: 258 kVA.
+    EXPECT_EQ(fm1().GetDListVar(511), 258);
+}
+
 } // namespace

@@ -60,7 +60,10 @@ void UpdateTrunkLineRow(TFm1& fm1, int row, const QString& loadText, int column,
     TDM1& dm1 = *fm1.DM1;
     StringGrid& g = fm1.MOGrid55;
     if (!search.isEmpty()) {
+        // The line named so, else the first whose name holds the text ("空調1" is not "空調10").
         row = -1;
+        for (int r = 1; r <= g.RowCount() - 1 && row < 0; ++r)
+            if (g.Cells(0, r) == search) row = r;
         for (int r = 1; r <= g.RowCount() - 1 && row < 0; ++r)
             if (g.Cells(0, r).contains(search)) row = r;
     }
