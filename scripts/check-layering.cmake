@@ -25,6 +25,8 @@ set(SHARED_TRADE_HEADERS
     src/trades/LoadLists.h
     # The emergency generator's size, chosen again whenever the generator load list is totalled.
     src/trades/electrical/common/SelectGeneratorSize.h
+    # The water-supply method's name, which names the pump row of the electrical power-load list.
+    src/trades/sanitary/WaterSupplyCalcs.h
     # The dwellings' water heaters (place and model), which the floor heating runs its tubes from.
     src/trades/sanitary/HotWaterGasCalcs.h
     # The default room air conditioner of a room kind, which the HVAC pickers put into an empty

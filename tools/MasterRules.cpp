@@ -74,6 +74,7 @@ enum Cat {
     Detector,
     SmallDevice,
     SystemDevice,
+    AmplifierByWatt,
     ElectricalOther,
 };
 
@@ -147,6 +148,9 @@ const Category kCategories[] = {
     /* Detector */ {u"個", 61, 6500, 0, 0.15, 0, u"消防認定品"},
     /* SmallDevice */ {u"個", 61, 8000, 100, 0.2, 0.001, u"標準形"},
     /* SystemDevice */ {u"台", 61, 60000, 500, 0.8, 0.002, u"標準形"},
+    // The broadcast amplifier built to order is booked by the watts it delivers: priced per watt
+    // like the smallest rack (240 w).
+    /* AmplifierByWatt */ {u"W", 61, 750, 0, 0.0053, 0, u"ﾗｯｸ架 任意容量"},
     /* ElectricalOther */ {u"個", 21, 5000, 20, 0.1, 0.001, u"標準品"},
 };
 
@@ -367,6 +371,7 @@ const Category& CategoryOf(int code, const QString& name) {
     if (code >= 36001 && code <= 36999) return kCategories[Lighting];
     // The power panels and starters carry a kW meter, which the power wiring's summary looks for.
     if (code >= 37901 && code <= 37949) return kCategories[Starter];
+    if (code == 38405) return kCategories[AmplifierByWatt];
     if (const Category* c = Find(kElectrical, n)) return *c;
     if (code >= 32001 && code <= 34439) return kCategories[Cable];
     return kCategories[code >= 37000 ? SystemDevice : ElectricalOther];

@@ -1,5 +1,6 @@
 #include "ShippedMasters.h"
 
+#include "FireAlarmMasterWords.h"
 #include "MasterOnlyRecords.h"
 #include "MasterRules.h"
 #include "catalogue/DListBuilder.h"
@@ -277,6 +278,28 @@ void ApplyDuctWords(int code, Record& r) {
     if (code >= 16591 && code <= 16604) r.mei += QStringLiteral(" ｽﾊﾟｲﾗﾙ用");
 }
 
+namespace {
+
+// The trunk-line summary (531) reads its lines back by words of their kind: the intake panel's
+// breakers by "MCB" in a specification under an empty name, the cable racks by "ﾙﾗｯｸ" in the name,
+// the CVT and FPT feeders by their specification, the emergency-outlet boards by "ｾﾝﾄ盤" and the
+// floor penetrations of the racks by "区画貫".
+void ApplyTrunkLineWords(int code, const QString& catalogueName, Record& r) {
+    if ((code >= 37752 && code <= 37757) || (code >= 37762 && code <= 37767)) {
+        r.siyo = catalogueName + u' ' + r.siyo;
+        r.mei.clear();
+    }
+    if ((code >= 31531 && code <= 31536) || (code >= 31581 && code <= 31586))
+        r.mei = QStringLiteral("ｹｰﾌﾞﾙﾗｯｸ") + catalogueName.mid(2);
+    if ((code >= 32321 && code <= 32329) || (code >= 32341 && code <= 32349))
+        r.siyo = QStringLiteral("CVT ") + r.siyo;
+    if (code >= 32441 && code <= 32449) r.siyo = QStringLiteral("FPT ") + r.siyo;
+    if (code == 37801) r.mei = QStringLiteral("非常ｺﾝｾﾝﾄ盤 MCB2P20A 2P15A×2");
+    if (code >= 31900 && code <= 31905) r.mei = QStringLiteral("区画貫通処理") + catalogueName.mid(4);
+}
+
+} // namespace
+
 std::vector<Record> BuildRecords() {
     std::map<int, Record> records;
     const std::map<int, CatalogueLine> catalogue = CatalogueCodes();
@@ -396,6 +419,8 @@ std::vector<Record> BuildRecords() {
             ApplyAcRatingWords(code, line.name, r);
             ApplyDuctWords(code, r);
             ApplyTelSummaryWords(code, r);
+            ApplyFireAlarmWords(code, line.name, r);
+            ApplyTrunkLineWords(code, line.name, r);
             r.tan = ListPrice(c.basePrice + c.pricePerSize * size);
             r.bu = Factor(c.labour + c.labourPerSize * size);
             // The lighting defaults count fixtures with the lamp flux in the remarks.

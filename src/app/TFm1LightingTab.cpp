@@ -2,6 +2,7 @@
 // calculator on Enter, the room devices of the block panel, and the desk-level and value edits of
 // the room lighting grid.
 #include "app/TFm1.h"
+#include "app/ElectricalDeviceHandlers.h"
 
 #include "datamodule/TDM1.h"
 #include "datamodule/TMyRecord.h"
@@ -79,6 +80,7 @@ void TFm1::SetUpLightingTab() {
              &Label50bMei, &Label53, &SaNum90_CON, &SaNum91_ext, &SaNum92_yud, &SaNum93_btt, &sComb94_way,
              &SaNum96_CON, &SaNum97_TEL, &SaNum98_TELw})
         m_registry.Register(*c);
+    BindElectricalDeviceGrids(*this);
 }
 
 void TFm1::MOGrid51MouseDown(StringGrid& grid, StringGrid::MouseButton button, StringGrid::ShiftState shift,
@@ -90,10 +92,14 @@ void TFm1::MOGrid51MouseDown(StringGrid& grid, StringGrid::MouseButton button, S
     int col = -1, row = -1;
     if (!grid.MouseToCell(x, y, col, row)) return;
     const int t = grid.Tag() > 900 ? grid.Tag() - 900 : grid.Tag();
+    // A press on the fire-alarm list makes its row the one the panel counts work on.
+    if (t == 59) gRow = row;
     if (t != 51 && t != 52 && t != 53) return;
-    PickZaiForMOGrid51(*this, gGrdTag, col, row);
+    const bool opened = PickZaiForMOGrid51(*this, gGrdTag, col, row);
     if (grid.Tag() == 52) {
-        if (DM1) DM1->ApplyPickedZai(0);
+        // The fixture the picker stands on goes into the pressed fixture cell, its counts worked
+        // out again.
+        if (DM1 && opened) DM1->ApplyPickedZai(0);
         Panel_LCalc.SetVisible(IsFixtureColumn(col));
     }
 }

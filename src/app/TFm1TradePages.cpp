@@ -3,6 +3,7 @@
 #include "app/TFm1.h"
 #include "app/TrunkLineTab.h"
 
+#include "app/TFm1DenkiHandlers.h"
 #include "datamodule/TDM1.h"
 #include "platform/Errors.h"
 
@@ -172,6 +173,7 @@ void TFm1::SetUpTradePages() {
     BindSharedInputGridHandlers();
     BindSanitaryGridHandlers();
     BindHvacGridHandlers();
+    BindDenkiGridHandlers(*this);
     SetUpLightingTab();
     SetUpTrunkLineTab(*this);
     SetUpSanitaryPickers();

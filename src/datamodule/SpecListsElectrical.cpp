@@ -93,11 +93,11 @@ void RegisterElectricalSpecLists(ChoiceListRegistry& registry) {
     RegisterTable(registry, PowerListItems());
     RegisterTable(registry, SignalListItems());
     RegisterTable(registry, SafetyListItems());
-    // The receivers follow the alarm system of row 1: its third choice (index 2, whose index text
-    // holds a "2") asks for the addressable receivers.
+    // The receivers follow the alarm system of row 1: the R-type system of the other uses asks for
+    // the addressable receivers; the apartment house's systems are P type.
     registry.Register({561, 2}, [](TDM1& dm1, TComboArray& items) {
-        const QString system = dm1.GetCellText(dm1.Fm1().tmsC561, 1, 2);
-        BuildKahoPanelItems(items, system.contains(QLatin1Char('2')) ? 11 : 10, dm1.GetYotoKind());
+        const int kind = dm1.GetYotoKind();
+        BuildKahoPanelItems(items, KahoPanelListMode(dm1.GetCellInt(dm1.Fm1().tmsC561, 1, 2), kind), kind);
         return true;
     });
 }

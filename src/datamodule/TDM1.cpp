@@ -5,6 +5,8 @@
 #include "datamodule/SpecLists.h"
 #include "platform/StringGrid.h"
 #include "platform/StringListText.h"
+#include "trades/electrical/common/ElectricalDefaults.h"
+#include "trades/electrical/common/TrunkGrid.h"
 #include "trades/sanitary/FireBoxCounts.h"
 
 TDM1::TDM1(TFm1& fm1) : m_fm1(fm1) {
@@ -13,6 +15,10 @@ TDM1::TDM1(TFm1& fm1) : m_fm1(fm1) {
         if (auto* grid = dynamic_cast<StringGrid*>(c)) RegisterGrid(*grid);
     OnStatusText = [&fm1](const QString& text) { fm1.StatusBar1.SetSimpleText(text); };
     OnFireProtectionDefaults = [&fm1] { SetFireProtectionDefaults(fm1); };
+    OnKahoHiraFlags = [&fm1] { SetKahoHiraFlags(fm1); };
+    CalcTrunkLineLengths = [&fm1](std::vector<int>& lengths, int mode) {
+        ::CalcTrunkLineLengths(fm1, lengths, mode);
+    };
     RegisterMechanicalSpecLists(m_choiceLists);
     RegisterElectricalSpecLists(m_choiceLists);
     RegisterDeviceSpecLists(m_choiceLists);

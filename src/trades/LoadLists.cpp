@@ -34,9 +34,21 @@ void SetPowerListRow(TFm1& fm1, int row, int count, const QString& name, double 
     StringGrid& grid = fm1.MOGrid54;
     if (row < 0 || row >= grid.RowCount()) return;
     grid.SetCells(0, row, name);
-    grid.SetCells(1, row, FormatF(kw, 1, 3));
+    // One decimal, unless that would change the rating the totals read back (0.75 kW is not 0.8).
+    QString kwText = FormatF(kw, 1, 3);
+    if (TDM1::TextToValue(kwText) != kw) kwText = FloatToStr(kw);
+    grid.SetCells(1, row, kwText);
     grid.SetCells(2, row, QString::number(count));
     grid.SetCells(3, row, FormatF(static_cast<long double>(kw) * count, 1, 4));
+}
+
+void SetGeneratorListRow(TFm1& fm1, int row, int count, const QString& name, double kw) {
+    StringGrid& grid = fm1.MOGridGE;
+    if (row < 0 || row >= grid.RowCount()) return;
+    grid.SetCells(0, row, name);
+    grid.SetCells(1, row, FloatToStr(kw));
+    grid.SetCells(2, row, QString::number(count));
+    grid.SetCells(3, row, FloatToStr(static_cast<long double>(kw) * count));
 }
 
 double SumLoadList(TFm1& fm1, StringGrid& grid) {

@@ -71,3 +71,7 @@ void BuildKahoPanelItems(TComboArray& items, int mode, int yotoKind) {
         AppendGroups(
             items, {kWallReceivers, kStandingReceivers, kCombinedWall, kCombinedStanding, kAlarmIntegrated});
 }
+
+int KahoPanelListMode(int systemIndex, int yotoKind) {
+    return yotoKind != 0 && systemIndex == 2 ? 11 : 10;
+}

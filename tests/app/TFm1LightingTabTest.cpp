@@ -6,7 +6,7 @@
 #include "building/BuildingModel.h"
 #include "datamodule/TDM1.h"
 #include "datamodule/TMyRecord.h"
-#include "platform/Errors.h"
+#include "app/TFrameMg.h"
 #include "platform/Numbers.h"
 #include "support/ProgramFixture.h"
 #include "trades/electrical/common/LumenCalculator.h"
@@ -49,10 +49,12 @@ TEST_F(LightingTab, TheCalculatorFollowsTheFixtureCells) {
         EXPECT_EQ(f.gCol, s.gCol) << s.col;
         EXPECT_EQ(f.gRow, row) << s.col;
     }
-    // A press on a lighting cell goes to the material picker, which this build does not carry yet.
+    // A press on a fixture cell opens the material picker on the fixture's kind.
     const QRect cell = grid.CellRect(7, row);
-    EXPECT_THROW(grid.UserMouseDown(StringGrid::MouseButton::Left, {}, cell.center().x(), cell.center().y()),
-                 NotBuiltError);
+    grid.UserMouseDown(StringGrid::MouseButton::Left, {}, cell.center().x(), cell.center().y());
+    EXPECT_EQ(f.gCalTag, 52);
+    EXPECT_TRUE(f.FrameMg502.LabelM1.Caption().contains(QStringLiteral("器具")) ||
+                f.FrameMg502.LabelM1.Caption().contains(QStringLiteral("ﾀﾞｳﾝﾗｲﾄ")));
 }
 
 TEST_F(LightingTab, EnterSolvesTheCountOrTheLuxOfTheRoom) {

@@ -112,6 +112,10 @@ TEST_F(Wizard, LeavingTheOutlineCommitsItThenTheAreasInTheirOrder) {
     EXPECT_TRUE(steps.isEmpty()) << steps.join(',').toStdString();
     fm1().shBtn2.Click();
     fm1().ChkCalc.SetChecked(true);
+    // The first commit gave the dwelling columns their runs from the intake; columns without them
+    // are laid out again.
+    for (int c = fm1().ggNo1; c < fm1().MOGrid1_b.ColCount(); ++c)
+        fm1().MOGrid1_b.SetCells(c, 1, QString());
     fm1().shBtn3.Click();
     EXPECT_EQ(steps, QStringList{"RefreshJuukoColumns"} + kAreaCommit);
     EXPECT_FALSE(fm1().ChkCalc.Checked());

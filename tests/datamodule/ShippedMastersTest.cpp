@@ -75,6 +75,10 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 {"熱源ユニット", "熱原ﾕﾆｯﾄ"},
                 {"ﾋｰﾀｰユニット", "ﾋｰﾀｰﾕﾆｯﾄ"},
                 {"冷媒用", "冷媒"},
+                // The spot detectors of the fire-alarm summary name their kind with "式".
+                {"光電式", "光電"},
+                {"差動式", "差動"},
+                {"定温式", "定温"},
                 // The low-intensity obstruction lights carry their candela instead of the model.
                 {"低光度灯 32cd", "低光度灯  OM-3C LED式"},
                 {"低光度灯 100cd", "低光度灯  OM-7LB"},
@@ -83,7 +87,12 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                 // The AV amplifiers, which the catalogue writes "AMP".
                 {"木製ﾜｺﾞﾝｱﾝﾌﾟ", "木製ﾜｺﾞﾝAMP"},
                 // The cable racks of the telephone summary.
-                {"ｹｰﾌﾞﾙﾗｯｸ", "CR"}};
+                {"ｹｰﾌﾞﾙﾗｯｸ", "CR"},
+                // The broadcast summary's heat-resistant cables.
+                {"耐熱ｹｰﾌﾞﾙ HP", "HP"},
+                // The racks, emergency-outlet boards and rack penetrations of the trunk-line summary.
+                {"非常ｺﾝｾﾝﾄ盤 MCB2P20A 2P15A×2", "非常ｺﾝ盤 MCB2P20A 2P15A×2 E付"},
+                {"区画貫通処理", "区画処理"}};
             // The spiral ducts and their dampers carry "ｽﾊﾟｲﾗﾙ", which the duct summary looks for.
             if (!lineNames.count(name) && name.startsWith(U("ｽﾊﾟｲﾗﾙ "))) name = name.mid(U("ｽﾊﾟｲﾗﾙ ").size());
             if (!lineNames.count(name) && name.endsWith(U(" ｽﾊﾟｲﾗﾙ用"))) name.chop(U(" ｽﾊﾟｲﾗﾙ用").size());
@@ -108,6 +117,15 @@ TEST_F(ShippedMasters, ResolveEveryCodeOfEveryKindsCatalogue) {
                         c.captured(4).isEmpty() == m.captured(4).isEmpty())
                         name = line;
                 }
+            // The intake panel's breakers stand under the panel without a name of their own, the
+            // catalogue's name in front of their specification.
+            const bool breaker = (code >= 37752 && code <= 37757) || (code >= 37762 && code <= 37767);
+            if (breaker && name.isEmpty()) {
+                const QString spec =
+                    master.Lookup(QStringLiteral("code"), code, QStringLiteral("siyo"))[0].AsString();
+                for (const QString& line : lineNames)
+                    if (spec.startsWith(line + u' ')) name = line;
+            }
             EXPECT_TRUE(lineNames.count(name)) << code;
         }
     }

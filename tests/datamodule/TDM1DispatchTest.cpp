@@ -53,10 +53,10 @@ TEST_F(ModuleDispatch, SummaryRowsRunTheirWorkItems) {
 
 TEST_F(ModuleDispatch, AWorkItemNotBuiltYetSaysSo) {
     try {
-        dm1().RunModule(531);
+        dm1().RunModule(547);
         FAIL() << "a generate routine that is not built must not pass for done";
     } catch (const NotBuiltError& e) {
-        EXPECT_EQ(e.Message(), QString::fromUtf8("工事項目 531 の明細生成は､まだ組み込まれていません｡"));
+        EXPECT_EQ(e.Message(), QString::fromUtf8("工事項目 547 の明細生成は､まだ組み込まれていません｡"));
     }
 }
 

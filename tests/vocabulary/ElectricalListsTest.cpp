@@ -149,10 +149,15 @@ TEST_F(ElectricalLists, ListsFollowTheCellTheyDependOn) {
     EXPECT_EQ(Index(521, 1, U("440kvA")), -1);
 }
 
-// The receivers of the fire alarm follow its system: the third choice, whose index text holds a
-// "2", asks for the addressable receivers in every use.
+// The receivers of the fire alarm follow its system: the R-type system (the third choice) of the
+// uses other than the apartment house asks for the addressable receivers; the apartment house's
+// third choice, "10Fﾏﾃﾞ", is a P-type system and keeps the P-type receivers.
 TEST_F(ElectricalLists, FireAlarmReceiversFollowTheAlarmSystem) {
-    for (int kind : {0, 1, 2}) {
+    UseKind(0);
+    SetIndex(561, 1, 2);
+    EXPECT_EQ(DropDown(561, 2).size(), 44);
+    EXPECT_EQ(DropDown(561, 2).value(20), U("複合盤 P-1  10L 壁掛"));
+    for (int kind : {1, 2}) {
         UseKind(kind);
         SetIndex(561, 1, 2);
         const QStringList addressable = DropDown(561, 2);

@@ -48,6 +48,11 @@ TEST_F(ElectricalWalk, OfficeSampleGeneratesItsFirstElectricalWorkItems) {
     // A cubicle with one 3φ 300 kVA transformer (the automatic power-factor control of the
     // defaults), a 50 kVA generator, three drain pumps.
     dm1().SetCellCode(f.tmsC511, 9, 1, 2);
+    // The transformers the areas commit chose give way to the one set here.
+    for (int row = 5; row <= 16; ++row) {
+        dm1().SetCellCode(f.tmsC512, row, 0, 2);
+        f.tmsC512.SetCells(5, row, QString());
+    }
     dm1().SetCellCode(f.tmsC512, 9, 6, 2);
     f.tmsC512.SetCells(5, 9, QStringLiteral("1"));
     dm1().SetCellCode(f.tmsC521, 1, 4, 2);

@@ -6,6 +6,7 @@
 #include "platform/qt/DBGridView.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
+#include "PickerWalk.h"
 #include "SampleWalkFixture.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@
 
 namespace {
 
-using FixturePickerWalk = SampleWalk;
+using FixturePickerWalk = PickerWalk;
 
 TEST_F(FixturePickerWalk, APressOnAFixtureCellOpensThePickerAndADoubleClickWritesTheRecord) {
     WalkSample(0);
@@ -39,12 +40,7 @@ TEST_F(FixturePickerWalk, APressOnAFixtureCellOpensThePickerAndADoubleClickWrite
     const int row = 11; // 台所水栓
     f.MOGrid31.SetCells(col + 1, row, QStringLiteral("1"));
 
-    QTableView& table = *grid->table();
-    const QModelIndex cell = table.model()->index(grid->model()->ModelRow(row), col);
-    table.scrollTo(cell);
-    QApplication::processEvents();
-    QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, table.visualRect(cell).center());
-    QApplication::processEvents();
+    ClickCell("MOGrid31", col, row);
 
     ASSERT_FALSE(picker->isHidden());
     EXPECT_EQ(picker->findChild<QLabel*>(QStringLiteral("LabelM1"))->text(),
@@ -69,7 +65,7 @@ TEST_F(FixturePickerWalk, APressOnAFixtureCellOpensThePickerAndADoubleClickWrite
     QString expected;
     dm1().LookupZaiPmei(20151, true, expected);
     EXPECT_EQ(f.MOGrid31.Cells(col, row), expected);
-    EXPECT_EQ(table.model()->index(grid->model()->ModelRow(row), col).data().toString(), expected);
+    EXPECT_EQ(grid->table()->model()->index(grid->model()->ModelRow(row), col).data().toString(), expected);
     EXPECT_EQ(f.MOGrid31.Cells(col + 1, row), "1");
     EXPECT_TRUE(services().messages.Shown().empty()) << services().messages.Texts().join('\n').toStdString();
 }

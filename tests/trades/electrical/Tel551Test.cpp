@@ -45,11 +45,13 @@ protected:
 };
 
 // The apartment sample: 43 dwellings (3LDK of 3,180 / 43 = 73.95 m²) in five stacks (two of 8 from
-// the 2nd floor, three of 9), nine floors of 2.9 m, no horizontal runs yet (H = 0); overhead intake
+// the 2nd floor, three of 9), nine floors of 2.9 m, the runs the trunk-line design gives the stacks
+// (13, 26, 38, 13 and 26 m: H = 24 a dwelling, AvgJuukoValue); overhead intake
 // with conduit in the dwellings, free-space panels, 2 lines a dwelling, racks with hung cables,
 // outlets in all rooms and LD×2; buried 13 m on a site of 1,000 m².
 // Pairs Round(2 × 43 × 1.3) = 112: MDF 200P (38085), terminations 4 × 200 = 800, rack 31582 of
-// Ceil(0 / 0.65) = 0 m with its supports; 112 > 40: FEP 50 with n = 4.
+// Ceil(24 / 0.65) = 37 m with its supports (31601); 112 > 40: FEP 50 with n = 4; horizontal ICT 2P
+// 43 × 24 = 1,032.
 // Each stack rises to the 9th floor: run 2.9 × (1 + .. + 9) = 130.5 → 131, five stacks 655 m of
 // ICT 2P; hung cable: 43 penetrations, messenger wire Ceil(1.15 × 26.1) = 31 per stack, 5 anchors.
 // Dwellings (N = 3, M = 2): L = 12.162, d = 2.764; r1 = q2 = 15.187, r2 = r3 = 7.824, q1 = 14.962,
@@ -59,12 +61,13 @@ protected:
 // Ceil(1.1 × 100) = 110, handholes Ceil(25 / 20) = 2, sheet 25, earthwork Ceil(2 × 25) = 50.
 TEST_F(Tel551, ApartmentSample) {
     Commit(0);
+    ASSERT_EQ(dm1().AvgJuukoValue(), 24);
     dm1().RunModule(551);
     const std::map<int, int> want = {{38085, 1},   {34441, 800},  {31611, 1},    {31941, 43},  {34803, 155},
-                                     {34821, 5},   {33812, 3278}, {31161, 2451}, {35213, 215}, {35215, 43},
+                                     {34821, 5},   {33812, 4310}, {31161, 2451}, {35213, 215}, {35215, 43},
                                      {30800, 1},   {38112, 43},   {35453, 1},    {31286, 28},  {31243, 100},
                                      {34402, 110}, {35512, 2},    {35592, 25},   {30713, 1},   {30790, 50},
-                                     {31181, 1},   {31261, 1},    {31301, 1}};
+                                     {31181, 1},   {31261, 1},    {31301, 1},    {31582, 37},  {31601, 1}};
     EXPECT_EQ(Booked(), want);
     EXPECT_EQ(Q(30989, fm1().GetDListSerial(551, 30800, 0)), 1);
     EXPECT_EQ(Grid().Cells(TFrameMu::ColCode, 1).trimmed(), QStringLiteral("30260"));
@@ -85,16 +88,19 @@ TEST_F(Tel551, ApartmentSample) {
 // KTEV: floor 1 Ceil(2.3 × 40) = 92 pairs over 5 + 18; floors 2-7 111 pairs in two 100-pair cables
 // over the riser (9, 14, 18, 22, 26, 30) + 18: 23 + 2 × 227 = 477 of 33795. Racks 7 × 12 + 30 = 114.
 // Lines 7 × Round(74.6 ln A − 253) = 7 × 200 → strips Ceil(0.75 × 1400 / 10) = 105.
-// Entrance: pole (intake choice 2), PE 54 28, FEP 50 80, call wire Ceil(1.15 × 80) = 92, handhole
+// Entrance: the intake type the areas commit chooses for the office's load (a high-voltage intake,
+// no pole: no pole box, no PE 54), FEP 50 80, call wire Ceil(1.15 × 80) = 92, handhole
 // Ceil(20 / 25) = 1, sheet 20, earthwork Ceil(2 × 20) = 40.
 TEST_F(Tel551, OfficeSample) {
     Commit(1);
+    const int intake = dm1().GetCellInt(fm1().tmsC511, 5, 2);
+    ASSERT_NE(intake, 1);
+    ASSERT_NE(intake, 2);
     dm1().RunModule(551);
     const std::map<int, int> want = {
-        {35244, 327},   {35210, 1},   {35215, 105},  {34441, 328}, {38070, 3100}, {38072, 2658},
-        {33812, 11416}, {33795, 477}, {31161, 2008}, {31751, 1},   {31531, 114},  {35431, 1},
-        {31286, 28},    {31243, 80},  {34402, 92},   {35512, 1},   {35592, 20},   {30713, 1},
-        {30790, 40},    {31181, 1},   {31261, 1},    {31301, 1},   {31551, 1}};
+        {35244, 327}, {35210, 1},    {35215, 105}, {34441, 328}, {38070, 3100}, {38072, 2658}, {33812, 11416},
+        {33795, 477}, {31161, 2008}, {31751, 1},   {31531, 114}, {31243, 80},   {34402, 92},   {35512, 1},
+        {35592, 20},  {30713, 1},    {30790, 40},  {31181, 1},   {31261, 1},    {31551, 1}};
     EXPECT_EQ(Booked(), want); // 38072: six boards of 443 m²
     // The boards of floors 2 to 7 by their floor designation, none on the MDF's floor.
     const int first = fm1().GetDListIndex(551, tel::kCommonBoard, 0);

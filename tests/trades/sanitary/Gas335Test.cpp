@@ -126,6 +126,10 @@ TEST_F(Gas335, OfficeSampleWorkedOutByHand) {
 
 TEST_F(Gas335, ApartmentSampleWorkedOutByHand) {
     CommitSample(0);
+    // The dwelling columns' positions along the building are left out here (the mains below have
+    // their own case).
+    for (int c = fm1().ggNo1; c < fm1().MOGrid1_b.ColCount(); ++c)
+        fm1().MOGrid1_b.SetCells(c, 1, QString());
     dm1().RunModule(335);
     // The sample: 43 dwellings of 3LDK (3,180 m²) in five dwelling columns, 9 storeys of 2.9 m; the
     // columns No2-No4 hold a dwelling on every floor, No1 and No5 from the second floor up. Heaters
@@ -156,6 +160,8 @@ TEST_F(Gas335, MainsSeismicJointAndAColumnStartingLower) {
     CommitSample(0);
     TFm1& f = fm1();
     // Only No4 and No5 have positions, 10 and 30 m: spans 20 (No5 onwards) and 10 (No4 onwards).
+    for (int c = f.ggNo1; c < f.MOGrid1_b.ColCount(); ++c)
+        f.MOGrid1_b.SetCells(c, 1, QString());
     f.MOGrid1_b.SetCells(f.ggNo1 + 3, 1, QStringLiteral("10"));
     f.MOGrid1_b.SetCells(f.ggNo1 + 4, 1, QStringLiteral("30"));
     // No5 loses its top-floor dwelling.

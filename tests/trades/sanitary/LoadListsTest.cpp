@@ -30,7 +30,8 @@ TEST_F(LoadLists, ARowWrittenAndTheListsTotalledAgain) {
     power.SetRowCount(6); // four body rows and the totals row
     SetPowerListRow(fm1(), 2, 2, QStringLiteral("排水ﾎﾟﾝﾌﾟ"), 0.75);
     EXPECT_EQ(power.Cells(0, 2), QStringLiteral("排水ﾎﾟﾝﾌﾟ"));
-    EXPECT_EQ(power.Cells(1, 2), QStringLiteral("0.8")); // "%3.1f"
+    // "%3.1f" would show 0.8 and the totals would read 1.6 back.
+    EXPECT_EQ(power.Cells(1, 2), QStringLiteral("0.75"));
     EXPECT_EQ(power.Cells(2, 2), QStringLiteral("2"));
     EXPECT_EQ(power.Cells(3, 2), QStringLiteral(" 1.5")); // "%4.1f"
     SetPowerListRow(fm1(), 6, 1, QStringLiteral("x"), 1); // no such row: nothing

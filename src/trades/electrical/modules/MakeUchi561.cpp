@@ -17,7 +17,8 @@ QString Caption(const QStringList& captions, int index) {
 
 QString IntercomSystemCaption(int yotoKind, int index) {
     static const QStringList office{"ｲﾝﾀｰﾎﾝ設備:無し", "親子式(玄関子機～親機) ", "集合式(玄関機～各親機) "};
-    static const QStringList dwellings{"集合式(玄関機×1)", "集合式(玄関機×2)", "集合式(玄関機×3)", "相互式ｲﾝﾀｰﾎﾝ"};
+    static const QStringList dwellings{"集合式(玄関機×1)", "集合式(玄関機×2)", "集合式(玄関機×3)",
+                                       "相互式ｲﾝﾀｰﾎﾝ"};
     return Caption(yotoKind == 0 ? dwellings : office, index);
 }
 
@@ -33,12 +34,15 @@ QString IntercomSecurityCaption(int index) {
 }
 
 QString IntercomSensorCaption(int index) {
-    return index == 0 ? QString() : Caption({"", "ｶﾞｽ", "火災", "火災/ｶﾞｽ ", "火災/漏水", "火災/ｶﾞｽ/漏水"}, index);
+    return index == 0 ? QString()
+                      : Caption({"", "ｶﾞｽ", "火災", "火災/ｶﾞｽ ", "火災/漏水", "火災/ｶﾞｽ/漏水"}, index);
 }
 
 QString IntercomOtherCaption(int index) {
-    return index == 0 ? QString()
-                      : Caption({"", "宅配BOX連動", "宅配/地震速報", "宅配/ITｿﾘｭｰｿﾝ機能", "宅配/地震/ITｿﾘｭｰｼｮﾝ"}, index);
+    return index == 0
+               ? QString()
+               : Caption({"", "宅配BOX連動", "宅配/地震速報", "宅配/ITｿﾘｭｰｿﾝ機能", "宅配/地震/ITｿﾘｭｰｼｮﾝ"},
+                         index);
 }
 
 void WriteIntercomSummary(TFm1& fm1, int row) {
@@ -47,11 +51,11 @@ void WriteIntercomSummary(TFm1& fm1, int row) {
     auto choice = [&](int r) { return dm.GetCellInt(g, r, 2); };
     QString system, options;
     if (dm.GetYotoKind() == 0) {
-        system = IntercomSystemCaption(0, choice(2)) + QStringLiteral("/住戸親機:") + IntercomVideoCaption(choice(4)) +
-                 u'/';
+        system = IntercomSystemCaption(0, choice(2)) + QStringLiteral("/住戸親機:") +
+                 IntercomVideoCaption(choice(4)) + u'/';
         if (choice(5) > 0) system += QStringLiteral("ﾄﾞｱﾎﾝｶﾒﾗ有り/");
-        options = QStringLiteral("ｾﾝｻ:") + IntercomSensorCaption(choice(7)) + u'/' + IntercomSecurityCaption(choice(6)) +
-                  u'/' + IntercomOtherCaption(choice(9)) + u'/';
+        options = QStringLiteral("ｾﾝｻ:") + IntercomSensorCaption(choice(7)) + u'/' +
+                  IntercomSecurityCaption(choice(6)) + u'/' + IntercomOtherCaption(choice(9)) + u'/';
     } else {
         int displays = 0;
         QString displaySpec;
@@ -66,7 +70,8 @@ void WriteIntercomSummary(TFm1& fm1, int row) {
         if (entrances > 0) system += QStringLiteral("玄関機(%1ｹ)/").arg(entrances);
         if (masters > 0) system += QStringLiteral("親機(%1ｹ)/").arg(masters);
         options = QStringLiteral("(ﾄｲﾚ呼出表示) /");
-        if (displays > 0) options += QStringLiteral("表示器(") + QString(displaySpec).remove(u' ') + QStringLiteral(")/");
+        if (displays > 0)
+            options += QStringLiteral("表示器(") + QString(displaySpec).remove(u' ') + QStringLiteral(")/");
         if (buttons > 0) options += QStringLiteral("呼出釦(%1ｹ)/").arg(buttons);
     }
     fm1.MOGrid50.SetCells(8, row, CutTail(system, 1));
