@@ -1,6 +1,7 @@
 // The three trade pages of the main window: their tabs, the buttons of their summary tabs, and the
 // events of their grids and page controls.
 #include "app/TFm1.h"
+#include "app/TrunkLineTab.h"
 
 #include "app/TFm1DenkiHandlers.h"
 #include "datamodule/TDM1.h"
@@ -174,5 +175,6 @@ void TFm1::SetUpTradePages() {
     BindHvacGridHandlers();
     BindDenkiGridHandlers(*this);
     SetUpLightingTab();
+    SetUpTrunkLineTab(*this);
     SetUpSanitaryPickers();
 }

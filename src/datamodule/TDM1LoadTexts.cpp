@@ -28,9 +28,17 @@ double RatingBeforeKw(const QString& text) {
     return kwPos > from ? TDM1::TextToValue(bytetext::Mid(text, from, kwPos - from)) : 0;
 }
 
-// The one-digit count after the first "-" of a load text; 0 when the "-" ends the text.
+// The count after the first "-" of a load text, every digit of it ("-12" is twelve units, not
+// one); 0 when no digit follows the "-".
 int CountAfterDash(const QString& text, int dashPos) {
-    return WholeValue(bytetext::Mid(text, dashPos + 1, 1));
+    int digits = 0;
+    const int length = bytetext::Length(text);
+    while (dashPos + digits + 1 <= length) {
+        const QString next = bytetext::Mid(text, dashPos + digits + 1, 1);
+        if (next.size() != 1 || next.at(0) < QLatin1Char('0') || next.at(0) > QLatin1Char('9')) break;
+        ++digits;
+    }
+    return digits > 0 ? WholeValue(bytetext::Mid(text, dashPos + 1, digits)) : 0;
 }
 
 double RatingTimesCount(double rating, int count) {

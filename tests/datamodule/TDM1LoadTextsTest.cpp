@@ -18,11 +18,12 @@ TEST_F(TDM1LoadTextsTest, RatingTimesCountAndTheSizeInFront) {
         {"多段P 40φ×1.5kw   1  ", 1.5, 0},
         {"80φ×5.5kw", 5.5, 80},
         {"50φ×0.75kw-3", 2.25, 50},
-        {"5.5kw", 5.5, 0},      // a rating without "×" is read from the start
-        {"40φ×1.5KW", 0, 40},   // the marker is "kw" in small letters
-        {"40φ×1.5kw-", 0, 40},  // a "-" without a count after it
-        {"40φ×1.5kw-②", 0, 40}, // the byte after "-" is half a character
-        {"kw×5.5", 0, 0},       // "kw" before "×": nothing between
+        {"50φ×0.75kw-12", 9, 50}, // a count of two digits is read whole
+        {"5.5kw", 5.5, 0},        // a rating without "×" is read from the start
+        {"40φ×1.5KW", 0, 40},     // the marker is "kw" in small letters
+        {"40φ×1.5kw-", 0, 40},    // a "-" without a count after it
+        {"40φ×1.5kw-②", 0, 40},   // the byte after "-" is half a character
+        {"kw×5.5", 0, 0},         // "kw" before "×": nothing between
         {"", 0, 0},
     };
     for (const auto& c : cases) {

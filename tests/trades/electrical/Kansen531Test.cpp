@@ -2,6 +2,7 @@
 // grid filled by hand, worked out line by line.
 #include "trades/GenerateModule.h"
 #include "trades/electrical/ElectricalFixture.h"
+#include "trades/electrical/common/TrunkGrid.h"
 #include "trades/electrical/modules/ElectricalModules.h"
 #include "trades/electrical/modules/Kansen531.h"
 #include "trades/sanitary/WorkItemChecks.h"
@@ -16,6 +17,8 @@ protected:
     // A trunk-line grid of the given rows, each from column 0 on; the riser cells by column.
     void Feeder(int row, std::initializer_list<const char*> cells, std::map<int, const char*> riser = {}) {
         StringGrid& g = fm1().MOGrid55;
+        // The first row starts a grid of its own: the feeders the areas commit laid out go.
+        if (row == 1) ClearTrunkGrid(fm1(), 0);
         if (g.RowCount() <= row) g.SetRowCount(row + 1);
         int c = 0;
         for (const char* text : cells)

@@ -334,7 +334,9 @@ TEST_F(HvacGridHandlers, TheFloorCountsItsUnitsAndReadsItsOwnTrunkLine) {
         trunk.SetCells(0, r, captions[r - 1]);
         trunk.SetCells(2, r, loads[r - 1]);
     }
-    const QStringList before = AllTexts(trunk);
+    QStringList lighting;
+    for (int c = 0; c < trunk.ColCount(); ++c)
+        lighting << trunk.Cells(c, 4);
 
     const struct {
         int row, load, privateUnits, commonUnits;
@@ -345,7 +347,16 @@ TEST_F(HvacGridHandlers, TheFloorCountsItsUnitsAndReadsItsOwnTrunkLine) {
         EXPECT_EQ(p, k.privateUnits) << k.row;
         EXPECT_EQ(c, k.commonUnits) << k.row;
     }
-    EXPECT_EQ(AllTexts(trunk), before);
+    // Each floor's own line is laid out again with its load, found by its whole caption ("空調1"
+    // is not "空調10"); the other lines stay as they were.
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(trunk.Cells(0, r), captions[r - 1]) << r;
+        EXPECT_EQ(trunk.Cells(2, r), loads[r - 1]) << r;
+    }
+    EXPECT_EQ(trunk.Cells(8, 1), QStringLiteral("40"));
+    EXPECT_EQ(trunk.Cells(8, 2), QStringLiteral("12"));
+    for (int c = 0; c < trunk.ColCount(); ++c)
+        EXPECT_EQ(trunk.Cells(c, 4), lighting[c]) << c;
 }
 
 } // namespace
