@@ -64,7 +64,7 @@ TEST_F(ElectricalTradeWalk, ApartmentSampleBooksTheElectricalTrade) {
 TEST_F(ElectricalTradeWalk, OfficeSampleBooksTheElectricalTrade) {
     WalkSample(1);
     const QList<int> booked = GenerateEveryItem();
-    for (int module : {521, 522, 532, 541, 547, 551, 555, 558, 568, 571})
+    for (int module : {521, 522, 531, 532, 541, 547, 551, 555, 558, 568, 571})
         EXPECT_TRUE(booked.contains(module)) << module;
 }
 
