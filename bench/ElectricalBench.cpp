@@ -1,18 +1,12 @@
 // "明細 生成" of the first electrical work items on the office sample: the service entrance, the
 // receiving equipment, the emergency generator and the power wiring, each run as the dispatcher
 // runs it, with the shipped masters.
-#include "app/ProgramStart.h"
+#include "ShippedSample.h"
 #include "app/TFm1.h"
-#include "building/BuildingModel.h"
 #include "datamodule/TDM1.h"
-#include "support/ServiceDoubles.h"
-#include "support/TestFolder.h"
 #include "trades/GenerateModule.h"
 #include "trades/electrical/common/ElectricalDefaults.h"
 #include "trades/electrical/modules/DentDwelling.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -20,22 +14,9 @@ namespace {
 
 // The office sample with its outline and areas committed, a cubicle of two transformers, a
 // generator and a few power loads.
-struct ElectricalSample {
-    TestFolder folder;
-    FakeServices services;
-    TFm1 fm1{folder.path(), services.services()};
-    TDM1 dm1{fm1};
+struct ElectricalSample : ShippedSample {
     // kind: the building use of the sample (1 the office, 0 the apartment house).
-    explicit ElectricalSample(int kind = 1) {
-        const QString data = folder.filePath(QStringLiteral("Vam_Data"));
-        QDir().mkpath(data);
-        for (const QString& name : {QStringLiteral("ZaiDatM.xml"), QStringLiteral("ZaiDatE.xml")})
-            QFile::copy(TestFolder::sourcePath(QStringLiteral("data/Vam_Data/") + name), data + u'/' + name);
-        StartProgram(
-            fm1, {}, [this]() -> TDM1& { return dm1; }, QString());
-        SetSampleBuken(fm1, kind);
-        fm1.shBtn2.Click();
-        fm1.shBtn3.Click();
+    explicit ElectricalSample(int kind = 1) : ShippedSample(kind) {
         dm1.SetCellCode(fm1.tmsC511, 9, 1, 2);
         dm1.SetCellCode(fm1.tmsC512, 5, 4, 2);
         fm1.tmsC512.SetCells(5, 5, QStringLiteral("1"));
@@ -50,7 +31,6 @@ struct ElectricalSample {
         fm1.MOGrid54.SetCells(2, 5, QStringLiteral("4"));
         fm1.MOGrid54.SetCells(3, 5, QStringLiteral("6"));
     }
-    ~ElectricalSample() { dm1.DataModuleDestroy(); }
 };
 
 void GenerateElectricalWorkItem(benchmark::State& state) {

@@ -1,40 +1,16 @@
 // The fire-alarm quantities of the tab "／防災" on each sample property, as committing the areas
 // runs them: per-floor panels, speakers, detectors and outlets, the receiver and the outlet supply;
 // and the fire-alarm work item that prices them.
-#include "app/ProgramStart.h"
+#include "ShippedSample.h"
 #include "app/TFm1.h"
-#include "building/BuildingModel.h"
 #include "datamodule/TDM1.h"
-#include "support/ServiceDoubles.h"
-#include "support/TestFolder.h"
 #include "trades/electrical/common/ElectricalDefaults.h"
-
-#include <QDir>
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A sample property (0 the apartment house, 1 the office) with its outline and areas committed.
-struct KahoSample {
-    TestFolder folder;
-    FakeServices services;
-    TFm1 fm1{folder.path(), services.services()};
-    TDM1 dm1{fm1};
-    explicit KahoSample(int kind) {
-        const QString data = folder.filePath(QStringLiteral("Vam_Data"));
-        QDir().mkpath(data);
-        for (const QString& name : {QStringLiteral("ZaiDatM.xml"), QStringLiteral("ZaiDatE.xml")})
-            QFile::copy(TestFolder::sourcePath(QStringLiteral("data/Vam_Data/") + name), data + u'/' + name);
-        StartProgram(
-            fm1, {}, [this]() -> TDM1& { return dm1; }, QString());
-        SetSampleBuken(fm1, kind);
-        fm1.shBtn2.Click();
-        fm1.shBtn3.Click();
-    }
-    ~KahoSample() { dm1.DataModuleDestroy(); }
-};
+using KahoSample = ShippedSample;
 
 void CalcKahoQuantitiesOfSample(benchmark::State& state) {
     KahoSample sample(int(state.range(0)));
