@@ -21,5 +21,5 @@ void RefreshDenkiSummary(TFm1& fm1);
 // The tabs shown for the work items switched on in the summary.
 void SetDenkiTabs(TFm1& fm1);
 // The electrical page after a project file has been laid out for its building use and before its
-// values are restored; it has nothing to prepare yet.
+// values are restored; the page has nothing to prepare there.
 void DenkiAfterLoad(TFm1& fm1);
