@@ -22,3 +22,9 @@ std::vector<BreakdownRow> ShownBreakdownRows(const StringGrid& grid) {
 QString CutTail(const QString& text, int n) {
     return text.left(std::max<qsizetype>(text.size() - n, 0));
 }
+
+int FloorConduitCode(int wiringClass) {
+    if (wiringClass == 0 || wiringClass == 1) return 31161;
+    if (wiringClass == 2 || wiringClass == 3) return 31081;
+    return 0;
+}

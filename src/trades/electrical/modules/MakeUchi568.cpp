@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "trades/GenerateModule.h"
 #include "trades/electrical/common/DwellingOutlets.h"
+#include "trades/electrical/modules/BreakdownRows.h"
 #include "trades/electrical/modules/ElectricalModules.h"
 #include "trades/electrical/modules/Lan568.h"
 
@@ -164,10 +165,7 @@ struct LanOfficeRun {
 void AddLanConduit(LanOfficeRun& o, qint64 length, int run) {
     const bool kept = run == 3 || (run == 1 && o.flag);
     if (!kept) return;
-    if (o.wiringClass == 0 || o.wiringClass == 1)
-        Add(o.fm1, 31161, length);
-    else if (o.wiringClass == 2 || o.wiringClass == 3)
-        Add(o.fm1, 31081, length);
+    if (const int code = FloorConduitCode(o.wiringClass)) Add(o.fm1, code, length);
 }
 
 void AddLanRoomGroup(LanOfficeRun& o, int r, int slot, int Lf) {

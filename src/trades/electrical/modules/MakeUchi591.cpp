@@ -116,8 +116,7 @@ long double AddAccessEquipment(TFm1& fm1, const AccessInputs& in) {
 // The conduit of a run on a floor: PF in a ceiling or wall (wiring classes 0, 1), exposed E
 // conduit (2, 3).
 void AddAccessConduit(TFm1& fm1, qint64 length, int wiringClass) {
-    if (wiringClass == 0 || wiringClass == 1) Add(fm1, 31161, length);
-    if (wiringClass == 2 || wiringClass == 3) Add(fm1, 31081, length);
+    if (const int code = FloorConduitCode(wiringClass)) Add(fm1, code, length);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "datamodule/TDM1.h"
 #include "datamodule/TMyRecord.h"
 #include "platform/Numbers.h"
+#include "trades/electrical/modules/BreakdownRows.h"
 #include "trades/electrical/modules/Tel551.h"
 
 #include <cmath>
@@ -36,10 +37,7 @@ struct OfficeRun {
 void AddTelConduit(OfficeRun& o, qint64 length, int run) {
     const bool kept = run == 3 || (run == 1 && o.flag);
     if (!kept) return;
-    if (o.wiringClass == 0 || o.wiringClass == 1)
-        Add(o.fm1, 31161, length);
-    else if (o.wiringClass == 2 || o.wiringClass == 3)
-        Add(o.fm1, 31081, length);
+    if (const int code = FloorConduitCode(o.wiringClass)) Add(o.fm1, code, length);
 }
 
 // Takes the next entry of a terminal board (the first entry of the code after the serial before
