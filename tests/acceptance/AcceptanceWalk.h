@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/view/SampleWalkFixture.h"
+
+// The three trade pages as the estimator reaches them: the step button that opens the page and the
+// page's "明細 生成", "xls出力" and "印刷" buttons.
+struct TradePage {
+    int trade; // 3 sanitary, 4 HVAC, 5 electrical
+    const char* step;
+    const char* generate;
+    const char* workbook;
+    const char* print;
+};
+
+inline constexpr TradePage kTradePages[] = {
+    {3, "shBtn3", "ShBtn300", "ShBtn301", "ShBtn302"},
+    {4, "shBtn4", "ShBtn400", "ShBtn401", "ShBtn402"},
+    {5, "shBtn5", "ShBtn500", "ShBtn501", "ShBtn502"},
+};
+
+// A sample property walked through the real window: the outline and areas committed with the step
+// buttons, then each trade generated with its page's button.
+class AcceptanceWalk : public SampleWalk {
+protected:
+    void GenerateTrade(const TradePage& page) {
+        Press(page.step);
+        Press(page.generate);
+    }
+    void GenerateEveryTrade() {
+        for (const TradePage& page : kTradePages)
+            GenerateTrade(page);
+    }
+};
