@@ -203,8 +203,10 @@ TEST_P(TradesAcceptance, EveryTradeOfTheSampleAddsUp) {
             if (!module) continue;
             const qint64 amount = TFm1::NumTextToInt(summary.Cells(7, row));
             rows += amount;
-            const Outcome outcome =
-                summary.Cells(1, row) == QLatin1String("Y") ? ShowBreakdown(module, amount) : Outcome::Hidden;
+            // A row stays off only where the use hides it.
+            const bool on = summary.Cells(1, row) == QLatin1String("Y");
+            EXPECT_TRUE(on || summary.RowHidden(row)) << "work item " << module;
+            const Outcome outcome = on ? ShowBreakdown(module, amount) : Outcome::Hidden;
             EXPECT_EQ(NameOf(outcome), NameOf(sample.Of(module))) << "work item " << module;
         }
         EXPECT_EQ(TFm1::NumTextToInt(summary.Cells(7, summary.RowCount() - 1)), rows)
