@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/view/SampleWalkFixture.h"
+#include "datamodule/TDM1.h"
 
 // The three trade pages as the estimator reaches them: the step button that opens the page and the
 // page's "明細 生成", "xls出力" and "印刷" buttons.
@@ -29,5 +30,21 @@ protected:
     void GenerateEveryTrade() {
         for (const TradePage& page : kTradePages)
             GenerateTrade(page);
+    }
+    // The trade's summary grid: a row per work item (column 1 its "Y" switch, column 7 its amount)
+    // and the trade's total in the last row.
+    StringGrid& SummaryGrid(const TradePage& page) {
+        TFm1& f = fm1();
+        return page.trade == 3 ? f.MOGrid30 : page.trade == 4 ? f.MOGrid40 : f.MOGrid50;
+    }
+    // Opens the trade page and ticks every work item of its summary that is off; a row hidden for
+    // the building use takes no click, as in the window.
+    void SwitchEveryItemOn(const TradePage& page) {
+        Press(page.step);
+        StringGrid& summary = SummaryGrid(page);
+        for (int row = 3; row <= summary.RowCount() - 2; ++row)
+            if (TDM1::ModuleOfSummaryRow(row, page.trade * 100) &&
+                summary.Cells(1, row) != QLatin1String("Y"))
+                summary.UserClickCheckBox(1, row);
     }
 };

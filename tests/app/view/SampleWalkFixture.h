@@ -2,9 +2,12 @@
 
 #include "app/view/MainWindow.h"
 #include "building/BuildingModel.h"
+#include "building/SampleBuken.h"
+#include "platform/ByteText.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 
@@ -30,12 +33,25 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
     // kind: the building use of the sample (0 the apartment house, 1 the office, 2 elderly care).
+    // Another use than the apartment house is reached as the user reaches it: choosing it restarts
+    // the program, which starts with the use that the ini file names and shows its sample.
     void WalkSample(int kind) {
+        if (kind != 0) WriteIniUse(kind);
         ShowWindow();
-        SetSampleBuken(fm1(), kind);
+        ASSERT_EQ(fm1().gYotoIdx, kind);
         QApplication::processEvents();
         for (const char* step : {"shBtn2", "shBtn3"})
             Press(step);
+    }
+    // The ini file as the restart for a new building use leaves it.
+    void WriteIniUse(int kind) {
+        const SampleBuken* sample = SampleBukenOf(kind);
+        ASSERT_NE(sample, nullptr) << kind;
+        QFile ini(fm1().IniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(cp932::Encode(QStringLiteral("[Yoto]\r\nCap=%1\r\nTag=%2\r\n")
+                                    .arg(QString::fromUtf8(sample->panelCaption))
+                                    .arg(kind)));
     }
     void Press(const char* name) {
         auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
