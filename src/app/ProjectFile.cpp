@@ -21,6 +21,7 @@
 #include "platform/FileBytes.h"
 #include "trades/electrical/common/DenkiPage.h"
 #include "trades/hvac/HvacPage.h"
+#include "trades/hvac/KuchoKiki462.h"
 #include "trades/sanitary/SanitaryPage.h"
 
 #include <QBuffer>
@@ -37,6 +38,8 @@ namespace {
 
 const QString kFilter = QStringLiteral("QX_vam Files (*.vam)|*.vam|All Files (*.*)|*.*");
 constexpr int kFirstReadableVersion = 2200;
+constexpr int kUchi462HeadingCode = 10310; // the heading line of work item 462's block
+constexpr int kMechanicalBlankCode = 10989;
 constexpr int kBuildingUses = 3;    // apartment house, office, elderly-care home
 constexpr int kMaxColWidth = 32767; // pixels; 0 is a hidden column
 
@@ -456,6 +459,12 @@ void ApplyGrid(const StoredGrid& g) {
 // one code can share the one stored line. Where the stored line right after the previous match
 // has the code, it is taken instead: runs of one code (the blank and separator lines of the trade
 // blocks, the end mark) are paired line by line rather than all taking the run's first name.
+//
+// The free entries of work item 462 (the 500 lines after its heading, blank in a rebuilt catalogue)
+// are filled by an office's run with codes of their own, which no rebuilt line has: matched by
+// code they would come back blank and shift the lines after them onto the wrong stored lines. So
+// where the stored block has its heading at the rebuilt heading's serial, each blank free entry
+// takes back the stored line of its serial whole, code included.
 void MergeDList(TDataRecList& dlist, const TDataRecList& stored) {
     int p = 0;
     bool matched = false;
@@ -469,6 +478,21 @@ void MergeDList(TDataRecList& dlist, const TDataRecList& stored) {
         rec.Name = stored.GetItem(j).Name;
         p = j;
         matched = true;
+        if (rec.Code != kUchi462HeadingCode || rec.Serial / 1000 != 462 ||
+            stored.GetItem(j).Serial != rec.Serial)
+            continue;
+        for (int k = 1; k <= kUchi462FreeEntries && i + 1 < dlist.Count() && p + 1 < stored.Count(); ++k) {
+            TDataRec& entry = dlist.GetItem(i + 1);
+            const TDataRec& kept = stored.GetItem(p + 1);
+            if (entry.Code != kMechanicalBlankCode || entry.Serial != rec.Serial + k ||
+                kept.Serial != entry.Serial)
+                break;
+            entry.Code = kept.Code;
+            entry.Qty = kept.Qty;
+            entry.Name = kept.Name;
+            ++i;
+            ++p;
+        }
     }
 }
 

@@ -299,7 +299,8 @@ void GridView::FitTextColumns() {
         if (needed != m_fittedWidths[size_t(c)]) m_dragged[size_t(c)] = false;
         m_fittedWidths[size_t(c)] = needed;
         if (m_dragged[size_t(c)] || needed <= m_grid.ColWidth(c)) continue;
-        m_grid.SetColWidth(c, needed);
+        // The wider column is the view's alone: the grid keeps its own width (the layout's or the
+        // one the user dragged), so a project saves the same whatever was shown before.
         m_table->setColumnWidth(c, needed);
     }
 }
@@ -325,7 +326,7 @@ void GridView::SyncFooter() {
         }
         m_footerModel->setItem(0, c, item);
         m_footer->setColumnHidden(c, m_grid.ColWidth(c) == 0);
-        if (m_grid.ColWidth(c) > 0) m_footer->setColumnWidth(c, m_grid.ColWidth(c));
+        if (m_grid.ColWidth(c) > 0) m_footer->setColumnWidth(c, m_table->columnWidth(c));
     }
     const int h = std::max(18, m_grid.DefaultRowHeight());
     m_footer->setRowHeight(0, h);

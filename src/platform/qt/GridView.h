@@ -31,8 +31,8 @@ public:
     // Redraws now what the grid holds (the view also does it by itself after each change).
     void Refresh();
     // Columns that grow to show the longest text written into them, up to a bound. A column only
-    // grows: a width the user dragged stays until other texts are written. The grid keeps the
-    // width, so a saved project keeps it too.
+    // grows: a width the user dragged stays until other texts are written. The grown width is the
+    // view's; the grid keeps the layout's or the dragged width, which is what a project saves.
     void SetFittedColumns(const QList<int>& cols);
 
 protected:
