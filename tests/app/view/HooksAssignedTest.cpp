@@ -120,6 +120,11 @@ const GridEvents kGridEvents[] = {
      "MOGrid30 MOGrid40 MOGrid50 MOGrid1_b"},
     {"OnUpdateColumnSize", [](const StringGrid& g) { return bool(g.OnUpdateColumnSize); },
      "MOGrid1 MOGrid53"},
+    {"OnMouseMove", [](const StringGrid& g) { return bool(g.OnMouseMove); },
+     "tmsCGrid0 MOGrid1_b MOGrid30 MOGrid33_b MOGrid36_b MOGrid40 MOGrid42_b MOGrid43_b MOGrid44_b "
+     "MOGrid45_b "
+     "MOGrid50 MOGrid51 MOGrid52_b MOGrid53_b tmsC561 MOGrid31 MOGrid34 MOGrid41 MOGrid41b tmsC345 tmsC346 "
+     "tmsC351 tmsC352 tmsC361 tmsC362 tmsC371 tmsC372 tmsC381 tmsC461 tmsC471 MOGrid1 MOGrid55"},
     {"OnIsFixedCell", [](const StringGrid& g) { return bool(g.OnIsFixedCell); }, "MOGrid55"},
 };
 
