@@ -2,6 +2,7 @@
 // calls is assigned: the data module's hooks, the window's hooks, the handlers of the buttons,
 // menus, tabs and grids, and the generate routine of every work item the summary grids list. An
 // unassigned one would make its command or step do nothing, silently.
+#include "app/TSaNumEdit.h"
 #include "app/view/SampleWalkFixture.h"
 #include "platform/Button.h"
 #include "platform/CheckBox.h"
@@ -170,6 +171,14 @@ TEST_F(HooksAssigned, EveryControlTakingAGestureHasItsHandler) {
         if (!missing.isEmpty() && !kNoHandler.contains(c->Name()))
             ADD_FAILURE() << qPrintable(c->Name()) << " has no " << qPrintable(missing);
     }
+    // The numeric edits measure, beep and move the focus through the window's view of them.
+    int numericEdits = 0;
+    for (Component* c : fm1().Registry().All())
+        if (auto* edit = dynamic_cast<TSaNumEdit*>(c)) {
+            ++numericEdits;
+            EXPECT_TRUE(edit->MeasureText && edit->OnBeep && edit->OnFocusMove) << qPrintable(edit->Name());
+        }
+    EXPECT_GT(numericEdits, 0);
     for (const QString& name : kNoHandler)
         EXPECT_NE(fm1().Registry().Find(name), nullptr) << qPrintable(name) << " is no longer a control";
     for (int tag : FrameTags()) {
