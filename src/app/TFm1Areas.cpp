@@ -142,6 +142,9 @@ void TFm1::SetUpFloorTable() {
     };
     b.OnButtonClick = [this](int col, int row) { MOGrid1_bButtonClick(col, row); };
     b.OnDblClickCell = [this](int col, int row) { MOGrid1_bDblClickCell(col, row); };
+    // Enter moves on along the strip, as in the trades' input grids; the strip is registered after
+    // those grids are bound by name, so it is bound here.
+    b.OnKeyPress = [this](QChar& key) { tmsC511KeyPress(MOGrid1_b, key); };
     b.OnMouseDown = [this](StringGrid::MouseButton button, StringGrid::ShiftState shift, int x, int y) {
         MOGrid1_bMouseDown(button, shift, x, y);
     };

@@ -9,13 +9,14 @@
 namespace {
 
 // The grids whose Enter key moves to the next cell instead of editing.
+// The floor table's strip MOGrid1_b shares the handler, bound with the strip's own handlers.
 const char* const kEnterMovesOn[] = {
-    "MOGrid1_b", "MOGrid31", "MOGrid32", "MOGrid33",   "MOGrid34", "MOGrid36", "MOGridBou", "tmsC345",
-    "tmsC346",   "tmsC351",  "tmsC352",  "tmsC361",    "tmsC362",  "tmsC381",  "MOGrid41",  "MOGrid42",
-    "MOGrid43",  "MOGrid44", "MOGrid45", "MOGrid41b",  "tmsC461",  "tmsC471",  "MOGrid51",  "MOGrid52",
-    "MOGrid53",  "MOGrid54", "MOGridGE", "MOGridKaho", "tmsC511",  "tmsC512",  "tmsC521",   "tmsC522",
-    "tmsC541",   "tmsC542",  "tmsC551",  "tmsC552",    "tmsC555",  "tmsC556",  "tmsC561",   "tmsC562",
-    "tmsC565",   "tmsC566",  "tmsC571",  "tmsC573",    "tmsC575",  "tmsC578",  "tmsC581"};
+    "MOGrid31", "MOGrid32", "MOGrid33",   "MOGrid34", "MOGrid36", "MOGridBou", "tmsC345",  "tmsC346",
+    "tmsC351",  "tmsC352",  "tmsC361",    "tmsC362",  "tmsC381",  "MOGrid41",  "MOGrid42", "MOGrid43",
+    "MOGrid44", "MOGrid45", "MOGrid41b",  "tmsC461",  "tmsC471",  "MOGrid51",  "MOGrid52", "MOGrid53",
+    "MOGrid54", "MOGridGE", "MOGridKaho", "tmsC511",  "tmsC512",  "tmsC521",   "tmsC522",  "tmsC541",
+    "tmsC542",  "tmsC551",  "tmsC552",    "tmsC555",  "tmsC556",  "tmsC561",   "tmsC562",  "tmsC565",
+    "tmsC566",  "tmsC571",  "tmsC573",    "tmsC575",  "tmsC578",  "tmsC581"};
 const char* const kPerDwellingGrids[] = {"MOGrid31", "MOGrid41", "MOGrid41b", "MOGrid51"};
 const char* const kBorderedGrids[] = {"MOGrid31", "MOGrid41", "MOGrid41b", "MOGrid51",
                                       "MOGrid52", "MOGrid53", "MOGrid55"};

@@ -134,7 +134,7 @@ void TFm1::ShBtn500Click(const Component& sender) {
 
 namespace {
 
-// Runs an export or print command; a failure says so, a command not built yet says that.
+// Runs an export or print command; a failure says so, and a command that cannot run says why.
 void RunOutput(TFm1& fm1, const std::function<void()>& output) {
     try {
         output();

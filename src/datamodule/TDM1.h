@@ -310,7 +310,7 @@ public:
 
     // --- Estimate dispatcher ---
     // The generate routine of every work item that has one (MakeUchi321 .. MakeUchi596); running
-    // a number without one does nothing. A routine not built yet raises NotBuiltError.
+    // a number without one (563, 575, the rows no building use lists) does nothing.
     using ModuleRoutine = std::function<void()>;
     void RunModule(int module);
     // The work item of a summary-grid row of the trade (base 300, 400, 500), and its run; 0 and

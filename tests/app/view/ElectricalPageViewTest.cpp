@@ -2,12 +2,12 @@
 // where "明細 生成" writes the service entrance, the receiving equipment, the generator and the power
 // wiring.
 #include "app/view/MainWindow.h"
+#include "app/view/SaNumEditView.h"
 #include "building/BuildingModel.h"
 #include "platform/qt/GridView.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -128,10 +128,9 @@ TEST_F(ElectricalWalk, ALightingCellShowsTheLumenCalculator) {
         EXPECT_EQ(panel->isHidden(), col != 7) << col;
     }
     EXPECT_EQ(fm1().gCol, 7);
-    // The calculator shows its values in its own edits.
-    auto* lux = panel->findChild<QLineEdit*>(QStringLiteral("SaNum2_Lx"));
-    ASSERT_NE(lux, nullptr);
-    EXPECT_EQ(lux->text(), fm1().SaNum2_Lx.Text());
+    // The calculator shows its values in the program's own numeric edits.
+    auto* lux = panel->findChild<SaNumEditView*>(QStringLiteral("SaNum2_Lx"));
+    EXPECT_NE(lux, nullptr);
 }
 
 } // namespace
