@@ -343,9 +343,9 @@ void BreakdownFormulas::Run() {
         const bool pipeRange = IsPipeRange(code), conduitRange = IsConduitRange(code);
         if (pipeRange || conduitRange) {
             ::Run& run = pipeRange ? pipe : conduit;
-            const bool runKind =
-                name.contains(QStringLiteral("管")) || (conduitRange && name.contains(QStringLiteral("ﾗｯｸ")));
-            if (run.flag && runKind && unit.contains(QStringLiteral("ｍ"))) {
+            // Any run by the metre after the last fittings starts the next run, also a pipe whose
+            // name does not say 管 ("SGP 25", "ｶﾞｽﾌﾚｷ SUS 15"), as the writer counts it.
+            if (run.flag && unit.contains(QStringLiteral("ｍ"))) {
                 run.start = e;
                 run.started = true;
                 run.flag = false;

@@ -173,6 +173,29 @@ TEST_F(Excel, LabourAndEarthworkLinesFollowTheirOwnBlock) {
     EXPECT_EQ(s.Formula(16, 5), "ROUND(I17*K17,-3)");
 }
 
+// The fittings of a pipe take the pipes since the fittings above them, also a pipe whose name does
+// not say 管.
+TEST_F(Excel, FittingsTakeThePipesSinceTheLastFittings) {
+    const std::vector<QStringList> lines = {
+        {"10135", " # 【ガス設備工事】", "", "", "", "", "", "", "", "", "1", "3350"},
+        {"", "", "", "", "", "", "", "", "", " (cd)､掛率､他", "2", "3351"},
+        {"13816", "ｶﾞｽ被覆管PLS 50", "", "ｍ", "88", "3,360", "295,680", "0.1250", "11.000", " (13)  0.70 b",
+         "3", "3352"},
+        {"13831", "同上継手・接合材", "", "式", "1", "88,710", "88,710", "", "", " (811)  0.30 b", "4",
+         "3352"},
+        {"11953", "SGP 25", "", "ｍ", "164", "1,624", "266,336", "0.0980", "16.072", " (13)  0.70 b", "5",
+         "3352"},
+        {"11971", "同上継手・接合材", "", "式", "1", "79,910", "79,910", "", "", " (811)  0.30 b", "6",
+         "3352"},
+    };
+    StringGrid grid("tmsCGridMu", 301);
+    FillFrame(grid, lines);
+    const auto sheets = Export(grid, 301);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].Formula(4, 5), "ROUNDUP(SUM(G4:G4)*K5,-1)");
+    EXPECT_EQ(sheets[0].Formula(6, 5), "ROUNDUP(SUM(G6:G6)*K7,-1)");
+}
+
 TEST_F(Excel, InRowOnlyKeepsTheValuesOfTheCrossRowCells) {
     StringGrid grid("tmsCGridMu", 301);
     FillFrame(grid);
