@@ -31,6 +31,21 @@ bool IsOutsideRunningSum(int c) {
     return c == 10790 || c == 10845 || c == 10850 || c == 30800 || c == 30885 || c == 30890 ||
            In(c, 34440, 34442);
 }
+// Earthwork: the writer prices the metres that stand in the man-days column at the unit in the
+// remarks, as one lump (so do foundations, by the count).
+bool IsEarthworkClass(int cd) {
+    return cd == 861 || cd == 862 || cd == 961 || cd == 981 || cd == 982;
+}
+bool IsEarthworkLine(int code) {
+    return code == 10780 || code == 10781 || code == 30790;
+}
+// Lines the writer prices as one lump of their quantity at the project price (counted and rated
+// quantities, foundations, refrigerant charge and connecting wiring): the master's list price is
+// no price of the line.
+bool IsQuantityLump(int code, int cd) {
+    return cd == 931 || In(cd, 983, 987) || (IsEarthworkClass(cd) && !IsEarthworkLine(code)) ||
+           code == 13435 || code == 13440 || code == 13441;
+}
 bool IsPipeRange(int c) {
     return In(c, 11001, 11201) || In(c, 11501, 12642) || In(c, 12974, 13412) || In(c, 13601, 13711) ||
            In(c, 13811, 13921) || In(c, 16051, 16062) || In(c, 16081, 16092);
@@ -159,6 +174,8 @@ void BreakdownFormulas::Run() {
         const int code = Code(r), nextCode = r + 1 < n ? Code(r + 1) : 0;
         const char nextMark = r + 1 < n ? MarkOf(Text(r + 1, J)) : 0;
         const double amount = Num(r, G), manDays = Num(r, I);
+        const int cd = m_opt.trade && code > 0 && m_opt.classOfCode ? m_opt.classOfCode(code) : 0;
+        const bool earthwork = IsEarthworkLine(code), quantityLump = IsQuantityLump(code, cd);
         const bool summaryPart = m_opt.trade && e <= 31;
 
         // Marks of the A and b sums; the consumables line (whose remarks name both rates) ends
@@ -190,7 +207,10 @@ void BreakdownFormulas::Run() {
         if (summaryPart) continue;
 
         // A work item's heading opens its block.
-        if (name.indexOf(QLatin1Char('#')) >= 1 && name.indexOf(QStringLiteral("工事")) >= 1) {
+        // (Some headings name a 設備 without 工事, such as "# 【WAN_LAN配線設備】": the bracket marks
+        // them as well.)
+        if (name.indexOf(QLatin1Char('#')) >= 1 &&
+            (name.indexOf(QStringLiteral("工事")) >= 1 || name.indexOf(QStringLiteral("【")) >= 1)) {
             w = O = Hend = pipe.start = conduit.start = e + 2;
             pipe.started = conduit.started = false;
             P = base = 0;
@@ -206,9 +226,13 @@ void BreakdownFormulas::Run() {
             generator = code == 30215;
         }
 
+        // A labour total starts the count of the other lines' man-days again, also when it has
+        // none.
+        if (IsLabourTotal(code)) O = e + 1;
         // Man-days.
         if (manDays > 0) {
-            if (!IsRateCode(code))
+            // The metres or the count of an earthwork line stay as the writer wrote them.
+            if (!IsRateCode(code) && !earthwork)
                 Formula(r, I,
                         QStringLiteral("=ROUND(E") + R(e) + QStringLiteral("*H") + R(e) +
                             QStringLiteral(", 3)"));
@@ -220,6 +244,18 @@ void BreakdownFormulas::Run() {
                 Formula(r, I, f);
                 // The next labour line counts from the line right after this one.
                 O = e + 1;
+            } else if (IsLabourLine(code) && rateRow >= w && rateRow > 0) {
+                // After the consumables line a labour line takes the man-days of every material
+                // line (" b") of the block and those of the other lines (" A") since the last labour
+                // line, as the writer adds them up.
+                const auto sumIf = [](int from, int to, const char* mark) {
+                    return QStringLiteral("SUMIF(J") + R(from) + QStringLiteral(":J") + R(to) +
+                           QStringLiteral(",\"") + QLatin1String(mark) + QStringLiteral("\",I") + R(from) +
+                           QStringLiteral(":I") + R(to) + QStringLiteral(")");
+                };
+                Formula(r, I,
+                        QStringLiteral("=ROUND(") + sumIf(w, Hend, "* b*") + QStringLiteral("+") +
+                            sumIf(std::min(O, Hend), Hend, "* A*") + QStringLiteral(", 3)"));
             } else if (IsLabourLine(code)) {
                 Formula(r, I,
                         QStringLiteral("=ROUND(SUM(I") + R(O) + QStringLiteral(":I") + R(Hend) +
@@ -246,7 +282,8 @@ void BreakdownFormulas::Run() {
             if (IsRateCode(code)) base = P;
             P += amount;
         }
-        if (m_opt.trade && unit != QStringLiteral("式") && unit != QStringLiteral("面")) {
+        if (m_opt.trade && unit != QStringLiteral("式") && unit != QStringLiteral("面") && !earthwork &&
+            !quantityLump) {
             FormulaText(r, B, QStringLiteral("=") + Lookup(e, 2));
             FormulaText(r, C, QStringLiteral("=") + Lookup(e, 3));
             FormulaText(r, D, QStringLiteral("=") + Lookup(e, 4));
@@ -306,9 +343,9 @@ void BreakdownFormulas::Run() {
         const bool pipeRange = IsPipeRange(code), conduitRange = IsConduitRange(code);
         if (pipeRange || conduitRange) {
             ::Run& run = pipeRange ? pipe : conduit;
-            const bool runKind =
-                name.contains(QStringLiteral("管")) || (conduitRange && name.contains(QStringLiteral("ﾗｯｸ")));
-            if (run.flag && runKind && unit.contains(QStringLiteral("ｍ"))) {
+            // Any run by the metre after the last fittings starts the next run, also a pipe whose
+            // name does not say 管 ("SGP 25", "ｶﾞｽﾌﾚｷ SUS 15"), as the writer counts it.
+            if (run.flag && unit.contains(QStringLiteral("ｍ"))) {
                 run.start = e;
                 run.started = true;
                 run.flag = false;
@@ -336,7 +373,7 @@ void BreakdownFormulas::Run() {
             QStringLiteral("=ROUND(F") + R(e) + QStringLiteral("*E") + R(e) + QStringLiteral(",-3)");
         const QString fi =
             QStringLiteral("=ROUND(I") + R(e) + QStringLiteral("*K") + R(e) + QStringLiteral(",-3)");
-        if (IsLabourLine(code) || IsLabourTotal(code) || code == 10780 || code == 10781 || code == 30790) {
+        if (IsLabourLine(code) || IsLabourTotal(code) || earthwork) {
             Value(r, K, TDM1::TextToValue(remarks));
             Formula(r, F, fi);
             Formula(r, G, ef);

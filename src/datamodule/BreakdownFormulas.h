@@ -26,6 +26,8 @@ public:
         int first = 4, last = 4;
         // The project rate of a priced line, by its material code (trade workbooks).
         std::function<double(int code)> rateOfCode;
+        // The master's class of a material code (trade workbooks); 0 when it has none.
+        std::function<int(int code)> classOfCode;
     };
 
     BreakdownFormulas(const std::vector<QStringList>& rows, WorkbookSheet& sheet, Options options);

@@ -223,6 +223,10 @@ void TDM1::ExportExcel(StringGrid& grid, int tag) {
             rates.emplace(code, rate);
             return rate;
         };
+        options.classOfCode = [&](int code) {
+            const auto cd = classOfCode.find(code);
+            return cd == classOfCode.end() ? 0 : cd->second;
+        };
         BreakdownFormulas(rows, mei, options).Run();
     } else {
         // One frame: the lines it shows.

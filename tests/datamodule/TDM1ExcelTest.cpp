@@ -128,7 +128,72 @@ TEST_F(Excel, ALabourLineTakesTheManDaysOfEveryLineAfterTheLabourTotal) {
     const auto sheets = Export(grid, 301);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].Formula(4, 8), "SUM(I4:I4)");
-    EXPECT_EQ(sheets[0].Formula(9, 8), "ROUND(SUM(I6:I8), 3)"); // 0.5 + 1.0, as the program
+    // 0.5 + 1.0, as the program: the material lines of the block and no other line before the
+    // labour total.
+    EXPECT_EQ(sheets[0].Formula(9, 8), "ROUND(SUMIF(J4:J8,\"* b*\",I4:I8)+SUMIF(J6:J8,\"* A*\",I6:I8), 3)");
+}
+
+// Two electrical blocks, the second under a heading without "工事": its labour line takes the
+// material lines' man-days of its own block only, not the equipment before the cable terminations;
+// the earthwork line keeps its metres, which it is priced by.
+TEST_F(Excel, LabourAndEarthworkLinesFollowTheirOwnBlock) {
+    const std::vector<QStringList> lines = {
+        {"30270", " # 【テレビ共聴設備工事】", "", "", "", "", "", "", "", "", "1", "5550"},
+        {"", "", "", "", "", "", "", "", "", " (cd)､掛率､他", "2", "5551"},
+        {"39841", "UHFｱﾝﾃﾅ", "", "台", "1", "42,000", "42,000", "0.8400", "0.840", " (41)  1.00 A", "3",
+         "5552"},
+        {"30775", "消耗品雑材料", "", "式", "1", "1,000", "1,000", "", "", " A:0.050,B:0.030", "4", "5552"},
+        {"30780", "労務費1", "", "人", "1", "22,000", "22,000", "", "1.000", " @ 22,000", "5", "5555"},
+        {"30304", " # 【WAN_LAN配線設備】", "", "", "", "", "", "", "", "", "6", "5680"},
+        {"", "", "", "", "", "", "", "", "", " (cd)､掛率､他", "7", "5681"},
+        {"35213", "埋込TEL", "", "個", "10", "1,080", "10,800", "0.0600", "0.600", " (21)  0.60 b", "8",
+         "5682"},
+        {"30800", "機器取付調整費", "", "人", "1", "", "", "", "", " @ 23,000", "9", "5683"},
+        {"38085", "MDF", "", "面", "1", "286,000", "286,000", "3.5000", "3.500", " (41)  0.65 A", "10",
+         "5682"},
+        {"34441", "ｹｰﾌﾞﾙ成端費", "", "箇所", "1", "22,000", "22,000", "0.0400", "1.000", " @ 22,000", "11",
+         "5683"},
+        {"33812", "ICT", "", "ｍ", "100", "105", "10,500", "0.0100", "1.000", " (13)  0.75 b", "12", "5682"},
+        {"30775", "消耗品雑材料", "", "式", "1", "2,000", "2,000", "", "", " A:0.050,B:0.030", "13", "5682"},
+        {"30775", "", "", "", "", "", "", "", "", "", "14", "5682"},
+        {"30780", "労務費1", "", "人", "1", "35,000", "35,000", "", "1.600", " @ 22,000", "15", "5685"},
+        {"30790", "土工費", "", "ｍ", "1", "225,000", "225,000", "", "50", " @ 4,500/m", "16", "5682"},
+    };
+    StringGrid grid("tmsCGridMu", 501);
+    FillFrame(grid, lines);
+    const auto sheets = Export(grid, 501);
+    ASSERT_EQ(sheets.size(), 1u);
+    const WorkbookReadSheet& s = sheets[0];
+    EXPECT_EQ(s.Formula(5, 8), "ROUND(SUMIF(J4:J4,\"* b*\",I4:I4)+SUMIF(J4:J4,\"* A*\",I4:I4), 3)");
+    // 0.6 + 1.0, as the program: the equipment's 3.5 went to the cable terminations.
+    EXPECT_EQ(s.Formula(15, 8), "ROUND(SUMIF(J9:J13,\"* b*\",I9:I13)+SUMIF(J13:J13,\"* A*\",I13:I13), 3)");
+    EXPECT_EQ(s.Formula(16, 8), "");
+    EXPECT_EQ(s.Value(16, 8), "50");
+    EXPECT_EQ(s.Value(16, 10), "4500");
+    EXPECT_EQ(s.Formula(16, 5), "ROUND(I17*K17,-3)");
+}
+
+// The fittings of a pipe take the pipes since the fittings above them, also a pipe whose name does
+// not say 管.
+TEST_F(Excel, FittingsTakeThePipesSinceTheLastFittings) {
+    const std::vector<QStringList> lines = {
+        {"10135", " # 【ガス設備工事】", "", "", "", "", "", "", "", "", "1", "3350"},
+        {"", "", "", "", "", "", "", "", "", " (cd)､掛率､他", "2", "3351"},
+        {"13816", "ｶﾞｽ被覆管PLS 50", "", "ｍ", "88", "3,360", "295,680", "0.1250", "11.000", " (13)  0.70 b",
+         "3", "3352"},
+        {"13831", "同上継手・接合材", "", "式", "1", "88,710", "88,710", "", "", " (811)  0.30 b", "4",
+         "3352"},
+        {"11953", "SGP 25", "", "ｍ", "164", "1,624", "266,336", "0.0980", "16.072", " (13)  0.70 b", "5",
+         "3352"},
+        {"11971", "同上継手・接合材", "", "式", "1", "79,910", "79,910", "", "", " (811)  0.30 b", "6",
+         "3352"},
+    };
+    StringGrid grid("tmsCGridMu", 301);
+    FillFrame(grid, lines);
+    const auto sheets = Export(grid, 301);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].Formula(4, 5), "ROUNDUP(SUM(G4:G4)*K5,-1)");
+    EXPECT_EQ(sheets[0].Formula(6, 5), "ROUNDUP(SUM(G6:G6)*K7,-1)");
 }
 
 TEST_F(Excel, InRowOnlyKeepsTheValuesOfTheCrossRowCells) {

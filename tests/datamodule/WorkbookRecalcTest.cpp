@@ -10,69 +10,18 @@
 #include "platform/StringGrid.h"
 #include "platform/Workbook.h"
 #include "platform/XlsxFile.h"
+#include "support/LibreOfficeRecalc.h"
 #include "support/SectionRun.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QUrl>
 
 #include <cmath>
 
 namespace {
 
-// A throwaway profile whose settings recalculate workbooks on load (as installed, Calc shows the
-// cached results of an .xlsx).
-void WriteRecalcProfile(const QString& profile) {
-    QDir().mkpath(profile + "/user");
-    filebytes::Write(profile + "/user/registrymodifications.xcu",
-                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-                     "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-                     "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n"
-                     "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\">"
-                     "<prop oor:name=\"OOXMLRecalcMode\" oor:op=\"fuse\"><value>0</value></prop></item>\n"
-                     "<item oor:path=\"/org.openoffice.Office.Calc/Formula/Load\">"
-                     "<prop oor:name=\"ODFRecalcMode\" oor:op=\"fuse\"><value>0</value></prop></item>\n"
-                     "</oor:items>\n");
-}
-
-// Every input converted, recalculated, to a workbook of the same name in outDir, of the format
-// that the extension names. LibreOffice that dies abnormally (a signal, an abort on a first start
-// in a new profile) gets one more run in a new profile; one that reports a failure does not.
-bool Recalculate(const QString& soffice, const QString& folder, const QStringList& inputs,
-                 const QString& outDir, QString& log, const QString& format = "xlsx") {
-    log.clear();
-    for (int run = 1; run <= 2; ++run) {
-        const QString profile = folder + "/lo-profile";
-        QDir(profile).removeRecursively();
-        WriteRecalcProfile(profile);
-        QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        QStringList args{"-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(),
-                         "--headless",
-                         "--norestore",
-                         "--convert-to",
-                         format,
-                         "--outdir",
-                         outDir};
-        process.start(soffice, args + inputs);
-        const bool finished = process.waitForFinished(240000);
-        log += QString::fromLocal8Bit(process.readAll());
-        if (!finished) return false;
-        // Its launcher passes a death by a signal on as an exit code above 128.
-        const bool died = process.exitStatus() == QProcess::CrashExit || process.exitCode() > 128;
-        if (!died) return process.exitCode() == 0;
-        log += QStringLiteral("\n(LibreOffice died abnormally, run %1)\n").arg(run);
-    }
-    return false;
-}
-
-double Number(const QString& text) {
-    double v = 0;
-    return WorkbookSheet::ReadNumber(text, v) ? v : 0;
-}
+using libreoffice::CellNumber;
+using libreoffice::Recalculate;
 
 // The retry of Recalculate, with stand-ins for LibreOffice that count their runs.
 TEST(LibreOfficeRun, RunsOnceMoreOnlyWhenLibreOfficeDiedAbnormally) {
@@ -137,7 +86,7 @@ protected:
 };
 
 TEST_F(WorkbookRecalc, CalcComesToTheProgramsAmountsAndFollowsAChangedQuantity) {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
+    const QString soffice = libreoffice::Soffice();
     if (soffice.isEmpty()) GTEST_SKIP() << "soffice (LibreOffice Calc) is not installed on this machine";
 
     SetSampleBuken(fm1(), 0);
@@ -199,13 +148,13 @@ TEST_F(WorkbookRecalc, CalcComesToTheProgramsAmountsAndFollowsAChangedQuantity) 
     for (int rec = 1; rec <= work.RecordCount(); ++rec) {
         const FieldValue kin = field(rec, "kin"), nin = field(rec, "nin");
         if (!kin.IsNull() && kin.AsFloat() != 0 &&
-            std::llround(Number(s.Value(rec, 6))) != std::llround(kin.AsFloat()))
+            std::llround(CellNumber(s.Value(rec, 6))) != std::llround(kin.AsFloat()))
             mismatches << QString("G%1 %2: %3 / %4")
                               .arg(rec + 1)
                               .arg(field(rec, "mei").AsString(), s.Value(rec, 6))
                               .arg(kin.AsFloat());
         if (!nin.IsNull() && nin.AsFloat() != 0 &&
-            std::fabs(Number(s.Value(rec, 8)) - nin.AsFloat()) > 0.0005)
+            std::fabs(CellNumber(s.Value(rec, 8)) - nin.AsFloat()) > 0.0005)
             mismatches << QString("I%1 %2: %3 / %4")
                               .arg(rec + 1)
                               .arg(field(rec, "mei").AsString(), s.Value(rec, 8))
@@ -221,8 +170,8 @@ TEST_F(WorkbookRecalc, CalcComesToTheProgramsAmountsAndFollowsAChangedQuantity) 
     ASSERT_EQ(changedBook.size(), 2u);
     const WorkbookReadSheet& c = changedBook[1];
     const int row = changed; // sheet row changed + 1
-    EXPECT_EQ(Number(c.Value(row, 4)), oldQty + 7);
-    EXPECT_EQ(Number(c.Value(row, 6)), (oldQty + 7) * Number(c.Value(row, 5)));
+    EXPECT_EQ(CellNumber(c.Value(row, 4)), oldQty + 7);
+    EXPECT_EQ(CellNumber(c.Value(row, 6)), (oldQty + 7) * CellNumber(c.Value(row, 5)));
     int totalRow = row;
     while (totalRow < int(c.rows.size()) && !c.Value(totalRow, 1).contains(" 計"))
         ++totalRow;
@@ -232,15 +181,15 @@ TEST_F(WorkbookRecalc, CalcComesToTheProgramsAmountsAndFollowsAChangedQuantity) 
     const int from = sum.mid(5, sum.indexOf(':') - 5).toInt();
     double blockSum = 0;
     for (int r = from - 1; r < totalRow; ++r)
-        blockSum += Number(c.Value(r, 6));
-    EXPECT_EQ(Number(c.Value(totalRow, 6)), blockSum);
-    EXPECT_GT(Number(c.Value(totalRow, 6)), Number(s.Value(totalRow, 6)));
+        blockSum += CellNumber(c.Value(r, 6));
+    EXPECT_EQ(CellNumber(c.Value(totalRow, 6)), blockSum);
+    EXPECT_GT(CellNumber(c.Value(totalRow, 6)), CellNumber(s.Value(totalRow, 6)));
     int grand = 0;
     for (int r = 1; r < 31; ++r)
         if (c.Value(r, 1).contains("合計")) grand = r;
     ASSERT_GT(grand, 0);
-    EXPECT_EQ(Number(c.Value(grand, 6)) - Number(s.Value(grand, 6)),
-              Number(c.Value(totalRow, 6)) - Number(s.Value(totalRow, 6)));
+    EXPECT_EQ(CellNumber(c.Value(grand, 6)) - CellNumber(s.Value(grand, 6)),
+              CellNumber(c.Value(totalRow, 6)) - CellNumber(s.Value(totalRow, 6)));
 }
 
 } // namespace
@@ -314,7 +263,7 @@ namespace {
 
 // Grids saved by earlier versions of the program are workbooks of the older binary format.
 TEST_F(WorkbookRecalc, AGridLoadsFromAnOlderXlsWorkbook) {
-    const QString soffice = QStandardPaths::findExecutable("soffice");
+    const QString soffice = libreoffice::Soffice();
     if (soffice.isEmpty()) GTEST_SKIP() << "soffice (LibreOffice Calc) is not installed on this machine";
     StringGrid& grid = *dm1().GridByTag(51);
     grid.SetColCount(3);

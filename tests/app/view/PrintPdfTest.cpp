@@ -4,134 +4,14 @@
 #include "platform/qt/PrintRenderer.h"
 #include "platform/qt/QtPrinterService.h"
 #include "platform/Format.h"
+#include "support/PdfText.h"
 
 #include <QDateTime>
 
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
-
-#include <map>
 
 namespace {
-
-// Every stream of a PDF, inflated where it is compressed.
-std::vector<QByteArray> PdfStreams(const QByteArray& pdf) {
-    std::vector<QByteArray> streams;
-    qsizetype at = 0;
-    while ((at = pdf.indexOf("stream", at)) >= 0) {
-        if (at >= 3 && pdf.mid(at - 3, 3) == "end") {
-            at += 6;
-            continue;
-        }
-        qsizetype begin = at + 6;
-        if (pdf.mid(begin, 2) == "\r\n")
-            begin += 2;
-        else if (pdf.mid(begin, 1) == "\n")
-            ++begin;
-        const qsizetype end = pdf.indexOf("endstream", begin);
-        if (end < 0) break;
-        const QByteArray raw = pdf.mid(begin, end - begin);
-        const qsizetype dict = pdf.lastIndexOf(" obj", at);
-        if (dict >= 0 && pdf.mid(dict, at - dict).contains("/FlateDecode")) {
-            // qUncompress wants the expected size in front; it grows its buffer as it needs.
-            QByteArray framed("\x00\x10\x00\x00", 4);
-            framed += raw;
-            streams.push_back(qUncompress(framed));
-        } else {
-            streams.push_back(raw);
-        }
-        at = end + 9;
-    }
-    return streams;
-}
-
-// The glyph-to-text map of a ToUnicode CMap: single codes, ranges and ranges with a list.
-std::map<QByteArray, QString> CMapOf(const QByteArray& cmap) {
-    const auto utf16 = [](const QString& hexText) {
-        const QByteArray bytes = QByteArray::fromHex(hexText.toLatin1());
-        QString text;
-        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-            text += QChar(char16_t((uchar(bytes[i]) << 8) | uchar(bytes[i + 1])));
-        return text;
-    };
-    const auto code = [](int value) {
-        return QByteArray::number(value, 16).toUpper().rightJustified(4, '0');
-    };
-    std::map<QByteArray, QString> map;
-    const QString text = QString::fromLatin1(cmap);
-    static const QRegularExpression section(QStringLiteral("begin(bfchar|bfrange)(.*?)end\\1"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression pair(QStringLiteral("<(\\w+)>\\s*<(\\w+)>"));
-    static const QRegularExpression range(QStringLiteral("<(\\w+)>\\s*<(\\w+)>\\s*(<\\w+>|\\[[^\\]]*\\])"));
-    static const QRegularExpression hex(QStringLiteral("<(\\w+)>"));
-    auto sections = section.globalMatch(text);
-    while (sections.hasNext()) {
-        const auto s = sections.next();
-        if (s.captured(1) == QLatin1String("bfchar")) {
-            auto it = pair.globalMatch(s.captured(2));
-            while (it.hasNext()) {
-                const auto m = it.next();
-                map[code(m.captured(1).toInt(nullptr, 16))] = utf16(m.captured(2));
-            }
-            continue;
-        }
-        auto it = range.globalMatch(s.captured(2));
-        while (it.hasNext()) {
-            const auto m = it.next();
-            const int lo = m.captured(1).toInt(nullptr, 16);
-            const int hi = m.captured(2).toInt(nullptr, 16);
-            if (m.captured(3).startsWith('[')) {
-                auto dst = hex.globalMatch(m.captured(3));
-                for (int c = lo; c <= hi && dst.hasNext(); ++c)
-                    map[code(c)] = utf16(dst.next().captured(1));
-            } else {
-                const int first = m.captured(3).mid(1, m.captured(3).size() - 2).toInt(nullptr, 16);
-                for (int c = lo; c <= hi; ++c)
-                    map[code(c)] = QString(QChar(char16_t(first + c - lo)));
-            }
-        }
-    }
-    return map;
-}
-
-// The texts drawn on the pages: the glyphs of each text block of the content streams decoded
-// through the ToUnicode maps of the fonts (a block counts when one map knows all its glyphs), in
-// compatibility form (the writer names some ideographs by their radicals) with blanks as blanks.
-QStringList PdfTexts(const QByteArray& pdf) {
-    const std::vector<QByteArray> streams = PdfStreams(pdf);
-    std::vector<std::map<QByteArray, QString>> maps;
-    for (const QByteArray& s : streams)
-        if (s.contains("begincmap")) maps.push_back(CMapOf(s));
-    QStringList texts;
-    static const QRegularExpression block(QStringLiteral("BT(.*?)ET"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression shown(QStringLiteral("<([0-9A-Fa-f]+)>\\s*Tj"));
-    for (const QByteArray& s : streams) {
-        auto blocks = block.globalMatch(QString::fromLatin1(s));
-        while (blocks.hasNext()) {
-            QByteArray glyphs;
-            auto it = shown.globalMatch(blocks.next().captured(1));
-            while (it.hasNext())
-                glyphs += it.next().captured(1).toLatin1().toUpper();
-            for (const auto& map : maps) {
-                QString text;
-                bool known = true;
-                for (qsizetype i = 0; known && i + 4 <= glyphs.size(); i += 4) {
-                    const auto found = map.find(glyphs.mid(i, 4));
-                    known = found != map.end();
-                    if (known) text += found->second;
-                }
-                if (known && !text.isEmpty()) {
-                    texts << text.normalized(QString::NormalizationForm_KC)
-                                 .replace(QLatin1Char('\t'), QLatin1Char(' '));
-                    break;
-                }
-            }
-        }
-    }
-    return texts;
-}
 
 // Pixels darker than the paper inside a rectangle of the page (in units of 0.1 mm).
 int InkIn(const QImage& image, double scale, int x1, int y1, int x2, int y2) {
@@ -171,11 +51,17 @@ TEST_F(PrintPdf, ABreakdownBecomesAPdfWithItsTexts) {
     const QByteArray pdf = TestFolder::readFile(path);
     ASSERT_TRUE(pdf.startsWith("%PDF"));
     EXPECT_TRUE(pdf.contains("/Count 2"));
-    const QStringList texts = PdfTexts(pdf);
+    const QStringList texts = pdftext::Texts(pdf);
     for (const char* text : {"給水管 1", "給水管 48", "給水管 49", "給水管 60", "14,808", "名 称", "1", "2"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     EXPECT_TRUE(texts.contains(QString::fromUtf8("          計")));
     EXPECT_TRUE(texts.contains(QString::fromUtf8("858,864"))); // 58 items from row 3
+    const std::vector<QStringList> pages = pdftext::PageTexts(pdf);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_TRUE(pages[0].contains(QString::fromUtf8("給水管 48")));
+    EXPECT_FALSE(pages[0].contains(QString::fromUtf8("給水管 49")));
+    EXPECT_TRUE(pages[1].contains(QString::fromUtf8("給水管 49")));
+    EXPECT_TRUE(pages[1].contains(QString::fromUtf8("858,864")));
     // The property line is set in runs of the faces its characters come from.
     for (const char* part : {"マンション", "地上"})
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const QString& t) {

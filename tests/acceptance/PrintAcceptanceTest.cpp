@@ -1,0 +1,101 @@
+// Each trade of each sample printed with its breakdowns through the page's "印刷" button and saved
+// as a PDF, as the preview's PDF button saves it: every page carries lines of the estimate, none is
+// left empty, and the trade's total stands in it.
+#include "UseWalk.h"
+
+#include "platform/ByteText.h"
+#include "platform/ClientDataSet.h"
+#include "platform/Format.h"
+#include "platform/qt/QtPrinterService.h"
+#include "support/PdfText.h"
+
+namespace {
+
+QString Printed(const QString& text) {
+    return text.normalized(QString::NormalizationForm_KC).replace(QLatin1Char('\t'), QLatin1Char(' '));
+}
+
+QString Blankless(QString text) {
+    return text.remove(QLatin1Char(' '));
+}
+
+class PrintAcceptance : public UseWalk {
+protected:
+    // The breakdown print of one trade page ("…明細印刷"), written as a PDF.
+    QByteArray PrintTrade(const TradePage& page, PrintDocument& doc) {
+        Press(page.step);
+        services().messages.QueueAnswer(ModalResult::OK);
+        const size_t before = services().printer.Previewed().size();
+        Press(page.print);
+        EXPECT_EQ(services().printer.Previewed().size(), before + 1);
+        if (services().printer.Previewed().size() != before + 1) return {};
+        doc = services().printer.Previewed().back();
+        const QString path = folder().filePath(QStringLiteral("trade%1.pdf").arg(page.trade));
+        QtPrinterService printer;
+        EXPECT_TRUE(printer.WritePdf(doc, path));
+        return TestFolder::readFile(path);
+    }
+
+    void PrintsEveryTrade(int kind) {
+        WalkSampleOfItsUse(kind);
+        GenerateEveryTrade();
+        for (const TradePage& page : kTradePages) {
+            SCOPED_TRACE(page.print);
+            PrintDocument doc(QString{});
+            const QByteArray pdf = PrintTrade(page, doc);
+            ASSERT_TRUE(pdf.startsWith("%PDF"));
+            const std::vector<QStringList> pages = pdftext::PageTexts(pdf);
+            ASSERT_GT(doc.PageCount(), 0);
+            ASSERT_EQ(int(pages.size()), doc.PageCount());
+
+            // Each page holds lines of the work records it was drawn from, not the frame alone: an
+            // amount where its records have one, else a name (a line in faces of several fonts is
+            // drawn in runs, so names are compared without blanks).
+            ClientDataSet& work = dm1().cdsWork;
+            const int mei = work.FieldByName(QStringLiteral("mei")).Index();
+            const int kin = work.FieldByName(QStringLiteral("kin")).Index();
+            const int rows = dm1().PrintRowsPerPage;
+            for (int p = 0; p < doc.PageCount(); ++p) {
+                QString amount, name;
+                for (int rec = 1 + p * rows; rec <= std::min(work.RecordCount(), (p + 1) * rows); ++rec) {
+                    const FieldValue v = work.ViewValue(rec, kin);
+                    if (amount.isEmpty() && !v.IsNull() && v.AsFloat() > 0)
+                        amount = FormatFloat(QStringLiteral("#,###"), v.AsCurrency().ToLongDouble());
+                    if (name.isEmpty()) name = Blankless(Printed(work.ViewValue(rec, mei).AsString()));
+                }
+                const QStringList& texts = pages[size_t(p)];
+                EXPECT_FALSE(amount.isEmpty() && name.isEmpty())
+                    << "page " << p + 1 << " of " << doc.PageCount() << " is empty";
+                if (!amount.isEmpty())
+                    EXPECT_TRUE(texts.contains(amount)) << "page " << p + 1 << ": " << amount.toStdString();
+                else if (!name.isEmpty())
+                    EXPECT_TRUE(Blankless(texts.join(QString())).contains(name))
+                        << "page " << p + 1 << ": " << name.toStdString();
+            }
+
+            // The trade's total, as its summary shows it.
+            const StringGrid& summary = *SummaryGrid(page.trade);
+            const qint64 total = TFm1::NumTextToInt(summary.Cells(7, summary.RowCount() - 1));
+            const QString totalText = FormatFloat(QStringLiteral("#,###"), total);
+            if (total > 0) EXPECT_TRUE(pages[0].contains(totalText)) << totalText.toStdString();
+        }
+    }
+
+    StringGrid* SummaryGrid(int trade) {
+        return trade == 3 ? &fm1().MOGrid30 : trade == 4 ? &fm1().MOGrid40 : &fm1().MOGrid50;
+    }
+};
+
+TEST_F(PrintAcceptance, ApartmentSamplePrintsEveryTrade) {
+    PrintsEveryTrade(0);
+}
+
+TEST_F(PrintAcceptance, OfficeSamplePrintsEveryTrade) {
+    PrintsEveryTrade(1);
+}
+
+TEST_F(PrintAcceptance, ElderlyCareSamplePrintsEveryTrade) {
+    PrintsEveryTrade(2);
+}
+
+} // namespace
