@@ -1,7 +1,7 @@
 // Each trade of each sample printed with its breakdowns through the page's "印刷" button and saved
 // as a PDF, as the preview's PDF button saves it: every page carries lines of the estimate, none is
 // left empty, and the trade's total stands in it.
-#include "UseWalk.h"
+#include "AcceptanceWalk.h"
 
 #include "platform/ByteText.h"
 #include "platform/ClientDataSet.h"
@@ -19,7 +19,7 @@ QString Blankless(QString text) {
     return text.remove(QLatin1Char(' '));
 }
 
-class PrintAcceptance : public UseWalk {
+class PrintAcceptance : public AcceptanceWalk {
 protected:
     // The breakdown print of one trade page ("…明細印刷"), written as a PDF.
     QByteArray PrintTrade(const TradePage& page, PrintDocument& doc) {
@@ -37,7 +37,7 @@ protected:
     }
 
     void PrintsEveryTrade(int kind) {
-        WalkSampleOfItsUse(kind);
+        WalkSample(kind);
         GenerateEveryTrade();
         for (const TradePage& page : kTradePages) {
             SCOPED_TRACE(page.print);

@@ -1,7 +1,7 @@
 // Each trade of each sample exported through its page's "xls出力" button as the workbook with its
 // in-row formulas, then opened in LibreOffice Calc forced to recalculate every formula: the workbook comes
 // to the program's amounts to the yen, line by line, work item by work item and in the trade total.
-#include "UseWalk.h"
+#include "AcceptanceWalk.h"
 
 #include "platform/ClientDataSet.h"
 #include "platform/Workbook.h"
@@ -17,7 +17,7 @@ namespace {
 
 using libreoffice::CellNumber;
 
-class WorkbookAcceptance : public UseWalk {
+class WorkbookAcceptance : public AcceptanceWalk {
 protected:
     // The program's amounts of one exported trade.
     struct Expected {
@@ -93,7 +93,7 @@ protected:
     void ExportsEveryTrade(int kind) {
         const QString soffice = libreoffice::Soffice();
         if (soffice.isEmpty()) GTEST_SKIP() << "soffice (LibreOffice Calc) is not installed on this machine";
-        WalkSampleOfItsUse(kind);
+        WalkSample(kind);
         GenerateEveryTrade();
         const QString in = folder().filePath(QStringLiteral("in")),
                       out = folder().filePath(QStringLiteral("out"));
