@@ -29,6 +29,7 @@
 #include "platform/Services.h"
 #include "platform/Shape.h"
 #include "platform/SpinEdit.h"
+#include "platform/Splitter.h"
 #include "platform/StatusBar.h"
 #include "platform/StringGrid.h"
 #include "platform/TabSheet.h"
@@ -393,6 +394,30 @@ public:
         ShineBtn553{QStringLiteral("ShineBtn553")}, ShineBtn_kw{QStringLiteral("ShineBtn_kw")},
         ShineBtn11{QStringLiteral("ShineBtn11")};
     SpinEdit SpinEdit_rit{QStringLiteral("SpinEdit_rit")};
+    // The hidden button that works out the primary feeders alone, the box of the trunk-line grid
+    // (as wide as the grid's columns) and the bar beside it.
+    TShineBtn ShineBtn3{QStringLiteral("ShineBtn3")};
+    Panel GroupBox25{QStringLiteral("GroupBox25")};
+    Splitter Splitter508{QStringLiteral("Splitter508")};
+    // --- Dragging riser marks of the trunk-line grid and dwelling columns of the floor table ---
+    // The screen cursor (the default; a drag keeps what it was and puts it back at its end).
+    TCursor ScreenCursor = crDefault;
+    // The drag that runs: the dragged cell's text, column and row, the size of its picture, the
+    // first move still to come, the screen cursor before the drag and whether the cell under the
+    // pointer may take the drop.
+    struct GridDragState {
+        QString text;
+        int col = 0, row = 0;
+        int imageWidth = 0, imageHeight = 0;
+        bool firstMove = false;
+        TCursor savedCursor = crDefault;
+        bool dropAllowed = false;
+    } GridDrag;
+    // The picture of the dragged text while a drag runs.
+    std::unique_ptr<DragImageList> DragImages;
+    // The size of a text in the window's font; the view measures it (without it a text is 7
+    // pixels a byte wide and 13 high).
+    std::function<QSize(const QString&)> MeasureWindowText;
     Label Label7{QStringLiteral("Label7")}, Label21{QStringLiteral("Label21")};
     // The column last selected in the floor table (dwelling-row shifts start there).
     int ggCol = 0;
@@ -444,6 +469,14 @@ public:
     TSaNumEdit SaNumEdit1{QStringLiteral("SaNumEdit1")}, SaNumEdit2{QStringLiteral("SaNumEdit2")};
     // ShineBtnZ, shown by the debug mode too, belongs to the materials page's buttons.
     TShineBtn ShineBtn7{QStringLiteral("ShineBtn7")}, ShineBtn10{QStringLiteral("ShineBtn10")};
+    // The panels that hold the service-entrance pictures (Panel5x_k holds Image5x_k); the panel
+    // of the chosen type is framed.
+    Panel Panel51_1{QStringLiteral("Panel51_1")}, Panel51_2{QStringLiteral("Panel51_2")},
+        Panel51_3{QStringLiteral("Panel51_3")}, Panel51_4{QStringLiteral("Panel51_4")},
+        Panel51_5{QStringLiteral("Panel51_5")}, Panel51_6{QStringLiteral("Panel51_6")};
+    Panel Panel52_1{QStringLiteral("Panel52_1")}, Panel52_2{QStringLiteral("Panel52_2")},
+        Panel52_3{QStringLiteral("Panel52_3")}, Panel52_4{QStringLiteral("Panel52_4")},
+        Panel52_5{QStringLiteral("Panel52_5")}, Panel52_6{QStringLiteral("Panel52_6")};
     // Binds the hint handlers to the grids and sets up the controls above.
     void SetUpHintsAndDebug();
     // The status-bar hint of a grid cell, chosen by the grid's Tag, the column and the row.

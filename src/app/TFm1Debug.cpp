@@ -23,7 +23,9 @@ void TFm1::SetUpHintsAndDebug() {
              &Panel53,   &Label3,    &Label8,     &Label228,   &Label230,  &ImageQX_vam,
              &Image51_1, &Image51_2, &Image51_3,  &Image51_4,  &Image51_5, &Image51_6,
              &Image52_1, &Image52_2, &Image52_3,  &Image52_4,  &Image52_5, &Image52_6,
-             &Memo1,     &Memo2,     &SaNumEdit1, &SaNumEdit2, &ShineBtn7, &ShineBtn10})
+             &Memo1,     &Memo2,     &SaNumEdit1, &SaNumEdit2, &ShineBtn7, &ShineBtn10,
+             &Panel51_1, &Panel51_2, &Panel51_3,  &Panel51_4,  &Panel51_5, &Panel51_6,
+             &Panel52_1, &Panel52_2, &Panel52_3,  &Panel52_4,  &Panel52_5, &Panel52_6})
         m_registry.Register(*c);
     for (TSaNumEdit* e :
          {&SaNum1_Dai, &SaNum2_Lx, &SaNum3_men, &SaNum4_Lm, &SaNum5_U, &SaNum6_M, &SaNumEdit1, &SaNumEdit2})

@@ -1,6 +1,7 @@
 // The hints of the grids in the status bar: the table of hint texts, the choice of a cell's hint by
 // the grid's Tag, column and row, and the pointer handlers of the grids that show them.
 #include "app/TFm1.h"
+#include "app/TrunkDrag.h"
 #include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
 #include "platform/Colors.h"
@@ -371,6 +372,7 @@ void TFm1::MouseMove(StringGrid& grid, int x, int y) {
     // Over the floor table's header and its total row the bar stays empty.
     if (&grid == &MOGrid1 && (y <= 30 || (row >= 0 && row == grid.RowCount() - 1)))
         StatusBar1.SetSimpleText(QString());
+    GridDragMouseMove(*this, grid, x, y);
 }
 
 void TFm1::StatusBarDrawPanel() {

@@ -1,6 +1,7 @@
 #include "app/TrunkLineTab.h"
 
 #include "app/TFm1.h"
+#include "app/TrunkDrag.h"
 
 #include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
@@ -8,6 +9,7 @@
 #include "platform/Numbers.h"
 #include "trades/electrical/common/ApartmentTrunkLines.h"
 #include "trades/electrical/common/ElectricalDefaults.h"
+#include "trades/electrical/common/TrunkGrid.h"
 #include "trades/electrical/common/TrunkRecalc.h"
 #include "trades/electrical/common/UpdateTrunkLineRow.h"
 
@@ -33,6 +35,10 @@ void SetUpTrunkLineTab(TFm1& fm1) {
     TFm1* f = &fm1;
     for (TShineBtn* b : {&fm1.ShineBtn_kw, &fm1.ShineBtn11, &fm1.ShineBtn553})
         b->OnClick = [f] { ShineBtn_kwClick(*f); };
+    fm1.ShineBtn3.SetVisible(false);
+    fm1.ShineBtn3.SetHint(QStringLiteral(" 現在幹線グリッドの条件で､ 1次側引込幹線のみ再計算をします｡"));
+    fm1.ShineBtn3.OnClick = [f] { ShineBtn3Click(*f); };
+    fm1.Splitter508.OnMoved = [f] { Splitter508Moved(*f); };
     fm1.ShineBtn551.OnClick = [f] { ShineBtn551Click(*f); };
     fm1.ShineBtn552.OnClick = [f] { ShineBtn552Click(*f); };
     fm1.SpinEdit_kw.SetHint(QStringLiteral(" １系統当たりの最大負荷容量[kw] を目標設定します｡  "));
@@ -51,11 +57,21 @@ void SetUpTrunkLineTab(TFm1& fm1) {
     g.OnIsFixedCell = [f](int col, int row, bool& fixed) {
         fixed = fixed || MOGrid55IsFixedCell(*f, col, row);
     };
+    SetUpGridDrag(fm1);
 }
 
 void ShineBtn_kwClick(TFm1& fm1) {
     RecalcTrunkLines(fm1, 905);
     fm1.MOGrid55.SetFocus();
+    FitTrunkGridBox(fm1);
+}
+
+void ShineBtn3Click(TFm1& fm1) {
+    RecalcTrunkLines(fm1, 900);
+}
+
+void Splitter508Moved(TFm1& fm1) {
+    FitTrunkGridBox(fm1);
 }
 
 void ShineBtn551Click(TFm1& fm1) {

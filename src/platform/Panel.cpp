@@ -14,6 +14,10 @@ void Panel::SetBorderColor(const QColor& color) {
     if (StoreIfChanged(m_borderColor, color)) Changed();
 }
 
+void Panel::SetWidth(int width) {
+    if (StoreIfChanged(m_width, width)) Changed();
+}
+
 void Panel::UserMouseEnter() {
     if (UserCanReach(*this)) RunEvent(OnMouseEnter);
 }

@@ -18,6 +18,10 @@ public:
     QColor BorderColor() const { return m_borderColor; }
     void SetBorderColor(const QColor& color);
 
+    // The width the program gives the panel, in pixels (0: as the view lays it out).
+    int Width() const { return m_width; }
+    void SetWidth(int width);
+
     std::function<void()> OnMouseEnter;
     std::function<void()> OnMouseLeave;
 
@@ -28,4 +32,5 @@ public:
 private:
     bool m_framed = false;
     QColor m_borderColor;
+    int m_width = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Component.h"
+#include "platform/DragObject.h"
 #include "platform/GridFilter.h"
 
 #include <QColor>
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace gridtextfile {
@@ -280,6 +282,9 @@ public:
     // Width of the whole grid in pixels, as laid out on its page; routines spread columns over it.
     int Width() const { return m_width; }
     void SetWidth(int width);
+    // Height of the grid's client area in pixels, as the view shows it (0 until a view tells it).
+    int Height() const { return m_height; }
+    void SetHeight(int height);
     int Col() const { return m_col; }
     int Row() const { return m_row; }
     // Moving the current cell runs OnSelectCell and OnCellChanging, either of which may refuse;
@@ -360,6 +365,36 @@ public:
     // OnDrawCell.
     CellLook Look(int col, int row) const;
 
+    // --- Drag and drop ---
+    // In automatic mode a press of the left button begins a drag (the owner switches the mode as
+    // the pointer moves over cells that may be dragged); in manual mode a press is a press.
+    enum class DragMode { Manual, Automatic };
+    DragMode GetDragMode() const { return m_dragMode; }
+    void SetDragMode(DragMode mode) { m_dragMode = mode; }
+    // The cursor of a drag from this grid over a target that takes the drop.
+    TCursor DragCursor() const { return m_dragCursor; }
+    void SetDragCursor(TCursor cursor) { m_dragCursor = cursor; }
+    // The drag that runs from this grid (null: none), and the cursor it shows now.
+    DragControlObject* DragObject() const { return m_drag.get(); }
+    bool Dragging() const { return m_drag != nullptr; }
+    TCursor ShownDragCursor() const { return m_shownDragCursor; }
+    // The gestures of a drag, from this grid (the source). Points are client points of the grid
+    // they are over; target is the grid under the pointer (null: no grid, or outside the window).
+    // The left button pressed at a point of a grid in automatic mode: OnStartDrag may give the
+    // drag object (the platform's own stands for the grid otherwise). False, and no drag, for a
+    // grid in manual mode, a disabled or hidden one, or while a drag runs.
+    bool UserBeginDrag(int x, int y);
+    // The pointer moved with the button held: the target's OnDragOver decides whether it would
+    // take the drop (a grid without the event refuses it, one with it takes it unless the event
+    // says no), and the drag object gives the cursor shown. Returns whether the target takes it.
+    bool UserDragOver(StringGrid* target, int x, int y);
+    // The button released, with the keys held then: a target that takes the drop there gets
+    // OnDragDrop; then this grid's OnEndDrag tells the target that took it (null, at 0, 0: none),
+    // the drag object finishes and is freed.
+    void UserEndDrag(StringGrid* target, ShiftState shift, int x, int y);
+    // Escape, or the window lost the pointer: the drag ends without a drop.
+    void UserCancelDrag();
+
     // --- Files ---
     // Loaders refuse files that would make a grid of more cells than this.
     static constexpr long long MaxLoadCells = 4'000'000;
@@ -408,6 +443,14 @@ public:
     std::function<void(int col, int row, CellBorders& borders)> OnGetCellBorder;
     // The last say on what a cell shows (its text among it), after the colour and border events.
     std::function<void(int col, int row, CellLook& look)> OnDrawCell;
+    // A drag begins at the client point: the handler may give the drag object.
+    std::function<void(int x, int y, std::unique_ptr<DragControlObject>& dragObject)> OnStartDrag;
+    // A drag (source) is over this grid at the client point; accept starts true.
+    std::function<void(DragControlObject& source, int x, int y, bool& accept)> OnDragOver;
+    // A drag is dropped on this grid at the client point, with the keys held at the drop.
+    std::function<void(DragControlObject& source, int x, int y, ShiftState shift)> OnDragDrop;
+    // A drag from this grid ended; target: the grid that took the drop (null: none).
+    std::function<void(StringGrid* target, int x, int y)> OnEndDrag;
 
 private:
     struct GridRow {
@@ -456,6 +499,11 @@ private:
     int m_defaultColWidth = 64;
     int m_gridLineWidth = 1;
     int m_width = 0;
+    int m_height = 0;
+    DragMode m_dragMode = DragMode::Manual;
+    TCursor m_dragCursor = crDrag;
+    TCursor m_shownDragCursor = crDefault;
+    std::unique_ptr<DragControlObject> m_drag;
     QString m_checkTrue = QStringLiteral("Y");
     QString m_checkFalse = QStringLiteral("N");
     int m_maxSpanX = 1, m_maxSpanY = 1; // largest spans ever set: bounds the search for a base cell

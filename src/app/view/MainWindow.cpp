@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -77,6 +78,11 @@ MainWindow::MainWindow(TFm1& fm1, QWidget* parent) : QMainWindow(parent), m_fm1(
         applyModelPlacement();
     };
     fm1.OnShowAbout = [this] { showAbout(); };
+    // The picture of a dragged cell is its text in the window's font.
+    fm1.MeasureWindowText = [font = font()](const QString& text) {
+        const QFontMetrics metrics(font);
+        return QSize(metrics.horizontalAdvance(text), metrics.height());
+    };
     fm1.OnCloseWindow = [this] { close(); };
     // The page-data menu of the summary grids opens where the grid was pressed.
     auto* pageDataMenu = new QMenu(this);

@@ -88,19 +88,35 @@ QWidget* ServiceEntrancePictures(TFm1& fm1, QWidget* page) {
     panel->setObjectName(QStringLiteral("ServiceEntrancePictures"));
     auto* rows = new QVBoxLayout(panel);
     rows->setContentsMargins(0, 0, 0, 0);
-    const std::initializer_list<Image*> apartment{&fm1.Image51_1, &fm1.Image51_2, &fm1.Image51_3,
-                                                  &fm1.Image51_4, &fm1.Image51_5, &fm1.Image51_6};
-    const std::initializer_list<Image*> others{&fm1.Image52_1, &fm1.Image52_2, &fm1.Image52_3,
-                                               &fm1.Image52_4, &fm1.Image52_5, &fm1.Image52_6};
+    // Each picture lies on its panel, which is framed while its type is the chosen one.
+    struct Picture {
+        Image* image;
+        Panel* panel;
+    };
+    const std::initializer_list<Picture> apartment{
+        {&fm1.Image51_1, &fm1.Panel51_1}, {&fm1.Image51_2, &fm1.Panel51_2}, {&fm1.Image51_3, &fm1.Panel51_3},
+        {&fm1.Image51_4, &fm1.Panel51_4}, {&fm1.Image51_5, &fm1.Panel51_5}, {&fm1.Image51_6, &fm1.Panel51_6}};
+    const std::initializer_list<Picture> others{
+        {&fm1.Image52_1, &fm1.Panel52_1}, {&fm1.Image52_2, &fm1.Panel52_2}, {&fm1.Image52_3, &fm1.Panel52_3},
+        {&fm1.Image52_4, &fm1.Panel52_4}, {&fm1.Image52_5, &fm1.Panel52_5}, {&fm1.Image52_6, &fm1.Panel52_6}};
     for (const auto& pictures : {apartment, others}) {
         auto* row = new QHBoxLayout;
-        for (Image* picture : pictures) {
-            auto* view = new QLabel(panel);
-            view->setObjectName(picture->Name());
+        for (const Picture& picture : pictures) {
+            auto* frame = new QLabel(panel);
+            frame->setObjectName(picture.panel->Name());
+            new CaptionControlBinding(*picture.panel, *frame);
+            auto* inFrame = new QVBoxLayout(frame);
+            inFrame->setContentsMargins(2, 2, 2, 2);
+            auto* view = new QLabel(frame);
+            view->setObjectName(picture.image->Name());
             view->setFixedSize(120, 90);
-            picture->SetPicture(programpictures::ServiceEntrancePicture(picture->Tag(), view->size()));
-            new ImageBinding(*picture, *view);
-            row->addWidget(view);
+            // The panel's frame and colour are its own, not the picture's.
+            view->setStyleSheet(QStringLiteral("border: none; background: transparent;"));
+            picture.image->SetPicture(
+                programpictures::ServiceEntrancePicture(picture.image->Tag(), view->size()));
+            new ImageBinding(*picture.image, *view);
+            inFrame->addWidget(view);
+            row->addWidget(frame);
         }
         row->addStretch(1);
         rows->addLayout(row);

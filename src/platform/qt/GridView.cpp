@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -37,7 +38,20 @@ class GridTable : public QTableView {
 public:
     using QTableView::QTableView;
     bool OpenEditor(const QModelIndex& index) { return edit(index, AllEditTriggers, nullptr); }
+    // A press that became a drag ends without the table's own release.
+    void ForgetPress() { setState(NoState); }
 };
+
+Qt::CursorShape CursorShape(TCursor cursor) {
+    switch (cursor) {
+    case crDrag:
+        return Qt::DragMoveCursor;
+    case crNoDrop:
+        return Qt::ForbiddenCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
 
 // While the grid keeps the user in its cell, a press on another control of the window does
 // nothing: it is taken here before the control sees it.
@@ -364,6 +378,15 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             return cell.topLeft() + QPoint(std::clamp(at.x() - shown.left(), 0, cell.width() - 1),
                                            std::clamp(at.y() - shown.top(), 0, cell.height() - 1));
         };
+        if (event->type() == QEvent::Resize) {
+            const QHeaderView* header = m_table->horizontalHeader();
+            m_grid.SetHeight(m_table->viewport()->height() + (header->isVisible() ? header->height() : 0));
+        }
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
+            event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (DragMouse(event, gridPoint(mouse))) return true;
+        }
         if (event->type() == QEvent::MouseButtonPress) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             const StringGrid::MouseButton button =
@@ -392,7 +415,87 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == m_table && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        if (m_grid.Dragging() && key->key() == Qt::Key_Escape) {
+            exceptionsink::Guarded([&] { m_grid.UserCancelDrag(); });
+            EndDragView();
+            return true;
+        }
         if (KeyToGrid(key->key(), key->modifiers())) return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool GridView::DragMouse(QEvent* event, const QPoint& gridPoint) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    // The grid under the pointer: this one while it is inside the viewport, else none.
+    StringGrid* target = m_table->viewport()->rect().contains(at) ? &m_grid : nullptr;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_dragPending = mouse->button() == Qt::LeftButton &&
+                        m_grid.GetDragMode() == StringGrid::DragMode::Automatic && !m_grid.Dragging();
+        m_dragPressAt = at;
+        m_dragPressGridPoint = gridPoint;
+        return false;
+    case QEvent::MouseMove:
+        if (!(mouse->buttons() & Qt::LeftButton)) {
+            m_dragPending = false;
+            return false;
+        }
+        if (!m_grid.Dragging()) {
+            if (!m_dragPending || (at - m_dragPressAt).manhattanLength() < QApplication::startDragDistance())
+                return false;
+            m_dragPending = false;
+            bool started = false;
+            exceptionsink::Guarded(
+                [&] { started = m_grid.UserBeginDrag(m_dragPressGridPoint.x(), m_dragPressGridPoint.y()); });
+            if (!started) return false;
+            static_cast<GridTable*>(m_table)->ForgetPress();
+        }
+        exceptionsink::Guarded([&] { m_grid.UserDragOver(target, gridPoint.x(), gridPoint.y()); });
+        FollowDrag(at);
+        return true;
+    case QEvent::MouseButtonRelease:
+        m_dragPending = false;
+        if (!m_grid.Dragging()) return false;
+        exceptionsink::Guarded(
+            [&] { m_grid.UserEndDrag(target, shiftOf(mouse->modifiers()), gridPoint.x(), gridPoint.y()); });
+        EndDragView();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GridView::FollowDrag(const QPoint& viewportPoint) {
+    if (!m_grid.Dragging()) {
+        EndDragView();
+        return;
+    }
+    m_table->viewport()->setCursor(CursorShape(m_grid.ShownDragCursor()));
+    // The grid may have scrolled towards an edge.
+    const int top = m_model->ModelRow(m_grid.TopRow());
+    if (top >= 0 && top != m_table->verticalScrollBar()->value()) m_table->verticalScrollBar()->setValue(top);
+    const DragImageList* images = m_grid.DragObject()->GetDragImages();
+    if (!images || !images->DragImageShown()) {
+        if (m_dragImage) m_dragImage->hide();
+        return;
+    }
+    QWidget* window = this->window();
+    if (!m_dragImage) {
+        m_dragImage = new QLabel(window);
+        m_dragImage->setObjectName(QStringLiteral("DragImage"));
+        m_dragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_dragImage->setText(images->Text());
+    m_dragImage->resize(std::max(1, images->Width()), std::max(1, images->Height()));
+    m_dragImage->move(m_table->viewport()->mapTo(window, viewportPoint) - images->HotSpot());
+    m_dragImage->raise();
+    m_dragImage->show();
+}
+
+void GridView::EndDragView() {
+    m_table->viewport()->unsetCursor();
+    delete m_dragImage;
+    m_dragImage = nullptr;
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QLabel;
 class QTableView;
 class StringGrid;
 class GridTableModel;
@@ -53,6 +54,11 @@ private:
     // the user in the cell, and then the press that took the focus away does nothing.
     void FocusLeft();
     void FitTextColumns();
+    // A drag of the grid's cells: a press in the grid's automatic drag mode begins one once the
+    // pointer has moved far enough; the moves and the release then go to the drag, not the table.
+    bool DragMouse(QEvent* event, const QPoint& gridPoint);
+    void FollowDrag(const QPoint& viewportPoint);
+    void EndDragView();
 
     StringGrid& m_grid;
     int m_listenerId = 0;
@@ -67,4 +73,8 @@ private:
     QList<int> m_fittedColumns;
     std::vector<int> m_fittedWidths; // per column: the width its texts needed at the last fit
     std::vector<bool> m_dragged;     // per column: the user has dragged it since those texts
+    bool m_dragPending = false;      // the left button went down in automatic drag mode
+    QPoint m_dragPressAt;            // where, in the viewport
+    QPoint m_dragPressGridPoint;     // and as the grid's client point
+    QLabel* m_dragImage = nullptr;   // the drag picture that follows the pointer
 };

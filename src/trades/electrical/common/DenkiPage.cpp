@@ -5,6 +5,7 @@
 #include "platform/Colors.h"
 #include "trades/SummaryChecks.h"
 #include "trades/electrical/common/ElectricalDefaults.h"
+#include "trades/electrical/common/TrunkGrid.h"
 
 void ShowDenkiPage(TFm1& fm1, PageControl& control) {
     switch (control.ActivePageIndex()) {
@@ -101,14 +102,20 @@ void ShowHendenTab(TFm1& fm1) {
     // entrances of the other uses.
     if (kind == 1 || kind == 2) {
         fm1.WizTb_E506.SetActivePageIndex(1);
-        if (kind == 1)
+        if (kind == 1) {
             for (Image* unused : {&fm1.Image52_3, &fm1.Image52_4, &fm1.Image52_5, &fm1.Image52_6}) {
                 unused->SetEnabled(false);
                 unused->SetVisible(false);
             }
+            for (Panel* unused : {&fm1.Panel52_3, &fm1.Panel52_4, &fm1.Panel52_5, &fm1.Panel52_6}) {
+                unused->SetEnabled(false);
+                unused->SetVisible(false);
+            }
+        }
     } else {
         fm1.WizTb_E506.SetActivePageIndex(0);
         fm1.Image51_3.SetEnabled(false);
+        fm1.Panel51_3.SetEnabled(false);
     }
     dm.RefreshChoiceFonts(fm1.tmsC511, 0, 0);
     dm.RefreshChoiceFonts(transformers, 0, 0);
@@ -117,6 +124,7 @@ void ShowHendenTab(TFm1& fm1) {
 
 void ShowKansenTab(TFm1& fm1) {
     StringGrid& grid = fm1.MOGrid55;
+    FitTrunkGridBox(fm1);
     if (grid.CanFocus()) {
         for (int col = 11; col <= grid.ColCount() - 2; ++col) {
             grid.SetColumnAlignment(col, Qt::AlignCenter);

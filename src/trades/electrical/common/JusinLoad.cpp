@@ -2,6 +2,7 @@
 
 #include "app/TFm1.h"
 #include "datamodule/TDM1.h"
+#include "platform/Colors.h"
 #include "platform/Numbers.h"
 #include "platform/StringGrid.h"
 #include "trades/LoadLists.h"
@@ -209,13 +210,31 @@ void ChooseHikiType(TFm1& fm1, int load) {
     }
 }
 
+namespace {
+
+// The picture of the chosen service-entrance type stands out: a single border on a light yellow;
+// the others lie flat on the button face.
+void FramePicture(Panel& panel, bool framed) {
+    panel.SetFramed(framed);
+    panel.SetColor(ColorFromBgr(framed ? 14876158 : clBtnFace));
+}
+
+} // namespace
+
 void ShowHikiType(TFm1& fm1, int typeIndex, int load) {
     if (!fm1.DM1) return;
     TDM1& dm = *fm1.DM1;
     StringGrid& g = fm1.tmsC511;
     switch (dm.GetYotoKind()) {
     case 0: {
+        Panel* const panels[] = {&fm1.Panel51_1, &fm1.Panel51_2, &fm1.Panel51_4, &fm1.Panel51_5,
+                                 &fm1.Panel51_6};
+        for (Panel* p :
+             {&fm1.Panel51_1, &fm1.Panel51_2, &fm1.Panel51_3, &fm1.Panel51_4, &fm1.Panel51_5, &fm1.Panel51_6})
+            FramePicture(*p, false);
         if (typeIndex < 0 || typeIndex > 9) return;
+        // Two types share each picture (Panel51_3 shows none).
+        FramePicture(*panels[typeIndex / 2], true);
         // Pole (row 7) and intake panel (row 8) of each type.
         constexpr int pole[] = {0, 1, 0, 0, 0, 1, 0, 1, 1, 1};
         constexpr int panel[] = {1, 1, 0, 1, 0, 0, 0, 0, 0, 1};
@@ -226,6 +245,8 @@ void ShowHikiType(TFm1& fm1, int typeIndex, int load) {
     case 1: {
         if (load > 539 || typeIndex > 19) return;
         const int total = Cell(fm1, kLightingRow) + Cell(fm1, kPowerRow);
+        FramePicture(fm1.Panel52_1, total < kSubstationLoad);
+        FramePicture(fm1.Panel52_2, total >= kSubstationLoad);
         dm.SetCellCode(g, kTypeRow, typeIndex != 0 && total < kSubstationLoad ? 1 : 0, 2);
         break;
     }

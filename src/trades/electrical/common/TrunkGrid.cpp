@@ -233,3 +233,11 @@ void DrawTrunkRiser(TFm1& fm1, int row, int fromCol, int toCol, int mode) {
         if (CellLoad(g, c, row) > 0) highest = c;
     if (highest > 0) fillEmpty(kOfficeFirstFloorCol, highest);
 }
+
+void FitTrunkGridBox(TFm1& fm1) {
+    const StringGrid& g = fm1.MOGrid55;
+    int width = 30;
+    for (int c = 0; c < g.ColCount(); ++c)
+        width += g.ColWidth(c);
+    fm1.GroupBox25.SetWidth(width);
+}

@@ -18,3 +18,5 @@ int CalcOfficeVerticalLength(TFm1& fm1, int row);
 void ClearTrunkGrid(TFm1& fm1, int row);
 // Redraws the riser texts of one office row.
 void DrawTrunkRiser(TFm1& fm1, int row, int fromCol, int toCol, int mode);
+// The box of the trunk-line grid (GroupBox25) as wide as all the grid's columns, and a margin.
+void FitTrunkGridBox(TFm1& fm1);
