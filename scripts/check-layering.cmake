@@ -3,7 +3,8 @@
 # It lists every include that breaks a rule and fails when there is one:
 #  1. Qt Widgets (and the modules built on it) and the headers of src/platform/qt and src/app/view
 #     are included only in src/platform/qt, src/app/view, src/app/main.cpp and the test folders
-#     that test those views (tests/**/qt, tests/**/view, tests/**/acceptance, the GUI test main).
+#     that test those views (tests/**/qt, tests/**/view, tests/**/acceptance, the GUI test main),
+#     and the benchmarks of the real window (bench/view).
 #  2. The headless src/platform includes no program folder.
 #  3. src/catalogue and src/vocabulary include nothing of src/datamodule, src/building, src/trades
 #     or src/app (a stateless routine they need lives in src/platform).
@@ -86,7 +87,8 @@ endfunction()
 foreach(file IN LISTS files)
     set(is_view FALSE)
     if(file MATCHES "^src/(platform/qt|app/view)/" OR file STREQUAL "src/app/main.cpp"
-       OR file MATCHES "^tests/(.*/)?(qt|view|acceptance)/" OR file STREQUAL "tests/support/gtest_main_gui.cpp")
+       OR file MATCHES "^tests/(.*/)?(qt|view|acceptance)/" OR file STREQUAL "tests/support/gtest_main_gui.cpp"
+       OR file MATCHES "^bench/view/")
         set(is_view TRUE)
     endif()
     get_filename_component(dir "${ROOT}/${file}" DIRECTORY)

@@ -78,7 +78,21 @@ QString decodeUtf16(const QByteArray& bytes) {
 } // namespace
 
 void ValueWriter::put(const QByteArray& bytes) {
-    if (m_device.write(bytes) != bytes.size()) throw StreamError(QStringLiteral("書き込みエラー"));
+    put(bytes.constData(), bytes.size());
+}
+
+void ValueWriter::put(const char* data, qint64 size) {
+    if (m_device.write(data, size) != size) throw StreamError(QStringLiteral("書き込みエラー"));
+}
+
+// A project file holds hundreds of thousands of values: their tags and numbers go out without a
+// byte array of their own.
+void ValueWriter::putTagged(quint8 tag, qint64 value, int bytes) {
+    char out[9];
+    out[0] = char(tag);
+    for (int i = 0; i < bytes; ++i)
+        out[1 + i] = char((quint64(value) >> (8 * i)) & 0xFF);
+    put(out, 1 + bytes);
 }
 
 void ValueWriter::putTag(quint8 tag) {
@@ -86,37 +100,28 @@ void ValueWriter::putTag(quint8 tag) {
 }
 
 void ValueWriter::WriteInteger(qint64 value) {
-    if (value >= -128 && value <= 127) {
-        putTag(TagInt8);
-        put(littleEndian(value, 1));
-    } else if (value >= -32768 && value <= 32767) {
-        putTag(TagInt16);
-        put(littleEndian(value, 2));
-    } else if (value >= INT32_MIN && value <= INT32_MAX) {
-        putTag(TagInt32);
-        put(littleEndian(value, 4));
-    } else {
-        putTag(TagInt64);
-        put(littleEndian(value, 8));
-    }
+    if (value >= -128 && value <= 127)
+        putTagged(TagInt8, value, 1);
+    else if (value >= -32768 && value <= 32767)
+        putTagged(TagInt16, value, 2);
+    else if (value >= INT32_MIN && value <= INT32_MAX)
+        putTagged(TagInt32, value, 4);
+    else
+        putTagged(TagInt64, value, 8);
 }
 
 void ValueWriter::WriteText(const QString& text) {
     if (!isAscii(text)) {
         const QByteArray utf8 = text.toUtf8();
-        putTag(TagUtf8Text);
-        put(littleEndian(utf8.size(), 4));
+        putTagged(TagUtf8Text, utf8.size(), 4);
         put(utf8);
         return;
     }
     const QByteArray bytes = text.toLatin1();
-    if (bytes.size() <= 255) {
-        putTag(TagShortText);
-        put(littleEndian(bytes.size(), 1));
-    } else {
-        putTag(TagLongText);
-        put(littleEndian(bytes.size(), 4));
-    }
+    if (bytes.size() <= 255)
+        putTagged(TagShortText, bytes.size(), 1);
+    else
+        putTagged(TagLongText, bytes.size(), 4);
     put(bytes);
 }
 

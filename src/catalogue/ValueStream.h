@@ -19,6 +19,9 @@ public:
 
 private:
     void put(const QByteArray& bytes);
+    void put(const char* data, qint64 size);
+    // A tag and a little-endian number of the given width (1, 2, 4 or 8 bytes), in one write.
+    void putTagged(quint8 tag, qint64 value, int bytes);
     void putTag(quint8 tag);
     QIODevice& m_device;
 };

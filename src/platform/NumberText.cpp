@@ -5,6 +5,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,10 +41,35 @@ QString trimmedOfControls(const QString& text) {
 namespace numbertext {
 
 double TextToValue(const QString& text) {
+    // Most cells the estimate reads hold a plain whole number: read digit by digit, it is exact (as
+    // the full reading is) while it stays below 2^53, and costs none of the token removals.
+    const qsizetype size = text.size();
+    if (size > 0 && size <= 15) {
+        double digits = 0;
+        qsizetype at = 0;
+        for (; at < size; ++at) {
+            const char16_t c = text.at(at).unicode();
+            if (c < u'0' || c > u'9') break;
+            digits = digits * 10 + (c - u'0');
+        }
+        if (at == size) return digits;
+    }
+    // A text of digits, signs, points, exponents, commas and spaces holds no token but the spaces
+    // and commas, and nothing at its ends that trimming would take.
+    const bool plain = std::all_of(text.cbegin(), text.cend(), [](QChar ch) {
+        const char16_t c = ch.unicode();
+        return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E' ||
+               c == u',' || c == u' ';
+    });
     QString t = text;
-    for (const QString& token : tokens())
-        t.remove(token, Qt::CaseInsensitive);
-    t = trimmedOfControls(t);
+    if (plain) {
+        t.remove(u' ');
+        t.remove(u',');
+    } else {
+        for (const QString& token : tokens())
+            t.remove(token, Qt::CaseInsensitive);
+        t = trimmedOfControls(t);
+    }
 
     static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?([eE][+-]?[0-9]+)?$"));
     static const QRegularExpression leading(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?"));

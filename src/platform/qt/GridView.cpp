@@ -346,9 +346,12 @@ void GridView::SyncFooter() {
     m_footer->setRowHeight(0, h);
     m_footer->setFixedHeight(h + 2 * m_footer->frameWidth());
     const QColor border = m_grid.FloatingFooterBorderColor();
-    m_footer->setStyleSheet(border.isValid()
-                                ? QStringLiteral("QTableView { border: 1px solid %1; }").arg(border.name())
-                                : QString());
+    // Set only when it changes: each new style sheet polishes the footer again, and the footer is
+    // synchronised on every refresh of the grid.
+    const QString sheet = border.isValid()
+                              ? QStringLiteral("QTableView { border: 1px solid %1; }").arg(border.name())
+                              : QString();
+    if (m_footer->styleSheet() != sheet) m_footer->setStyleSheet(sheet);
     m_footer->horizontalScrollBar()->setValue(m_table->horizontalScrollBar()->value());
 }
 
