@@ -2,7 +2,7 @@
 // system only, Ctrl copying and a plain drop moving, Shift and Alt stepping a count dropped on its
 // own cell, and a drag that ends away from the grid changing and working out nothing; and the
 // dwelling columns of the apartment floor table MOGrid1 dragged the same way.
-#include "trades/electrical/ElectricalFixture.h"
+#include "trades/electrical/TrunkGridFixture.h"
 
 #include "platform/ByteText.h"
 #include "platform/Numbers.h"
@@ -11,20 +11,8 @@
 
 namespace {
 
-class TrunkDragTest : public ElectricalFixture {
+class TrunkDragTest : public TrunkGridFixture {
 protected:
-    void SetUp() override {
-        ElectricalFixture::SetUp();
-        startProgram();
-    }
-    StringGrid& grid() { return fm1().MOGrid55; }
-    QString Cell(int col, int row) { return grid().Cells(col, row); }
-    int Value(int col, int row) { return TruncInt(TDM1::TextToValue(Cell(col, row))); }
-    int RowNamed(const QString& start) {
-        for (int r = 1; r < grid().RowCount(); ++r)
-            if (Cell(0, r).startsWith(start)) return r;
-        return -1;
-    }
     // The first floor column from `from` on whose riser cell holds a count or load.
     int MarkedColumn(int row, int from) {
         for (int c = from; c < grid().ColCount() - 1; ++c)

@@ -1,7 +1,7 @@
 // The feeders of the trunk-line grid MOGrid55: the apartment house's systems, common, emergency,
 // power and primary rows, the office's floor, air-conditioning and power feeders, and the edits of
 // the tab "／幹線" as the window makes them.
-#include "trades/electrical/ElectricalFixture.h"
+#include "trades/electrical/TrunkGridFixture.h"
 
 #include "app/TrunkLineTab.h"
 #include "platform/Errors.h"
@@ -58,21 +58,8 @@ TEST(TrunkFeeders, EmergencyLightingBandsAboveTheTenthFloor) {
         EXPECT_EQ(apartmenttrunk::EmergencyBands(c.floors), c.bands) << c.floors;
 }
 
-class TrunkFeedersTest : public ElectricalFixture {
+class TrunkFeedersTest : public TrunkGridFixture {
 protected:
-    void SetUp() override {
-        ElectricalFixture::SetUp();
-        startProgram();
-    }
-    StringGrid& grid() { return fm1().MOGrid55; }
-    QString Cell(int col, int row) { return grid().Cells(col, row); }
-    int Value(int col, int row) { return TruncInt(TDM1::TextToValue(Cell(col, row))); }
-    // The first row whose name starts with the text; -1 when none.
-    int RowNamed(const QString& start) {
-        for (int r = 1; r < grid().RowCount(); ++r)
-            if (Cell(0, r).startsWith(start)) return r;
-        return -1;
-    }
     QStringList Row(int row) {
         QStringList texts;
         for (int c = 0; c < grid().ColCount(); ++c)
