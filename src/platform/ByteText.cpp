@@ -5,15 +5,19 @@
 
 namespace cp932 {
 
+// One converter of each way per thread, kept: opening the code page costs more than converting
+// most of the texts a project holds, and a project file carries tens of thousands of them.
 QByteArray Encode(const QString& text, bool* ok) {
-    QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
+    thread_local QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
+    enc.resetState();
     QByteArray out = enc.encode(text);
     if (ok) *ok = !enc.hasError();
     return out;
 }
 
 QString Decode(const QByteArray& bytes, bool* ok) {
-    QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
+    thread_local QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
+    dec.resetState();
     QString out = dec.decode(bytes);
     if (ok) *ok = !dec.hasError();
     return out;
