@@ -28,7 +28,7 @@ bench: build
 	cd $(BUILD_DIR) && ./vam_bench
 
 # Runs every fuzz target under libFuzzer with the sanitizers in build-fuzz (installs clang for it);
-# FUZZ_RUNS, FUZZ_SECONDS, FUZZ_TARGETS, FUZZ_PARALLEL and FUZZ_FORK bound the run (see scripts/fuzz.sh).
+# FUZZ_RUNS, FUZZ_SECONDS, FUZZ_TARGETS, FUZZ_PARALLEL, FUZZ_FORK and FUZZ_MAX_LEN bound the run (see scripts/fuzz.sh).
 fuzz:
 	JOBS=$(JOBS) bash scripts/fuzz.sh
 

@@ -2,7 +2,10 @@
 
 #include "app/ProgramStart.h"
 #include "building/BuildingModel.h"
+#include "catalogue/TDataList.h"
+#include "catalogue/TDataRecList.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -57,6 +60,24 @@ void FuzzProgram::ResetServices() {
     m_services.waits = FakeWaits();
     m_services.printer = FakePrinter();
     m_services.application = FakeApplication();
+}
+
+QByteArray LeastProject(const QByteArray& saved) {
+    QBuffer in;
+    in.setData(saved);
+    in.open(QIODevice::ReadOnly);
+    TDataList whole, least;
+    whole.LoadFromStream(in);
+    for (const QString& key : {QStringLiteral("Label_ver"), QStringLiteral("Panel_yoto")}) {
+        TDataItem item;
+        whole.GetItem(whole.IndexOfName(key), item);
+        least.Add(item);
+    }
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    least.SaveToStream(out);
+    TDataRecList().SaveToStream(out);
+    return out.data();
 }
 
 QByteArray InputBytes(const uint8_t* data, size_t size) {

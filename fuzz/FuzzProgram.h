@@ -41,6 +41,10 @@ private:
     std::unique_ptr<TDM1> m_dm1;
 };
 
+// The least project that opens, made from a saved one: its version and building use, with no
+// value, grid or catalogue quantity, so that opening it lays out every page from its defaults.
+QByteArray LeastProject(const QByteArray& saved);
+
 // The fuzzer's input as bytes.
 QByteArray InputBytes(const uint8_t* data, size_t size);
 // Writes the input into a file of that name in a folder of the process (no program needed) and

@@ -126,6 +126,9 @@ void ProgramSeeds(FuzzProgram& program) {
     TFm1& fm1 = program.fm1();
     program.AnswerFileDialog(Seed(QStringLiteral("project"), QStringLiteral("apartment.vam")));
     if (!FileCommand(fm1, 1)) std::fprintf(stderr, "project: not saved\n");
+    QByteArray saved;
+    filebytes::TryRead(Seed(QStringLiteral("project"), QStringLiteral("apartment.vam")), saved);
+    WriteSeed(QStringLiteral("project"), QStringLiteral("least.vam"), LeastProject(saved));
     for (int page : {30, 40, 50}) {
         fm1.gGrdTag = page;
         program.AnswerFileDialog(Seed(QStringLiteral("pagedata"), QStringLiteral("page%1.dat").arg(page)));

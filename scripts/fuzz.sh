@@ -11,6 +11,9 @@
 #                  whole files in the running program (tens of executions a second): give them
 #                  several workers. FUZZ_RUNS does not bound a target that runs in workers;
 #                  FUZZ_SECONDS does.
+#   FUZZ_MAX_LEN   the longest input the fuzzer writes (default: libFuzzer's choice from the corpus,
+#                  65536 for the project target: its whole sample and the inputs made from it open at
+#                  a few a second under the sanitizers, a project of up to 64 KB at hundreds)
 #   FUZZ_BUILD_DIR build folder (default build-fuzz); JOBS compile jobs (default 3)
 #   FUZZ_TMP       where the targets write their files (default /dev/shm)
 #
@@ -47,6 +50,9 @@ run_one() {
   # Files go to memory; a small quarantine and no fill of fresh blocks keep the sanitizer fast.
   local mode=(-runs="$RUNS")
   [ "$FORK" -gt 1 ] && mode=(-fork="$FORK")
+  local max_len=${FUZZ_MAX_LEN:-}
+  [ -z "$max_len" ] && [ "$t" = project ] && max_len=65536
+  [ -n "$max_len" ] && mode+=(-max_len="$max_len")
   if TMPDIR=$TMP QT_QPA_PLATFORM=offscreen \
       ASAN_OPTIONS=${ASAN_OPTIONS:-max_malloc_fill_size=0:quarantine_size_mb=16} \
       "$BUILD/fuzz/fuzz_$t" "${mode[@]}" -max_total_time="$LIMIT" -timeout=25 -rss_limit_mb=2048 \
@@ -66,7 +72,7 @@ run_one() {
 export -f run_one
 TMP=$(mktemp -d "${FUZZ_TMP:-/dev/shm}/vam-fuzz.XXXXXX")
 trap 'rm -rf "$TMP"' EXIT
-export BUILD RUNS FORK LIMIT TMP
+export BUILD RUNS FORK LIMIT TMP FUZZ_MAX_LEN
 
 status=0
 printf '%s\n' $TARGETS | xargs -P "$PARALLEL" -I{} bash -c 'run_one {}' || status=1

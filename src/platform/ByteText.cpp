@@ -3,17 +3,36 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <optional>
+
 namespace cp932 {
 
+namespace {
+
+// One converter of each way per thread, kept: opening the code page costs more than converting
+// most of the texts a project holds, and a project file carries tens of thousands of them. A
+// converter's error count survives its reset, so one that has met an error is replaced.
+template <typename Converter> Converter& KeptConverter(std::optional<Converter>& kept) {
+    if (!kept || kept->hasError())
+        kept.emplace("windows-31j", QStringConverter::Flag::Stateless);
+    else
+        kept->resetState();
+    return *kept;
+}
+
+} // namespace
+
 QByteArray Encode(const QString& text, bool* ok) {
-    QStringEncoder enc("windows-31j", QStringConverter::Flag::Stateless);
+    thread_local std::optional<QStringEncoder> kept;
+    QStringEncoder& enc = KeptConverter(kept);
     QByteArray out = enc.encode(text);
     if (ok) *ok = !enc.hasError();
     return out;
 }
 
 QString Decode(const QByteArray& bytes, bool* ok) {
-    QStringDecoder dec("windows-31j", QStringConverter::Flag::Stateless);
+    thread_local std::optional<QStringDecoder> kept;
+    QStringDecoder& dec = KeptConverter(kept);
     QString out = dec.decode(bytes);
     if (ok) *ok = !dec.hasError();
     return out;

@@ -37,6 +37,14 @@ TEST(Cp932, ReportsWhatItCannotConvert) {
     ok = true;
     cp932::Encode(U("€"), &ok);
     EXPECT_FALSE(ok);
+    // The converters are kept between calls: a failure, or a text cut inside a character, must
+    // not carry over into the next conversion.
+    cp932::Decode(QByteArray("\x82"), &ok);
+    EXPECT_EQ(cp932::Decode(QByteArray("\x8F\x57"), &ok), U("集"));
+    EXPECT_TRUE(ok);
+    cp932::Encode(U("€"), &ok);
+    EXPECT_EQ(cp932::Encode(U("集"), &ok), QByteArray("\x8F\x57"));
+    EXPECT_TRUE(ok);
 }
 
 TEST(ByteText, CountsAndCutsByBytesOfMixedText) {
