@@ -110,6 +110,10 @@ void BreakdownFormulas::Formula(int r, int col, const QString& formula) {
     m_sheet.SetFormula(r, col - 1, formula, Num(r, col));
 }
 
+void BreakdownFormulas::CrossFormula(int r, int col, const QString& formula) {
+    m_sheet.SetFormula(r, col - 1, formula, Num(r, col), true);
+}
+
 void BreakdownFormulas::FormulaText(int r, int col, const QString& formula) {
     m_sheet.SetFormulaText(r, col - 1, formula, Text(r, col));
 }
@@ -321,10 +325,11 @@ void BreakdownFormulas::Run() {
             const QString block =
                 QStringLiteral("SUM(G") + R(w) + QStringLiteral(":G") + R(Hend) + QStringLiteral(")");
             if (cross)
-                Formula(r, F,
-                        QStringLiteral("=ROUND(") + terms.join(QLatin1Char('+')) + QStringLiteral(",-3)") +
-                            QStringLiteral("+IF(MOD(") + block + QStringLiteral(",1000)<>0,") +
-                            QStringLiteral("1000-MOD(") + block + QStringLiteral(",1000), 0)"));
+                CrossFormula(r, F,
+                             QStringLiteral("=ROUND(") + terms.join(QLatin1Char('+')) +
+                                 QStringLiteral(",-3)") + QStringLiteral("+IF(MOD(") + block +
+                                 QStringLiteral(",1000)<>0,") + QStringLiteral("1000-MOD(") + block +
+                                 QStringLiteral(",1000), 0)"));
             Value(r, L, markState);
             if (!aList.isEmpty() && !bList.isEmpty())
                 prefix = QStringLiteral("=ROUND((SUM(") + aList + QStringLiteral(")+SUM(") + bList +
@@ -355,9 +360,9 @@ void BreakdownFormulas::Run() {
                 if (!RateAround(remarks.trimmed(), 2, 6, rate)) rate = 0;
                 Value(r, K, rate);
                 if (run.started && cross)
-                    Formula(r, F,
-                            QStringLiteral("=ROUNDUP(SUM(G") + R(run.start) + QStringLiteral(":G") +
-                                R(run.end) + QStringLiteral(")*K") + R(e) + QStringLiteral(",-1)"));
+                    CrossFormula(r, F,
+                                 QStringLiteral("=ROUNDUP(SUM(G") + R(run.start) + QStringLiteral(":G") +
+                                     R(run.end) + QStringLiteral(")*K") + R(e) + QStringLiteral(",-1)"));
                 run.flag = true;
             }
             if (!name.contains(pipeRange ? QStringLiteral("継手") : QStringLiteral("付属"))) run.end = e;
@@ -387,7 +392,7 @@ void BreakdownFormulas::Run() {
         // Percentage of the A and b sums.
         if (code == 10835 || code == 30815) {
             if (base > 0) Value(r, K, Fixed8(Num(r, F) / base));
-            if (cross && !prefix.isEmpty()) Formula(r, F, prefix + R(e) + QStringLiteral(",-3)"));
+            if (cross && !prefix.isEmpty()) CrossFormula(r, F, prefix + R(e) + QStringLiteral(",-3)"));
         }
         // Site expenses and overheads: a rate of the block's amounts above.
         if ((code == 10845 || code == 30885 || code == 10850 || code == 30890) && w >= 2) {
@@ -396,9 +401,9 @@ void BreakdownFormulas::Run() {
             if (!RateAround(remarks.trimmed(), 2, 6, rate)) rate = 0;
             Value(r, K, rate);
             if (cross)
-                Formula(r, F,
-                        QStringLiteral("=ROUND(SUM(G") + R(w) + QStringLiteral(":G") + R(end) +
-                            QStringLiteral(")*K") + R(e) + QStringLiteral(", -3)"));
+                CrossFormula(r, F,
+                             QStringLiteral("=ROUND(SUM(G") + R(w) + QStringLiteral(":G") + R(end) +
+                                 QStringLiteral(")*K") + R(e) + QStringLiteral(", -3)"));
         }
     }
 }

@@ -40,6 +40,10 @@ private:
     // Formula and value writes at grid row r (sheet row r + 1), grid column col (1 = A).
     void Formula(int r, int col, const QString& formula);
     void FormulaText(int r, int col, const QString& formula);
+    // A formula across the rows of a block (the consumables, fittings, percentage, site-expense
+    // and overhead lines of the all-formulas workbook), which may come to another amount than the
+    // program's and stays a formula all the same.
+    void CrossFormula(int r, int col, const QString& formula);
     void Value(int r, int col, double value);
     void Clear(int r, int col);
     QString Lookup(int e, int n) const;

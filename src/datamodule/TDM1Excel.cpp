@@ -10,6 +10,7 @@
 #include "platform/Services.h"
 #include "platform/StringGrid.h"
 #include "platform/Workbook.h"
+#include "platform/WorkbookFormula.h"
 #include "platform/XlsxFile.h"
 
 #include <map>
@@ -238,6 +239,10 @@ void TDM1::ExportExcel(StringGrid& grid, int tag) {
         options.inRowOnly = SecondPumpFlag != 0;
         BreakdownFormulas(rows, mei, options).Run();
     }
+
+    // A spreadsheet that recalculates the workbook shows the program's amounts: a line the program
+    // priced, named or counted otherwise than its formula would keeps the program's value.
+    workbookformula::SettleFormulas(book);
 
     FileDialogService* files = m_fm1.Svc().files;
     if (!files) return;

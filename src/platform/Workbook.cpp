@@ -21,8 +21,12 @@ WorkbookCell& WorkbookSheet::At(int row, int col) {
 void WorkbookSheet::SetText(int row, int col, const QString& text) {
     if (row < 0 || col < 0) return;
     WorkbookCell& c = At(row, col);
-    c.kind = text.isEmpty() ? WorkbookCell::Kind::Empty : WorkbookCell::Kind::Text;
-    c.text = text;
+    const QString kept = text; // text may be the cell's own cached result
+    c.kind = kept.isEmpty() ? WorkbookCell::Kind::Empty : WorkbookCell::Kind::Text;
+    c.text = kept;
+    c.cachedIsText = false;
+    c.cachedText.clear();
+    c.mayStray = false;
 }
 
 void WorkbookSheet::SetNumber(int row, int col, double value) {
@@ -31,6 +35,9 @@ void WorkbookSheet::SetNumber(int row, int col, double value) {
     c.kind = WorkbookCell::Kind::Number;
     c.text.clear();
     c.number = value;
+    c.cachedIsText = false;
+    c.cachedText.clear();
+    c.mayStray = false;
 }
 
 bool WorkbookSheet::ReadNumber(const QString& text, double& value) {
@@ -52,7 +59,7 @@ void WorkbookSheet::SetData(int row, int col, const QString& text) {
         SetText(row, col, text);
 }
 
-void WorkbookSheet::SetFormula(int row, int col, const QString& formula, double cached) {
+void WorkbookSheet::SetFormula(int row, int col, const QString& formula, double cached, bool mayStray) {
     if (row < 0 || col < 0) return;
     WorkbookCell& c = At(row, col);
     c.kind = WorkbookCell::Kind::Formula;
@@ -60,6 +67,7 @@ void WorkbookSheet::SetFormula(int row, int col, const QString& formula, double 
     c.number = cached;
     c.cachedIsText = false;
     c.cachedText.clear();
+    c.mayStray = mayStray;
 }
 
 void WorkbookSheet::SetFormulaText(int row, int col, const QString& formula, const QString& cached) {
@@ -70,6 +78,7 @@ void WorkbookSheet::SetFormulaText(int row, int col, const QString& formula, con
     c.number = 0;
     c.cachedIsText = true;
     c.cachedText = cached;
+    c.mayStray = false;
 }
 
 void WorkbookSheet::ClearCell(int row, int col) {

@@ -28,6 +28,9 @@ struct WorkbookCell {
     // Formula: the cached result when it is a text.
     bool cachedIsText = false;
     QString cachedText;
+    // Formula: left as it is even where a recalculation strays from the cached result (formulas
+    // across rows that a user chose knowing they may).
+    bool mayStray = false;
     // An index into the workbook's styles; -1: the column's.
     int style = -1;
 };
@@ -44,7 +47,7 @@ public:
     // A data text: a number when it reads as a plain decimal number (grouping commas allowed, no
     // leading zeros), an empty cell when empty, otherwise the text as it stands.
     void SetData(int row, int col, const QString& text);
-    void SetFormula(int row, int col, const QString& formula, double cached);
+    void SetFormula(int row, int col, const QString& formula, double cached, bool mayStray = false);
     void SetFormulaText(int row, int col, const QString& formula, const QString& cached);
     void ClearCell(int row, int col);
     void SetCellStyle(int row, int col, int style);

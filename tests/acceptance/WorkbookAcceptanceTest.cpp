@@ -1,6 +1,7 @@
-// Each trade of each sample exported through its page's "xls出力" button as the workbook with its
-// in-row formulas, then opened in LibreOffice Calc forced to recalculate every formula: the workbook comes
-// to the program's amounts to the yen, line by line, work item by work item and in the trade total.
+// Each trade of each sample, every work item switched on, exported through its page's "xls出力" button
+// as the workbook with its in-row formulas, then opened in LibreOffice Calc forced to recalculate every
+// formula: every formula comes back to the value the program wrote with it, and the workbook comes to
+// the program's amounts to the yen, line by line, work item by work item and in the trade total.
 #include "AcceptanceWalk.h"
 
 #include "platform/ClientDataSet.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -22,6 +24,8 @@ protected:
     // The program's amounts of one exported trade.
     struct Expected {
         QString file;
+        // The breakdown sheet as written: each formula with the program's value.
+        WorkbookReadSheet written;
         std::vector<std::pair<int, qint64>> lines; // sheet row, amount of each priced work record
         std::map<QString, qint64> workItems;       // code of each priced summary row, its amount
         qint64 total = 0;
@@ -35,7 +39,8 @@ protected:
     // lines; the choice "(関数埋込*)" warns that its cross-row formulas may stray from the program's
     // amounts), the workbook saved under the name the test gives it.
     Expected ExportTrade(const TradePage& page, const QString& inDir) {
-        Press(page.step);
+        SwitchEveryItemOn(page);
+        Press(page.generate);
         services().messages.QueueAnswer(ModalResult::No);
         Expected e;
         e.file = inDir + QStringLiteral("/trade%1.xlsx").arg(page.trade);
@@ -56,6 +61,8 @@ protected:
                 e.workItems[QString::number(dm1().GetCellNum(summary, row, 0))] = amount;
         }
         e.total = TFm1::NumTextToInt(summary.Cells(7, summary.RowCount() - 1));
+        const std::vector<WorkbookReadSheet> written = xlsxfile::Read(e.file);
+        if (written.size() == 2) e.written = written[1];
         return e;
     }
 
@@ -65,6 +72,28 @@ protected:
         ASSERT_EQ(sheets.size(), 2u);
         const WorkbookReadSheet& s = sheets[1];
         QStringList mismatches;
+        // Every formula to the value the program wrote with it: amounts, prices, names, specifications,
+        // man-days.
+        int written = 0;
+        for (int row = 0; row < int(e.written.rows.size()); ++row)
+            for (int col = 0; col < e.written.colCount; ++col) {
+                if (e.written.Formula(row, col).isEmpty()) continue;
+                ++written;
+                const QString program = e.written.Value(row, col), recalculated = s.Value(row, col);
+                bool programIsNumber = false, recalculatedIsNumber = false;
+                const double a = program.toDouble(&programIsNumber),
+                             b = recalculated.toDouble(&recalculatedIsNumber);
+                const bool same = program == recalculated ||
+                                  (programIsNumber && recalculatedIsNumber && std::fabs(a - b) < 0.0005);
+                if (!same)
+                    mismatches << QStringLiteral("%1%2 =%3: %4, the program %5")
+                                      .arg(QChar(u'A' + col))
+                                      .arg(row + 1)
+                                      .arg(e.written.Formula(row, col), recalculated, program);
+            }
+        if (e.total > 0) {
+            EXPECT_GT(written, int(e.lines.size())) << "formulas written";
+        }
         int formulas = 0;
         for (const auto& [row, amount] : e.lines) {
             formulas += !s.Formula(row, 6).isEmpty();
@@ -74,7 +103,9 @@ protected:
                                   .arg(s.Value(row, 1), s.Value(row, 6))
                                   .arg(amount);
         }
-        if (e.total > 0) EXPECT_GT(formulas, 0);
+        if (e.total > 0) {
+            EXPECT_GT(formulas, 0);
+        }
         EXPECT_TRUE(mismatches.isEmpty()) << mismatches.join("\n").toStdString();
 
         // The summary block: each priced work item's row, then the trade total.
@@ -88,13 +119,15 @@ protected:
                 workItems[s.Value(r, 0)] = std::llround(CellNumber(s.Value(r, 6)));
         EXPECT_EQ(workItems, e.workItems);
         EXPECT_EQ(std::llround(CellNumber(s.Value(grand, 6))), e.total);
+        std::printf("%s: %s recalculated %lld, on the screen %lld, %d formulas\n",
+                    qPrintable(QFileInfo(e.file).fileName()), qPrintable(s.Value(grand, 1).trimmed()),
+                    std::llround(CellNumber(s.Value(grand, 6))), static_cast<long long>(e.total), written);
     }
 
     void ExportsEveryTrade(int kind) {
         const QString soffice = libreoffice::Soffice();
         if (soffice.isEmpty()) GTEST_SKIP() << "soffice (LibreOffice Calc) is not installed on this machine";
         WalkSample(kind);
-        GenerateEveryTrade();
         const QString in = folder().filePath(QStringLiteral("in")),
                       out = folder().filePath(QStringLiteral("out"));
         QDir().mkpath(in);

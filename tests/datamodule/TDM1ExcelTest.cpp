@@ -24,7 +24,7 @@ const std::vector<QStringList> kFrameLines = {
     {"10761", "雑材料消耗品", "", "式", "1", "3,000", "3,000", "40000.0000", "6500.000", " A:0.050,B:0.100",
      "7", "3213"},
     {"10761", "", "", "", "", "", "", "", "", "", "8", "3212"},
-    {"10790", "配管工", "", "人", "1", "75,000", "75,000", "2.9000", "2.900", " @ 25,000", "9", "3213"},
+    {"10790", "配管工", "", "人", "1", "73,000", "73,000", "2.9000", "2.900", " @ 25,000", "9", "3213"},
     {"10845", "現場経費", "", "式", "1", "10,000", "10,000", "", "", " (  ) 0.080", "10", "3212"},
     {"10850", "一般管理費", "", "式", "1", "9,000", "9,000", "", "", " (  ) 0.070", "11", "3212"},
     {"10850", "", "", "", "", "", "", "", "", "", "12", "3216"},
@@ -39,8 +39,12 @@ protected:
         for (size_t i = 0; i < lines.size(); ++i)
             for (int c = 0; c < 12; ++c)
                 grid.SetCells(c + 1, int(i) + 1, lines[i][c]);
+        // The frame's total of its lines' amounts, as the program shows it.
+        qint64 total = 0;
+        for (const QStringList& line : lines)
+            total += QString(line[6]).remove(',').toLongLong();
         grid.SetCells(1, grid.RowCount() - 1, ".計");
-        grid.SetCells(7, grid.RowCount() - 1, "146,000");
+        grid.SetCells(7, grid.RowCount() - 1, QString::number(total));
     }
     // Exports through the save dialog and reads the file back.
     std::vector<WorkbookReadSheet> Export(StringGrid& grid, int tag, const QString& name = "book.xlsx") {
@@ -100,7 +104,7 @@ TEST_F(Excel, AFrameWorkbookCarriesTheFormulasOfItsLines) {
     EXPECT_EQ(s.Value(9, 10), "25000");
     EXPECT_EQ(s.Value(10, 10), "0.08");
     EXPECT_EQ(s.Value(6, 1), "=HYPERLINK(\"x\")");
-    EXPECT_EQ(s.Value(13, 6), "146000");
+    EXPECT_EQ(s.Value(13, 6), "141500");
     EXPECT_EQ(s.Value(7, 5), "3000");
 }
 
@@ -143,7 +147,7 @@ TEST_F(Excel, LabourAndEarthworkLinesFollowTheirOwnBlock) {
         {"39841", "UHFｱﾝﾃﾅ", "", "台", "1", "42,000", "42,000", "0.8400", "0.840", " (41)  1.00 A", "3",
          "5552"},
         {"30775", "消耗品雑材料", "", "式", "1", "1,000", "1,000", "", "", " A:0.050,B:0.030", "4", "5552"},
-        {"30780", "労務費1", "", "人", "1", "22,000", "22,000", "", "1.000", " @ 22,000", "5", "5555"},
+        {"30780", "労務費1", "", "人", "1", "18,000", "18,000", "", "0.840", " @ 22,000", "5", "5555"},
         {"30304", " # 【WAN_LAN配線設備】", "", "", "", "", "", "", "", "", "6", "5680"},
         {"", "", "", "", "", "", "", "", "", " (cd)､掛率､他", "7", "5681"},
         {"35213", "埋込TEL", "", "個", "10", "1,080", "10,800", "0.0600", "0.600", " (21)  0.60 b", "8",

@@ -9,6 +9,7 @@
 #include "platform/FileBytes.h"
 #include "platform/StringGrid.h"
 #include "platform/Workbook.h"
+#include "platform/WorkbookFormula.h"
 #include "platform/XlsxFile.h"
 #include "support/LibreOfficeRecalc.h"
 #include "support/SectionRun.h"
@@ -50,6 +51,73 @@ TEST(LibreOfficeRun, RunsOnceMoreOnlyWhenLibreOfficeDiedAbnormally) {
         QString log;
         EXPECT_EQ(Recalculate(script, folder.path(), {"in.xlsx"}, folder.path(), log), c.converted) << c.what;
         EXPECT_EQ(TestFolder::readFile(runs).count('\n'), c.runs) << c.what;
+    }
+}
+
+// The program's own reading of a formula, by which it keeps a formula or writes its value, is what
+// LibreOffice computes: rounding of values that stand just beside a half, patterns, lookups that find
+// an empty cell or none.
+TEST(WorkbookRecalcReading, TheProgramReadsItsFormulasAsCalcDoes) {
+    const QString soffice = libreoffice::Soffice();
+    if (soffice.isEmpty()) GTEST_SKIP() << "soffice (LibreOffice Calc) is not installed on this machine";
+    TestFolder folder;
+    Workbook book;
+    WorkbookSheet& master = book.AddSheet(QStringLiteral("材料 2"));
+    master.SetNumber(3, 0, 10330);
+    master.SetText(3, 1, QStringLiteral("排水管"));
+    master.SetNumber(3, 5, 1250);
+    master.SetNumber(4, 0, 10521); // no name, no price, no factor
+    WorkbookSheet& sheet = book.AddSheet(QStringLiteral("明細 1"));
+    const double data[][3] = {{10330, 12.5, 0.065}, {10521, 0.7, 3.3}, {99999, 3, 0.1}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            sheet.SetNumber(r, c, data[r][c]);
+    sheet.SetText(0, 3, QStringLiteral("   b"));
+    sheet.SetText(1, 3, QStringLiteral("   A"));
+    sheet.SetText(2, 3, QStringLiteral("*A b"));
+    const QStringList formulas{
+        "=ROUND(B1*C1, 3)",
+        "=ROUND(B2*C2, 3)",
+        "=ROUND(1.005,2)",
+        "=ROUND(-2.5,0)",
+        "=ROUND(0.285,2)",
+        "=ROUNDDOWN(0.1*3*10,0)",
+        "=ROUNDUP(0.1*3*10,0)",
+        "=ROUNDUP(-12.1,-1)",
+        "=ROUND(12345.5,-3)",
+        "=ROUNDDOWN(1250*1.04+0.5, 0)",
+        "=MOD(-250,1000)",
+        "=SUMIF(D1:D3,\"* b*\",B1:B3)",
+        "=SUMIF(D1:D3,\"* A*\",B1:B3)",
+        "=SUMIF(D1:D3,\"~*A*\",B1:B3)",
+        "=IF(ISERROR(VLOOKUP(A1,'材料 2'!$A$4:$H$5,2,FALSE)),\"\",VLOOKUP(A1,'材料 2'!$A$4:$H$5,2,FALSE))",
+        "=IF(ISERROR(VLOOKUP(A2,'材料 2'!$A$4:$H$5,2,FALSE)),\"\",VLOOKUP(A2,'材料 2'!$A$4:$H$5,2,FALSE))",
+        "=IF(ISERROR(VLOOKUP(A2,'材料 2'!$A$4:$H$5,8,FALSE)),\"\",VLOOKUP(A2,'材料 2'!$A$4:$H$5,8,FALSE))",
+        "=IF(ISERROR(VLOOKUP(A3,'材料 2'!$A$4:$H$5,6,FALSE)),\"\",VLOOKUP(A3,'材料 2'!$A$4:$H$5,6,FALSE))",
+        "=ROUNDDOWN(IF(ISERROR(VLOOKUP(A1,'材料 2'!$A$4:$H$5,6,FALSE)),\"\",VLOOKUP(A1,'材料 2'!$A$4:$H$5,6,"
+        "FALSE))*1.04+0.5, 0)",
+    };
+    std::vector<workbookformula::Value> mine;
+    for (int i = 0; i < formulas.size(); ++i) {
+        const auto v = workbookformula::Evaluate(book, 1, formulas[i]);
+        ASSERT_TRUE(v.has_value()) << formulas[i].toStdString();
+        mine.push_back(*v);
+        // Cached with a value no formula comes to, so the recalculation shows.
+        sheet.SetFormula(i, 5, formulas[i], -777);
+    }
+    const QString in = folder.filePath("in.xlsx"), out = folder.filePath("out");
+    QDir().mkpath(out);
+    xlsxfile::Write(book, in);
+    QString log;
+    ASSERT_TRUE(Recalculate(soffice, folder.path(), {in}, out, log)) << log.toStdString();
+    const auto sheets = xlsxfile::Read(out + "/in.xlsx");
+    ASSERT_EQ(sheets.size(), 2u);
+    for (int i = 0; i < formulas.size(); ++i) {
+        const QString calc = sheets[1].Value(i, 5);
+        const workbookformula::Value& v = mine[size_t(i)];
+        const QString expected =
+            v.kind == workbookformula::Value::Kind::Number ? WorkbookReadSheet::NumberText(v.number) : v.text;
+        EXPECT_EQ(calc, expected) << formulas[i].toStdString();
     }
 }
 
@@ -103,7 +171,8 @@ TEST_F(WorkbookRecalc, CalcComesToTheProgramsAmountsAndFollowsAChangedQuantity) 
     ClientDataSet& work = dm1().cdsWork;
     ASSERT_GT(work.RecordCount(), 100);
 
-    // A quantity changed in the workbook only: its cached amount and the totals stay the program's.
+    // A quantity the user changes in the workbook itself: the exported file read back and written again
+    // with that one value changed, every formula and cached result as they were.
     auto field = [&](int rec, const QString& name) {
         const auto& defs = work.FieldDefs();
         for (size_t i = 0; i < defs.size(); ++i)
@@ -117,16 +186,26 @@ TEST_F(WorkbookRecalc, CalcComesToTheProgramsAmountsAndFollowsAChangedQuantity) 
             changed = rec;
     ASSERT_GT(changed, 0);
     const double oldQty = field(changed, "su").AsFloat();
-    work.SetRecNo(changed);
-    work.Edit();
-    work.FieldByName("su").SetAsFloat(oldQty + 7);
-    work.Post();
-    services().files.QueuePath(in + "/changed.xlsx");
-    dm1().ExportTradeWorkbook(300);
-    work.SetRecNo(changed);
-    work.Edit();
-    work.FieldByName("su").SetAsFloat(oldQty);
-    work.Post();
+    {
+        Workbook edited;
+        for (const WorkbookReadSheet& read : xlsxfile::Read(in + "/trade.xlsx")) {
+            WorkbookSheet& sheet = edited.AddSheet(read.name);
+            for (int r = 0; r < int(read.rows.size()); ++r)
+                for (int col = 0; col < read.colCount; ++col) {
+                    const QString formula = read.Formula(r, col), value = read.Value(r, col);
+                    double number = 0;
+                    if (formula.isEmpty())
+                        sheet.SetData(r, col, value);
+                    else if (WorkbookSheet::ReadNumber(value, number))
+                        sheet.SetFormula(r, col, "=" + formula, number);
+                    else
+                        sheet.SetFormulaText(r, col, "=" + formula, value);
+                }
+        }
+        ASSERT_EQ(edited.Sheets().size(), 2u);
+        edited.Sheets()[1].SetNumber(changed, 4, oldQty + 7);
+        xlsxfile::Write(edited, in + "/changed.xlsx");
+    }
 
     // A formula with a stale cached result proves that the conversion recalculated.
     Workbook stale;
