@@ -30,6 +30,18 @@ TFm1::TFm1(QString programFolder, Services services)
     MOGrid31.SetColCount(28);
     MOGrid41b.SetColCount(14);
     MOGrid41b.SetRowCount(6);
+    // The common rooms head their pairs: the room over its equipment, "[m2]" over the count (the
+    // defaults write the room's area there); the room-name column stays hidden.
+    MOGrid41b.SetColWidth(1, 0);
+    {
+        const char* const rooms[] = {"ｴﾝﾄﾗﾝｽﾎｰﾙ", "各階ELVﾎｰﾙ", "各階中廊下",
+                                     "ｺﾞﾐ置場",   "屋内駐輪",   "その他"};
+        int c = 2;
+        for (const char* room : rooms) {
+            MOGrid41b.SetHeader(c++, QString::fromUtf8(room));
+            MOGrid41b.SetHeader(c++, QStringLiteral("[m2]"));
+        }
+    }
     MOGrid51.SetColCount(24);
     MOGridKaho.SetColCount(9);
 

@@ -1,6 +1,7 @@
 #include "app/view/TradePageView.h"
 
 #include "app/TFm1.h"
+#include "app/HvacModelColumns.h"
 #include "app/view/FrameMgView.h"
 #include "app/view/FrameMuView.h"
 #include "app/view/LumenCalcPanelView.h"
@@ -67,11 +68,25 @@ int AddInputGrids(TFm1& fm1, int trade, int tab, QWidget* page, QVBoxLayout* col
     int stretch = 0;
     for (const TabGrids& t : kTabGrids) {
         if (t.trade != trade || t.tab != tab) continue;
+        GridView* above = nullptr; // the first grid of the row above
         for (const QString& line : QString::fromLatin1(t.grids).split(QLatin1Char(';'))) {
             auto* row = new QHBoxLayout;
-            for (const QString& name : line.split(QLatin1Char(' ')))
-                if (StringGrid* grid = fm1.Registry().FindAs<StringGrid>(name))
-                    row->addWidget(new GridView(*grid, page), 1);
+            GridView* first = nullptr;
+            for (const QString& name : line.split(QLatin1Char(' '))) {
+                StringGrid* grid = fm1.Registry().FindAs<StringGrid>(name);
+                if (!grid) continue;
+                auto* view = new GridView(*grid, page);
+                // The equipment models are shown whole; the strip under an equipment grid keeps
+                // its columns under the grid's.
+                const QList<int> models = HvacModelColumns(grid->Tag());
+                if (!models.isEmpty()) view->SetFittedColumns(models);
+                if (above && name.endsWith(QLatin1String("_b")) &&
+                    !HvacModelColumns(above->grid().Tag()).isEmpty())
+                    view->FollowColumnsOf(*above);
+                if (!first) first = view;
+                row->addWidget(view, 1);
+            }
+            above = first;
             // A strip under a grid is one row high.
             const int rowStretch = line.endsWith(QLatin1String("_b")) ? 0 : 2;
             column->addLayout(row, rowStretch);

@@ -40,6 +40,18 @@ public:
     bool OpenEditor(const QModelIndex& index) { return edit(index, AllEditTriggers, nullptr); }
     // A press that became a drag ends without the table's own release.
     void ForgetPress() { setState(NoState); }
+    QStyleOptionViewItem ItemOption() const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return option;
+    }
+};
+
+// The header that shows the grid's fixed top row; it measures a section's texts as it draws them.
+class GridHeader : public QHeaderView {
+public:
+    using QHeaderView::QHeaderView;
+    using QHeaderView::sectionSizeFromContents;
 };
 
 Qt::CursorShape CursorShape(TCursor cursor) {
@@ -86,6 +98,9 @@ GridView::GridView(StringGrid& grid, QWidget* parent) : QWidget(parent), m_grid(
     m_model = new GridTableModel(grid, this);
     m_delegate = new GridItemDelegate(*m_model, this);
     m_table = new GridTable(this);
+    auto* header = new GridHeader(Qt::Horizontal, m_table);
+    header->setSectionsClickable(true);
+    m_table->setHorizontalHeader(header);
     m_table->setModel(m_model);
     m_table->setItemDelegate(m_delegate);
     m_table->verticalHeader()->hide();
@@ -192,23 +207,27 @@ void GridView::SyncLayout() {
     setEnabled(m_grid.Enabled());
     setToolTip(m_grid.Hint());
     m_table->horizontalHeader()->setVisible(m_model->TopOffset() > 0);
-    if (m_model->TopOffset() > 0) {
-        const int h = m_grid.RowHeight(0);
-        m_table->horizontalHeader()->setFixedHeight(h > 0 ? h + 1 : 0);
-    }
     for (int c = 0; c < m_grid.ColCount(); ++c) {
         const int w = m_grid.ColWidth(c);
         m_table->setColumnHidden(c, w == 0);
         if (w > 0) m_table->setColumnWidth(c, w);
     }
     FitTextColumns();
+    FollowLeaderColumns();
+    if (m_model->TopOffset() > 0) {
+        // The layouts give the header row the height of their own font; lines that need more get it
+        // in the view, and the grid keeps its height.
+        const int h = m_grid.RowHeight(0);
+        m_table->horizontalHeader()->setFixedHeight(h > 0 ? std::max(h, HeaderTextHeight()) + 1 : 0);
+    }
     const int rows = m_model->rowCount();
     m_table->clearSpans();
     for (int r = 0; r < rows; ++r) {
         const int gridRow = m_model->GridRow(r);
         const int h = m_grid.RowHeight(gridRow);
         m_table->setRowHidden(r, h == 0);
-        if (h > 0) m_table->setRowHeight(r, h);
+        if (h > 0)
+            m_table->setRowHeight(r, gridRow < m_grid.FixedRows() ? std::max(h, FixedRowTextHeight(r)) : h);
         for (int c = 0; c < m_grid.ColCount(); ++c) {
             if (!m_grid.IsBaseCell(c, gridRow)) continue;
             const auto& cell = m_grid.CellAt(c, gridRow);
@@ -217,6 +236,41 @@ void GridView::SyncLayout() {
         }
     }
     SyncCurrent();
+}
+
+int GridView::GridHeaderHeight() const {
+    // The header row as the grid lays it out, whatever taller header the view shows for its lines.
+    if (!m_table->horizontalHeader()->isVisible()) return 0;
+    const int h = m_grid.RowHeight(0);
+    return h > 0 ? h + 1 : 0;
+}
+
+int GridView::HeaderTextHeight() const {
+    const auto* header = static_cast<const GridHeader*>(m_table->horizontalHeader());
+    int needed = 0;
+    for (int c = 0; c < m_grid.ColCount(); ++c)
+        if (m_grid.ColWidth(c) > 0 && !m_grid.Cells(c, 0).trimmed().isEmpty())
+            needed = std::max(needed, header->sectionSizeFromContents(c).height());
+    return needed;
+}
+
+int GridView::FixedRowTextHeight(int modelRow) const {
+    const int gridRow = m_model->GridRow(modelRow);
+    QStyleOptionViewItem option = static_cast<const GridTable*>(m_table)->ItemOption();
+    int needed = 0;
+    for (int c = 0; c < m_grid.ColCount(); ++c) {
+        // A text over merged rows has their room; a cell that a merge covers shows none.
+        int baseCol = c, baseRow = gridRow;
+        if (m_grid.ColWidth(c) == 0 ||
+            (m_grid.BaseCell(c, gridRow, baseCol, baseRow) &&
+             (baseCol != c || baseRow != gridRow || m_grid.CellAt(c, gridRow).spanY > 1)))
+            continue;
+        const QModelIndex index = m_model->index(modelRow, c);
+        if (index.data(Qt::DisplayRole).toString().trimmed().isEmpty()) continue;
+        option.rect = QRect(0, 0, m_table->columnWidth(c), 0);
+        needed = std::max(needed, m_delegate->sizeHint(option, index).height());
+    }
+    return needed;
 }
 
 void GridView::SyncCurrent() {
@@ -282,6 +336,31 @@ void GridView::FocusLeft() {
     });
 }
 
+void GridView::FollowColumnsOf(GridView& leader) {
+    m_leader = &leader;
+    QTableView* lead = leader.table();
+    // The leader's widths reach the strip as they change, also the widened ones of the view.
+    connect(lead->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { FollowLeaderColumns(); });
+    QScrollBar* leadBar = lead->horizontalScrollBar();
+    QScrollBar* ownBar = m_table->horizontalScrollBar();
+    connect(leadBar, &QScrollBar::valueChanged, ownBar, &QScrollBar::setValue);
+    connect(ownBar, &QScrollBar::valueChanged, leadBar, &QScrollBar::setValue);
+    Refresh();
+}
+
+void GridView::FollowLeaderColumns() {
+    if (!m_leader) return;
+    const bool syncing = m_syncing;
+    m_syncing = true;
+    const QTableView* lead = m_leader->table();
+    const int cols = std::min(m_grid.ColCount(), lead->model()->columnCount());
+    for (int c = 0; c < cols; ++c)
+        if (m_grid.ColWidth(c) > 0 && !lead->isColumnHidden(c) &&
+            m_table->columnWidth(c) != lead->columnWidth(c))
+            m_table->setColumnWidth(c, lead->columnWidth(c));
+    m_syncing = syncing;
+}
+
 void GridView::SetFittedColumns(const QList<int>& cols) {
     m_fittedColumns = cols;
     Refresh();
@@ -306,7 +385,10 @@ void GridView::FitTextColumns() {
             const QVariant font = index.data(Qt::FontRole);
             QFont shown = m_table->font();
             if (font.isValid()) shown = font.value<QFont>().resolve(shown);
-            needed = std::max(needed, GridItemDelegate::TextWidth(m_table, shown, text));
+            // The text is laid out in the cell a little wider than the font's advance of its
+            // characters (the half-width kana most): an ellipsis' room keeps it from being cut short.
+            needed = std::max(needed, GridItemDelegate::TextWidth(m_table, shown, text) +
+                                          QFontMetrics(shown).horizontalAdvance(QChar(0x2026)));
         }
         needed = std::min(needed, kWidest);
         // New texts undo the user's width; the program's own layouts never narrow a fitted column.
@@ -360,9 +442,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
         const auto gridPoint = [this](const QMouseEvent* mouse) {
             const QPoint at = mouse->position().toPoint();
             // Outside the cells: the grid's client point, the header row being part of the grid.
-            const QPoint plain = at + QPoint(0, m_table->horizontalHeader()->isVisible()
-                                                    ? m_table->horizontalHeader()->height()
-                                                    : 0);
+            const QPoint plain = at + QPoint(0, GridHeaderHeight());
             const QModelIndex index = m_table->indexAt(at);
             if (!index.isValid()) return plain;
             // On a cell: the point inside that very cell as the grid lays it out, so that the grid
@@ -381,10 +461,8 @@ bool GridView::eventFilter(QObject* watched, QEvent* event) {
             return cell.topLeft() + QPoint(std::clamp(at.x() - shown.left(), 0, cell.width() - 1),
                                            std::clamp(at.y() - shown.top(), 0, cell.height() - 1));
         };
-        if (event->type() == QEvent::Resize) {
-            const QHeaderView* header = m_table->horizontalHeader();
-            m_grid.SetHeight(m_table->viewport()->height() + (header->isVisible() ? header->height() : 0));
-        }
+        if (event->type() == QEvent::Resize)
+            m_grid.SetHeight(m_table->viewport()->height() + GridHeaderHeight());
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove ||
             event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);

@@ -35,6 +35,9 @@ public:
     // grows: a width the user dragged stays until other texts are written. The grown width is the
     // view's; the grid keeps the layout's or the dragged width, which is what a project saves.
     void SetFittedColumns(const QList<int>& cols);
+    // A strip under a grid (its one-row template) shows its columns as wide as the grid's view shows
+    // them, widened ones too, and scrolls with it; the strip's grid keeps its own widths.
+    void FollowColumnsOf(GridView& leader);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +57,12 @@ private:
     // the user in the cell, and then the press that took the focus away does nothing.
     void FocusLeft();
     void FitTextColumns();
+    void FollowLeaderColumns();
+    // The header row's height in the grid's own layout (0 when no header shows).
+    int GridHeaderHeight() const;
+    // The height the texts of the header row, or of a fixed row shown in the table, need as drawn.
+    int HeaderTextHeight() const;
+    int FixedRowTextHeight(int modelRow) const;
     // A drag of the grid's cells: a press in the grid's automatic drag mode begins one once the
     // pointer has moved far enough; the moves and the release then go to the drag, not the table.
     bool DragMouse(QEvent* event, const QPoint& gridPoint);
@@ -70,6 +79,7 @@ private:
     GridTableModel* m_model = nullptr;
     QStandardItemModel* m_footerModel = nullptr;
     GridItemDelegate* m_delegate = nullptr;
+    QPointer<GridView> m_leader;
     QList<int> m_fittedColumns;
     std::vector<int> m_fittedWidths; // per column: the width its texts needed at the last fit
     std::vector<bool> m_dragged;     // per column: the user has dragged it since those texts
