@@ -10,6 +10,7 @@
 #include "platform/FileBytes.h"
 
 #include <QBuffer>
+#include <QDir>
 
 #include <vector>
 
@@ -94,6 +95,11 @@ std::vector<StoredGrid> Decode(TFm1& fm1, const PageFile& page, const TDataList&
     return stored;
 }
 
+// A failure names the file and then says why, as the project file's messages do.
+QString PageFileMessage(const QString& head, const QString& path, const QString& reason) {
+    return QStringLiteral("%1\r\n( %2 )\r\n\r\n%3").arg(head, QDir::toNativeSeparators(path), reason);
+}
+
 } // namespace
 
 void TFm1::Grid2Click() {
@@ -121,12 +127,10 @@ void TFm1::Grid2Click() {
     if (!m_services.files) return;
     const QString path = m_services.files->Save(request);
     if (path.isEmpty()) return;
-    try {
-        filebytes::Write(path, buffer.data());
-    } catch (const VamError& e) {
-        ShowMessage(QStringLiteral("保存ファイルを書き込めませんでした｡\r\n") + e.Message(), MsgIcon::Warning,
-                    {MsgButton::OK});
-    }
+    const QString reason = filebytes::TryWrite(path, buffer.data());
+    if (!reason.isEmpty())
+        ShowMessage(PageFileMessage(QStringLiteral("保存ファイルを書き込めませんでした｡"), path, reason),
+                    MsgIcon::Warning, {MsgButton::OK});
 }
 
 void TFm1::Grid3Click() {
@@ -138,24 +142,24 @@ void TFm1::Grid3Click() {
     if (!m_services.files) return;
     const QString path = m_services.files->Open(request);
     if (path.isEmpty()) return;
-    QByteArray bytes;
-    try {
-        bytes = filebytes::Read(path);
-    } catch (const VamError&) {
-        ShowMessage(QStringLiteral("保存ファイルが見つかりません"), MsgIcon::Custom, {MsgButton::OK});
-        return;
-    }
     // The whole file is read and checked first: a damaged file changes no grid.
+    QByteArray bytes;
+    QString reason = filebytes::TryRead(path, bytes);
     TDataList list;
     std::vector<StoredGrid> stored;
-    try {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        list.LoadFromStream(buffer);
-        if (page) stored = Decode(*this, *page, list);
-    } catch (const VamError& e) {
-        ShowMessage(QStringLiteral("保存ファイルを読み込めませんでした｡\r\n") + e.Message(), MsgIcon::Custom,
-                    {MsgButton::OK});
+    if (reason.isEmpty()) {
+        try {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::ReadOnly);
+            list.LoadFromStream(buffer);
+            if (page) stored = Decode(*this, *page, list);
+        } catch (const VamError& e) {
+            reason = e.Message();
+        }
+    }
+    if (!reason.isEmpty()) {
+        ShowMessage(PageFileMessage(QStringLiteral("保存ファイルを読み込めませんでした｡"), path, reason),
+                    MsgIcon::Custom, {MsgButton::OK});
         return;
     }
     ProjectDataList = list;

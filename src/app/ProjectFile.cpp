@@ -40,7 +40,6 @@ const QString kFilter = QStringLiteral("QX_vam Files (*.vam)|*.vam|All Files (*.
 constexpr int kFirstReadableVersion = 2200;
 constexpr int kUchi462HeadingCode = 10310; // the heading line of work item 462's block
 constexpr int kMechanicalBlankCode = 10989;
-constexpr int kBuildingUses = 3;    // apartment house, office, elderly-care home
 constexpr int kMaxColWidth = 32767; // pixels; 0 is a hidden column
 
 // --- Controls ---------------------------------------------------------------------------------
@@ -363,7 +362,7 @@ DecodedProject Decode(TFm1& fm1, const QByteArray& bytes, int& version) {
     if (!yoto) throw StreamError(QStringLiteral("建物用途がありません"));
     d.yotoIndex = yoto->Int1;
     d.yotoCaption = AsText(yoto->Value);
-    if (d.yotoIndex < 0 || d.yotoIndex >= kBuildingUses)
+    if (!BuildingUse::IsOffered(d.yotoIndex))
         throw StreamError(QStringLiteral("建物用途が不明です (%1)").arg(d.yotoIndex));
     d.dlist.LoadFromStream(buffer);
 

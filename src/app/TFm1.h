@@ -726,8 +726,10 @@ public:
     // Asks whether to restart with the building use of index 0..6.
     bool AskRestart(int index);
     // The restart after a change of building use: the ini takes the new use, a new instance of
-    // the program starts (opening projectFile when one is given), and this one ends.
-    void RestartForBuildingUse(int newIndex, const QString& projectFile = {});
+    // the program starts (opening projectFile when one is given), and this one ends. False, with
+    // the use as it was, when the ini could not take the new use: the new instance would start in
+    // the old use again, so nothing is started.
+    bool RestartForBuildingUse(int newIndex, const QString& projectFile = {});
 
     // --- Services for every page ---
     void ShowProgress(int percent);
@@ -752,7 +754,9 @@ public:
     // The ini file beside the program, and the support web page (a setting of the ini file).
     QString IniPath() const;
     QString SupportUrl() const;
-    void WriteIni();
+    // False when the file could not be written, after a message that says why; afterwards is added
+    // below the reason.
+    bool WriteIni(const QString& afterwards = {});
 
     // --- Steps of the wizard ---
     // The step buttons above the pages (their Tag is their step: 1..5, 8 the materials, 9 the

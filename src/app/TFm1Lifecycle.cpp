@@ -53,15 +53,32 @@ void TFm1::ReadIni() {
     Height = ini.ReadInteger(kForm, QStringLiteral("Height"), Height);
     Width = ini.ReadInteger(kForm, QStringLiteral("Width"), Width);
     Maximized = ini.ReadBool(kForm, QStringLiteral("InitMax"), false);
-    Panel_yoto.SetCaption(ini.ReadString(kYoto, QStringLiteral("Cap"), Panel_yoto.Caption()));
-    Panel_yoto.SetTag(ini.ReadInteger(kYoto, QStringLiteral("Tag"), Panel_yoto.Tag()));
+    const QString defaultCaption = Panel_yoto.Caption();
+    const int defaultUse = Panel_yoto.Tag();
+    Panel_yoto.SetCaption(ini.ReadString(kYoto, QStringLiteral("Cap"), defaultCaption));
+    Panel_yoto.SetTag(ini.ReadInteger(kYoto, QStringLiteral("Tag"), defaultUse));
+    // A text that is no number names no use either (-1 stands for it).
+    if (ini.ValueExists(kYoto, QStringLiteral("Tag")) &&
+        !BuildingUse::IsOffered(ini.ReadInteger(kYoto, QStringLiteral("Tag"), -1))) {
+        // A use without a sample property or screens would start with an empty outline: the
+        // program starts in its default use, and the file takes it now, so that this is said once.
+        ShowMessage(QStringLiteral("設定ファイル %1 の建物用途 ( Tag=%2 ) は、選べる建物用途ではありません｡"
+                                   "\r\n\r\n『 %3 』で起動します｡")
+                        .arg(ini.FileName(), ini.ReadString(kYoto, QStringLiteral("Tag"), QString()),
+                             YotoNameTable()[size_t(defaultUse)]),
+                    MsgIcon::Warning, {MsgButton::OK});
+        Panel_yoto.SetCaption(defaultCaption);
+        Panel_yoto.SetTag(defaultUse);
+        ini.WriteString(kYoto, QStringLiteral("Cap"), defaultCaption);
+        ini.WriteInteger(kYoto, QStringLiteral("Tag"), defaultUse);
+    }
     gYotoIdx = Panel_yoto.Tag();
     // Written back at once, so that a first start leaves the (empty) file beside the program; an
     // unreadable file left in its place is not written over.
     if (!ini.Unreadable()) ini.UpdateFile();
 }
 
-void TFm1::WriteIni() {
+bool TFm1::WriteIni(const QString& afterwards) {
     MemIniFile ini(IniPath());
     ini.WriteInteger(kForm, QStringLiteral("Top"), Top);
     ini.WriteInteger(kForm, QStringLiteral("Left"), Left);
@@ -70,10 +87,11 @@ void TFm1::WriteIni() {
     ini.WriteBool(kForm, QStringLiteral("InitMax"), Maximized);
     ini.WriteString(kYoto, QStringLiteral("Cap"), Panel_yoto.Caption());
     ini.WriteInteger(kYoto, QStringLiteral("Tag"), Panel_yoto.Tag());
+    if (ini.UpdateFile()) return true;
     // At exit the window has gone: a message box is what the user still sees.
-    if (!ini.UpdateFile())
-        ShowMessage(QStringLiteral("設定ファイルを保存できませんでした｡\r\n\r\n") + ini.ErrorText(),
-                    MsgIcon::Warning, {MsgButton::OK});
+    ShowMessage(QStringLiteral("設定ファイルを保存できませんでした｡\r\n\r\n") + ini.ErrorText() + afterwards,
+                MsgIcon::Warning, {MsgButton::OK});
+    return false;
 }
 
 QString TFm1::SupportUrl() const {
@@ -177,16 +195,23 @@ bool TFm1::AskRestart(int index) {
     return ShowMessage(text, MsgIcon::Confirmation, {MsgButton::Yes, MsgButton::No}) == 6;
 }
 
-void TFm1::RestartForBuildingUse(int newIndex, const QString& projectFile) {
+bool TFm1::RestartForBuildingUse(int newIndex, const QString& projectFile) {
+    const int oldTag = Panel_yoto.Tag(), oldIndex = gYotoIdx;
     Panel_yoto.SetTag(newIndex);
     gYotoIdx = newIndex;
-    // The new instance reads the new use from the ini file, so it is written before it starts.
-    WriteIni();
+    // The new instance reads the new use from the ini file, so it is written before it starts; a
+    // file left with the old use would bring the new instance back here, asking again.
+    if (!WriteIni(QStringLiteral("\r\n\r\n新しい建物用途を設定ファイルに残せないため、再起動しません｡"))) {
+        Panel_yoto.SetTag(oldTag);
+        gYotoIdx = oldIndex;
+        return false;
+    }
     if (m_services.application && m_services.shell)
         m_services.shell->StartProgram(m_services.application->ExecutablePath(),
                                        projectFile.isEmpty() ? QStringList{} : QStringList{projectFile});
     if (m_services.waits) m_services.waits->Sleep(4000);
     if (m_services.application) m_services.application->Terminate(0);
+    return true;
 }
 
 void TFm1::ApplicationEvents1Exception(const QString& message) {

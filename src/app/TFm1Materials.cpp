@@ -12,6 +12,7 @@
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -301,21 +302,33 @@ bool TFm1::WriteMaster(bool silent) {
     ClientDataSet& master = mechanical ? DM1->CDSetNewM : DM1->CDSetNewE;
     const QString path = mechanical ? DM1->MasterPathM() : DM1->MasterPathE();
     if (!master.Active()) return false;
+    // A failure names the file it met and says why, as the project file's messages do.
+    auto failed = [&](const QString& file, const QString& reason) {
+        ShowMessage(QStringLiteral("書き込めませんでした。！！\r\n( %1 )\r\n\r\n%2")
+                        .arg(QDir::toNativeSeparators(file), reason),
+                    MsgIcon::Warning, {MsgButton::OK});
+        return false;
+    };
+    QByteArray packet;
     try {
         master.CheckBrowseMode();
         master.MergeChangeLog();
-        // The master is the program's only copy of the materials: the file as it was stays beside
-        // as ".bak" before the new one replaces it (through a temporary file).
-        const QString backup = path + QStringLiteral(".bak");
-        if (QFile::exists(path)) {
-            const QByteArray previous = filebytes::Read(path);
-            filebytes::Write(backup, previous);
-        }
-        master.SaveToFile(path);
-    } catch (const VamError&) {
-        ShowMessage(QStringLiteral("書き込めませんでした。！！"), MsgIcon::Warning, {MsgButton::OK});
-        return false;
+        packet = master.SaveToBytes(); // a text the file cannot hold is refused here
+    } catch (const VamError& e) {
+        return failed(path, e.Message());
     }
+    // The master is the program's only copy of the materials: the file as it was stays beside
+    // as ".bak" before the new one replaces it (through a temporary file).
+    const QString backup = path + QStringLiteral(".bak");
+    if (QFile::exists(path)) {
+        QByteArray previous;
+        if (const QString reason = filebytes::TryRead(path, previous); !reason.isEmpty())
+            return failed(path, reason);
+        if (const QString reason = filebytes::TryWrite(backup, previous); !reason.isEmpty())
+            return failed(backup, reason);
+    }
+    if (const QString reason = filebytes::TryWrite(path, packet); !reason.isEmpty())
+        return failed(path, reason);
     if (!silent) ShowMessage(QStringLiteral("書き込みました。"), MsgIcon::Confirmation, {MsgButton::OK});
     return true;
 }

@@ -329,10 +329,7 @@ void TFm1::tmsCGrid0ComboChange(int col, int row, int index) {
     if ((row == 17 || row == 18) && col == 1) DM1->PlacePositionMarkers();
     const int kind = DM1->GetYotoKind();
     if (row == 1 && index != kind) {
-        if (AskRestart(index)) {
-            RestartForBuildingUse(index);
-            return;
-        }
+        if (AskRestart(index) && RestartForBuildingUse(index)) return;
         // The building use stays as it is.
         DM1->SetCellCode(tmsCGrid0, 1, kind, 2);
         gYotoIdx = kind;

@@ -12,6 +12,13 @@ namespace BuildingUse {
 // and a caption with none of them is an apartment house.
 int KindOfCaption(const QString& caption);
 
+// The uses the program offers, with a sample property, a catalogue and screens of their own:
+// kinds 0 to OfferedUses - 1. The others are known by their names only.
+constexpr int OfferedUses = 3;
+constexpr bool IsOffered(int kind) {
+    return kind >= 0 && kind < OfferedUses;
+}
+
 // The room-type list of a kind, the blank entry first (its position is the room-type index).
 // Kinds without room types give the blank entry alone.
 QStringList RoomTypeList(int kind);

@@ -68,7 +68,11 @@ QString TryRead(const QString& path, QByteArray& bytes) {
 QString TryWrite(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return ReasonOf(file, true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        const QString reason = ReasonOf(file, true);
+        // Qt refuses a folder in the file's place without a system error.
+        return QFileInfo(path).isDir() ? FailureReason(EISDIR, QString(), true) : reason;
+    }
     // A full disk takes part of a write: the rest is written again, so that the failing call
     // gives the reason.
     for (qint64 done = 0; done < bytes.size();) {

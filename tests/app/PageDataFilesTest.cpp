@@ -4,6 +4,7 @@
 #include "support/ProgramFixture.h"
 
 #include <QBuffer>
+#include <QDir>
 
 namespace {
 
@@ -38,6 +39,10 @@ protected:
         buffer.open(QIODevice::WriteOnly);
         list.SaveToStream(buffer);
         filebytes::Write(path, buffer.data());
+    }
+    static QString Refusal(const QString& path, const QString& reason) {
+        return QStringLiteral("保存ファイルを読み込めませんでした｡\r\n( %1 )\r\n\r\n%2")
+            .arg(QDir::toNativeSeparators(path), reason);
     }
     // Every cell of the grid but its captions.
     static QStringList Cells(const StringGrid& g) {
@@ -94,6 +99,15 @@ TEST_F(PageDataFiles, TheFileHoldsAHeaderAndTheCellsOfEachGrid) {
     EXPECT_EQ(Read(Save(0, QStringLiteral("none.dat"))).Count(), 0);
 }
 
+TEST_F(PageDataFiles, ASaveThatCannotBeWrittenNamesTheFileAndWhy) {
+    const QString taken = folder().filePath(QStringLiteral("taken.dat"));
+    ASSERT_TRUE(QDir().mkpath(taken)); // a folder stands where the file should go
+    Save(30, QStringLiteral("taken.dat"));
+    EXPECT_EQ(services().messages.Texts(),
+              QStringList{QStringLiteral("保存ファイルを書き込めませんでした｡\r\n( %1 )\r\n\r\nフォルダです｡")
+                              .arg(QDir::toNativeSeparators(taken))});
+}
+
 TEST_F(PageDataFiles, ADamagedFileChangesNoGridAndSaysWhy) {
     const QString path = Save(30, QStringLiteral("p.dat"));
     const TDataList good = Read(path);
@@ -130,14 +144,31 @@ TEST_F(PageDataFiles, ADamagedFileChangesNoGridAndSaysWhy) {
         services().messages.Clear();
         Load(30, p);
         ASSERT_EQ(services().messages.Texts().size(), 1) << p.toStdString();
-        EXPECT_TRUE(services().messages.Texts().first().startsWith(
-            QStringLiteral("保存ファイルを読み込めませんでした")));
+        // The file first, then the reason.
+        const QString head = Refusal(p, QString());
+        const QString& text = services().messages.Texts().first();
+        EXPECT_TRUE(text.startsWith(head) && text.size() > head.size()) << text.toStdString();
         EXPECT_EQ(Cells(fm1().tmsC345), edited345) << p.toStdString();
         EXPECT_NE(Cells(fm1().tmsC345), before345);
     }
     services().messages.Clear();
-    Load(30, folder().filePath(QStringLiteral("missing.dat")));
-    EXPECT_EQ(services().messages.Texts(), QStringList{QStringLiteral("保存ファイルが見つかりません")});
+    Load(30, cutPath);
+    EXPECT_EQ(services().messages.Texts(),
+              QStringList{Refusal(cutPath, QStringLiteral("tmsC372 のセルが途中で終わっています"))});
+    // A file that is not there, or cannot be read (a folder stands in its place).
+    const QString unreadable = folder().filePath(QStringLiteral("folder.dat"));
+    ASSERT_TRUE(QDir().mkpath(unreadable));
+    const struct {
+        QString path;
+        QString reason;
+    } unread[] = {{folder().filePath(QStringLiteral("missing.dat")), QStringLiteral("ファイルがありません｡")},
+                  {unreadable, QStringLiteral("フォルダです｡")}};
+    for (const auto& c : unread) {
+        services().messages.Clear();
+        Load(30, c.path);
+        EXPECT_EQ(services().messages.Texts(), QStringList{Refusal(c.path, c.reason)});
+        EXPECT_EQ(Cells(fm1().tmsC345), edited345);
+    }
     // A grid missing from the file keeps its content; the others are restored.
     TDataList without;
     for (int i = 0; i < good.Count(); ++i) {

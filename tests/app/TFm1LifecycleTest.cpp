@@ -56,6 +56,8 @@ TEST_F(MainWindowLifecycle, WindowPlacementAndBuildingUseComeBackFromTheIni) {
     EXPECT_EQ(dm1().GetYotoKind(), 1);
 }
 
+class ProjectDialogsAtStart : public StartedProgramFixture {};
+
 // An ini file with one byte that is no code page 932 text: the start goes on from the defaults,
 // the file is kept byte for byte under a backup name with its settings (the support page too), and
 // a message says so, before the project named on the command line opens (whose progress takes the
@@ -99,6 +101,43 @@ TEST_F(IniAtStart, AFileWithAStrayByteIsKeptToldInAMessageAndTheStartTakesTheDef
     EXPECT_EQ(TestFolder::readFile(ini + QStringLiteral(".bak")), damaged);
     EXPECT_TRUE(TestFolder::readFile(ini).startsWith("[Form]\r\nTop=97\r\n"));
 }
+
+// An ini whose building use is none the program offers (no sample property, no screens): the
+// program starts in the apartment house, says so once, and the file takes the use it runs in.
+class IniWithAnUnofferedUse : public StartedProgramFixture,
+                              public ::testing::WithParamInterface<const char*> {
+protected:
+    IniWithAnUnofferedUse() : StartedProgramFixture(false) {}
+};
+
+TEST_P(IniWithAnUnofferedUse, StartsInTheDefaultUseSaysSoOnceAndWritesTheValidUseBack) {
+    const QString tag = QString::fromUtf8(GetParam());
+    const QString ini = folder().writeFile(
+        QStringLiteral("QX_vam.ini"),
+        cp932::Encode(U("[Form]\r\nTop=10\r\n\r\n[Yoto]\r\nCap=【事務所】\r\nTag=") + tag + U("\r\n\r\n")));
+    startProgram();
+
+    EXPECT_EQ(services().messages.Texts(),
+              QStringList{U("設定ファイル ") + ini + U(" の建物用途 ( Tag=") + tag +
+                          U(" ) は、選べる建物用途ではありません｡\r\n\r\n『 集合住宅 』で起動します｡")});
+    EXPECT_EQ(services().messages.Shown().front().icon, MsgIcon::Warning);
+    EXPECT_EQ(fm1().Panel_yoto.Caption(), U("【集合住宅】"));
+    EXPECT_EQ(fm1().Panel_yoto.Tag(), 0);
+    EXPECT_EQ(fm1().gYotoIdx, 0);
+    EXPECT_EQ(fm1().tmsCGrid0.Cells(1, 1), U("集合住宅")); // the sample property, not an empty outline
+    EXPECT_EQ(fm1().Top, 10);                              // the rest of the file still counts
+
+    fm1().FormDestroy();
+    EXPECT_TRUE(
+        TestFolder::readFile(ini).contains(cp932::Encode(U("[Yoto]\r\nCap=【集合住宅】\r\nTag=0\r\n"))));
+    // The next start finds a valid use: nothing more is said.
+    services().messages.Clear();
+    fm1().FormCreate();
+    EXPECT_TRUE(services().messages.Shown().empty());
+    EXPECT_EQ(fm1().gYotoIdx, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tags, IniWithAnUnofferedUse, ::testing::Values("99", "3", "-1", "abc"));
 
 // At exit the window has closed: an ini file that cannot be written is told in a message box.
 TEST_F(MainWindowLifecycle, AnIniThatCannotBeWrittenAtExitIsToldInAMessage) {
@@ -217,6 +256,38 @@ TEST_F(MainWindowLifecycle, RestartWritesTheIniWithTheNewUseBeforeTheNewInstance
     EXPECT_TRUE(iniAtStart.contains(cp932::Encode(U("Cap=【集合住宅】\r\nTag=1\r\n"))));
     EXPECT_EQ(services().waits.slept, std::vector<int>{4000});
     EXPECT_EQ(services().application.terminated, std::vector<int>{0});
+}
+
+// In a program folder that cannot be written the ini would keep the old use, and the new instance
+// would ask for the same restart again: the project of the other use is not opened, nothing is
+// started, and the program stays as it was.
+TEST_F(ProjectDialogsAtStart, AProjectOfAnotherUseStartsNoInstanceWhenTheIniCannotTakeTheUse) {
+    const QString project = folder().writeFile(
+        QStringLiteral("office.vam"),
+        handmade::Block(handmade::Head(2200, 1, QStringLiteral("【事務所】"))) + handmade::Block({}));
+    const QByteArray iniBefore = TestFolder::readFile(fm1().IniPath());
+    services().messages.Clear();
+    {
+        const ReadOnlyFolder locked(folder().path());
+        if (!locked.Effective()) GTEST_SKIP() << "this machine lets a read-only folder be written";
+        services().files.QueuePath(project);
+        services().messages.QueueAnswer(ModalResult::Yes);
+        fm1().FileOpen1.Click();
+    }
+    EXPECT_TRUE(services().shell.StartedPrograms().empty());
+    EXPECT_TRUE(services().application.terminated.empty());
+    const QStringList texts = services().messages.Texts();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[0].contains(U("再起動します")));
+    EXPECT_TRUE(texts[1].startsWith(U("設定ファイルを保存できませんでした｡\r\n\r\n設定ファイル ") +
+                                    fm1().IniPath() + U(" に書込めません。")))
+        << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].endsWith(U("\r\n\r\n新しい建物用途を設定ファイルに残せないため、再起動しません｡")));
+    EXPECT_EQ(texts[2], U("目的のファイルを、オープンできませんでした。"));
+    EXPECT_EQ(fm1().gYotoIdx, 0);
+    EXPECT_EQ(fm1().Panel_yoto.Tag(), 0);
+    EXPECT_FALSE(fm1().ProjectOpened);
+    EXPECT_EQ(TestFolder::readFile(fm1().IniPath()), iniBefore);
 }
 
 TEST_F(MainWindowLifecycle, FileNewAsksToRestartWithTheUseOfThePanel) {

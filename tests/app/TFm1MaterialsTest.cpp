@@ -7,9 +7,11 @@
 #include "platform/Colors.h"
 #include "platform/FileBytes.h"
 #include "support/ProgramFixture.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -220,10 +222,24 @@ TEST_F(MaterialsPage, AFailedWriteIsReportedAndLeavesTheMasterFileAsItWas) {
     ASSERT_TRUE(QDir().mkpath(path + QStringLiteral(".bak")));
     SetTexts(masterM(), CodeAt(masterM(), 30), QStringLiteral("edited"), QString(), QStringLiteral("1"));
     fm1().SpBtnZaiWrite.Click();
-    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("書き込めませんでした。！！"));
+    // The message names the file it could not write and says why.
+    EXPECT_EQ(services().messages.Texts().back(),
+              QStringLiteral("書き込めませんでした。！！\r\n( %1.bak )\r\n\r\nフォルダです｡")
+                  .arg(QDir::toNativeSeparators(path)));
+    EXPECT_EQ(filebytes::Read(path), before);
+    QDir(path + QStringLiteral(".bak")).removeRecursively();
+    {
+        const ReadOnlyFolder locked(QFileInfo(path).absolutePath());
+        if (locked.Effective()) {
+            fm1().SpBtnZaiWrite.Click();
+            EXPECT_EQ(services().messages.Texts().back(),
+                      QStringLiteral(
+                          "書き込めませんでした。！！\r\n( %1.bak )\r\n\r\n書き込みが許可されていません｡")
+                          .arg(QDir::toNativeSeparators(path)));
+        }
+    }
     EXPECT_EQ(filebytes::Read(path), before);
 
-    QDir(path + QStringLiteral(".bak")).removeRecursively();
     fm1().SpBtnZaiWrite.Click();
     EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("書き込みました。"));
     EXPECT_EQ(filebytes::Read(path + QStringLiteral(".bak")), before);

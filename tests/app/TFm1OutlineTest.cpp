@@ -1,4 +1,5 @@
 #include "support/ProgramFixture.h"
+#include "support/ReadOnlyFolder.h"
 
 namespace {
 
@@ -94,6 +95,26 @@ TEST_F(Outline, AnotherBuildingUseAsksForTheRestart) {
     grid().UserSelectCombo(1, 1, 1);
     EXPECT_EQ(services().application.terminated, std::vector<int>{0});
     ASSERT_EQ(services().shell.StartedPrograms().size(), 1u);
+}
+
+// The new instance would read the old use from an ini that could not be written, and ask again:
+// the restart is dropped and the outline keeps its use.
+TEST_F(Outline, ARestartThatTheIniCannotTakeKeepsTheUse) {
+    services().messages.Clear();
+    {
+        const ReadOnlyFolder locked(folder().path());
+        if (!locked.Effective()) GTEST_SKIP() << "this machine lets a read-only folder be written";
+        services().messages.QueueAnswer(ModalResult::Yes);
+        grid().UserSelectCombo(1, 1, 1);
+    }
+    EXPECT_TRUE(services().application.terminated.empty());
+    EXPECT_TRUE(services().shell.StartedPrograms().empty());
+    ASSERT_EQ(services().messages.Shown().size(), 2u);
+    EXPECT_TRUE(
+        services().messages.Texts()[1].startsWith(QString::fromUtf8("設定ファイルを保存できませんでした")));
+    EXPECT_EQ(grid().Cells(2, 1), "0"); // as when the restart is declined
+    EXPECT_EQ(fm1().gYotoIdx, 0);
+    EXPECT_EQ(fm1().Panel_yoto.Tag(), 0);
 }
 
 TEST_F(Outline, LeavingTheGridCopiesTheOutline) {

@@ -76,13 +76,15 @@ TEST(FileBytes, AWriteThatCannotFinishNamesTheFileAndTheReasonAndKeepsTheOldFile
     EXPECT_EQ(TestFolder::readFile(path), QByteArray("old contents"));
 }
 
-TEST(FileBytes, AFileThatCannotBeReadIsNamedWithTheReason) {
+TEST(FileBytes, AFileThatCannotBeReadOrWrittenIsNamedWithTheReason) {
     TestFolder folder;
     const QString missing = folder.filePath(QStringLiteral("nothing.vam"));
     EXPECT_EQ(FailureOf([&] { filebytes::Read(missing); }),
               U("ファイルを読み込めません｡\r\n( ") + missing + U(" )\r\nファイルがありません｡"));
     EXPECT_EQ(FailureOf([&] { filebytes::Read(folder.path()); }),
               U("ファイルを読み込めません｡\r\n( ") + folder.path() + U(" )\r\nフォルダです｡"));
+    EXPECT_EQ(FailureOf([&] { filebytes::Write(folder.path(), "x"); }),
+              U("ファイルに書き込めません｡\r\n( ") + folder.path() + U(" )\r\nフォルダです｡"));
 }
 
 TEST(FileBytes, AFileThatCouldNotBeReadIsKeptAsideUnderAFreeName) {
