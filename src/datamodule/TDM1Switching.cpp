@@ -5,6 +5,7 @@
 #include "platform/StringGrid.h"
 #include "platform/TabSheet.h"
 #include "trades/sanitary/CalcDrainRiserCounts.h"
+#include "trades/sanitary/ChangeShokaSpec.h"
 
 #include <array>
 
@@ -226,7 +227,11 @@ void TDM1::ApplyWorkItemSwitch(int module, bool on, TabSheet* tab, StringGrid& g
         // The sprinkler pump's line of the power-load list: one unit while sprinklers are on.
         QString units = QStringLiteral("0");
         if (on) {
-            const StringGrid* sprinkler = spec(372);
+            StringGrid* sprinkler = spec(372);
+            // Sprinklers switched on here get their pump sized and registered at once, as the
+            // fire-protection tab does when it is shown: the breakdown must not wait for the
+            // estimator to look at that tab.
+            if (sprinkler) ChangeShokaSpec(m_fm1, *sprinkler, 1, 1);
             int size = 0, count = 0;
             ParseLoadText(sprinkler ? GetCellText(*sprinkler, 7, 1) : QString(), size, 0, count);
             units = QString::number(count);
