@@ -212,8 +212,10 @@ public:
     void ExportMasterCsv(ClientDataSet& master, const QString& baseName);
     void ImportMasterCsv(ClientDataSet& master, const QString& baseName);
     // Replaces the texts, price and factor of the master's records by the source's records of the
-    // same code; codes the master lacks are skipped and counted in the closing message.
-    void MergeMasterRecords(ClientDataSet& master, ClientDataSet& source);
+    // same code; codes the master lacks are skipped and counted in the closing message, beside the
+    // records updated and the lines of the file that could not be read (refusedLines).
+    void MergeMasterRecords(ClientDataSet& master, ClientDataSet& source,
+                            const QList<int>& refusedLines = {});
     void BitBtn2Click();
     void BitBtn1Click();
     void AdvPanel1MouseEnter();

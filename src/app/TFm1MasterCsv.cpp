@@ -5,15 +5,13 @@
 #include "datamodule/MasterCsv.h"
 #include "datamodule/TDM1.h"
 #include "platform/Colors.h"
-#include "platform/Currency.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
-#include "platform/Numbers.h"
 
 #include <QDir>
 
 #include <algorithm>
-#include <limits>
+#include <optional>
 
 namespace {
 
@@ -55,12 +53,6 @@ private:
     bool m_released = false;
 };
 
-qint32 IntegerOrZero(const QString& text) {
-    bool ok = false;
-    const qint32 value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
-}
-
 } // namespace
 
 void TFm1::ExportMasterCsv(ClientDataSet& master, const QString& baseName) {
@@ -96,21 +88,37 @@ void TFm1::ImportMasterCsv(ClientDataSet& master, const QString& baseName) {
     TDM1::ResetGridCells(tmsCGridWork, false);
     if (path.isEmpty()) return;
 
-    // The whole file is read and checked before anything of it is used.
-    std::vector<QStringList> rows;
+    // The whole file is read and checked before anything of it is used: a row that cannot be read
+    // is refused by its line number and leaves its record alone, a file without one record that
+    // can be read changes nothing.
+    std::vector<mastercsv::Row> rows;
+    std::vector<std::vector<FieldValue>> records;
+    QList<int> refusedLines;
     try {
         rows = mastercsv::Parse(filebytes::Read(path), path);
         qsizetype width = 1;
-        for (const QStringList& r : rows)
-            width = std::max(width, r.size());
+        for (const mastercsv::Row& r : rows)
+            width = std::max(width, r.fields.size());
         if (static_cast<long long>(width) * static_cast<long long>(rows.size()) > StringGrid::MaxLoadCells)
             throw ConvertError(QStringLiteral("ファイルが大き過ぎて読み込めません｡\r\n( %1 )").arg(path));
+        if (rows.empty()) throw ConvertError(QStringLiteral("ファイルが空です｡\r\n( %1 )").arg(path));
+        for (const mastercsv::Row& r : rows) {
+            if (std::optional<std::vector<FieldValue>> values = mastercsv::RecordValues(r))
+                records.push_back(std::move(*values));
+            else
+                refusedLines << r.line;
+        }
+        if (records.empty())
+            throw ConvertError(
+                QStringLiteral("材料データのCSVファイルではありません｡ 読み込める行が有りません｡"
+                               "\r\n( %1 )")
+                    .arg(path));
         tmsCGridWork.BeginUpdate();
         tmsCGridWork.SetColCount(int(width));
-        tmsCGridWork.SetRowCount(std::max<int>(1, int(rows.size())));
+        tmsCGridWork.SetRowCount(int(rows.size()));
         for (int r = 0; r < int(rows.size()); ++r)
-            for (int c = 0; c < rows[size_t(r)].size(); ++c)
-                tmsCGridWork.SetCells(c, r, rows[size_t(r)][c]);
+            for (int c = 0; c < rows[size_t(r)].fields.size(); ++c)
+                tmsCGridWork.SetCells(c, r, rows[size_t(r)].fields[c]);
         tmsCGridWork.EndUpdate();
     } catch (const VamError& e) {
         ShowMessage(QStringLiteral("CSVファイルを読み込めませんでした。\r\n") + e.Message(), MsgIcon::Warning,
@@ -118,8 +126,8 @@ void TFm1::ImportMasterCsv(ClientDataSet& master, const QString& baseName) {
         return;
     }
 
-    const long double first = TDM1::TextToValue(tmsCGridWork.Cells(0, 0));
-    const qint64 c = first < 2147483647.5L ? Round(first) : std::numeric_limits<qint32>::max();
+    // Which master the file belongs to, by the code of its first record.
+    const qint32 c = records.front().front().AsInteger();
     if (ZaiBtnDown == 2 && c > 30000) {
         ShowMessage(QStringLiteral("機械データと不一致なので中止します"), MsgIcon::Confirmation,
                     {MsgButton::OK});
@@ -136,24 +144,12 @@ void TFm1::ImportMasterCsv(ClientDataSet& master, const QString& baseName) {
         BusyScope busy(m_services.waits, {&work});
         try {
             if (!work.Active()) work.CreateDataSet();
-            // Only the rows of the file just read.
+            // Only the records of the file just read.
             work.EmptyDataSet();
-            for (const QStringList& row : rows) {
-                const auto cell = [&row](int i) { return i < row.size() ? row[i] : QString(); };
+            for (const std::vector<FieldValue>& values : records) {
                 work.Append();
-                work.FieldByName(QStringLiteral("code")).SetAsInteger(IntegerOrZero(cell(0)));
-                work.FieldByName(QStringLiteral("cd")).SetAsInteger(IntegerOrZero(cell(1)));
-                work.FieldByName(QStringLiteral("pmei")).SetAsString(cell(2));
-                work.FieldByName(QStringLiteral("mei")).SetAsString(cell(3));
-                work.FieldByName(QStringLiteral("siyo")).SetAsString(cell(4));
-                work.FieldByName(QStringLiteral("tai")).SetAsString(cell(5));
-                Currency price;
-                if (!Currency::TryFromText(cell(6).trimmed(), &price)) price = Currency();
-                work.FieldByName(QStringLiteral("tan")).SetAsCurrency(price);
-                bool ok = false;
-                const double factor = cell(7).trimmed().toDouble(&ok);
-                work.FieldByName(QStringLiteral("bu")).SetAsFloat(ok ? factor : 0.0);
-                work.FieldByName(QStringLiteral("biko")).SetAsString(cell(8));
+                for (int i = 0; i < mastercsv::kFieldCount; ++i)
+                    work.FieldByName(mastercsv::FieldNames()[i]).SetValue(values[size_t(i)]);
                 work.Post();
             }
         } catch (const VamError& e) {
@@ -166,10 +162,10 @@ void TFm1::ImportMasterCsv(ClientDataSet& master, const QString& baseName) {
         work.First();
     }
     SpBtnZaiCsI.SetColorsColor(ColorFromBgr(kMergePending));
-    MergeMasterRecords(master, work);
+    MergeMasterRecords(master, work, refusedLines);
 }
 
-void TFm1::MergeMasterRecords(ClientDataSet& master, ClientDataSet& source) {
+void TFm1::MergeMasterRecords(ClientDataSet& master, ClientDataSet& source, const QList<int>& refusedLines) {
     const auto restoreButton = [this] { SpBtnZaiCsI.SetColorsColor(ColorFromBgr(clBtnFace)); };
     if (!master.Active() || !source.Active() || master.IsEmpty() || source.IsEmpty()) {
         restoreButton();
@@ -190,6 +186,7 @@ void TFm1::MergeMasterRecords(ClientDataSet& master, ClientDataSet& source) {
     }
     static const char* const kReplaced[] = {"cd", "pmei", "mei", "siyo", "tai", "tan", "bu", "biko"};
     int skipped = 0;
+    int updated = 0;
     bool written = false;
     {
         BusyScope busy(m_services.waits, {&master, &source});
@@ -207,6 +204,7 @@ void TFm1::MergeMasterRecords(ClientDataSet& master, ClientDataSet& source) {
                     master.FieldByName(QString::fromLatin1(name))
                         .SetValue(source.FieldByName(QString::fromLatin1(name)).Value());
                 master.Post();
+                ++updated;
             } catch (const VamError&) {
                 master.Cancel();
                 ++skipped;
@@ -217,7 +215,18 @@ void TFm1::MergeMasterRecords(ClientDataSet& master, ClientDataSet& source) {
         written = WriteMaster(true);
     }
     if (written) {
-        QString text = QStringLiteral("更新処理を完了しました。");
+        QString text = QStringLiteral("更新処理を完了しました。\r\n更新 %1 件、読み込めない行 %2 件")
+                           .arg(updated)
+                           .arg(refusedLines.size());
+        if (!refusedLines.isEmpty()) {
+            // The first few lines are enough to find the place in the file.
+            constexpr int kNamedLines = 5;
+            QStringList named;
+            for (int i = 0; i < std::min<int>(kNamedLines, int(refusedLines.size())); ++i)
+                named << QString::number(refusedLines[i]);
+            if (refusedLines.size() > kNamedLines) named << QStringLiteral("...");
+            text += QStringLiteral(" (行 %1)").arg(named.join(QStringLiteral(", ")));
+        }
         if (skipped > 0)
             text +=
                 QStringLiteral("\r\n\r\n  材料データに無いコードの %1 件は、更新していません。").arg(skipped);

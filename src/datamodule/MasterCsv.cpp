@@ -5,6 +5,8 @@
 #include "platform/Errors.h"
 #include "platform/GridCsv.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace mastercsv {
@@ -111,37 +113,78 @@ private:
 
 } // namespace
 
-std::vector<QStringList> Parse(const QByteArray& bytes, const QString& path) {
+std::vector<Row> Parse(const QByteArray& bytes, const QString& path) {
     bool ok = true;
     const QString text = cp932::Decode(bytes, &ok);
     if (!ok) throw ConvertError(QStringLiteral("読み込めない文字が有ります｡\r\n( %1 )").arg(path));
-    std::vector<QStringList> rows;
+    std::vector<Row> rows;
     int pos = 0;
+    int lineNumber = 1;
     while (pos < text.size()) {
         const LineReader line(text, pos);
+        Row row{lineNumber, {}, true};
         int next = pos;
         if (std::optional<QStringList> fields = line.Strict(next); fields && fields->size() == kFieldCount) {
-            rows.push_back(*fields);
-            pos = next;
-            continue;
-        }
-        if (std::optional<QStringList> fields = line.Legacy(); fields && fields->size() == kFieldCount) {
-            rows.push_back(*fields);
+            row.fields = *fields;
+        } else if (std::optional<QStringList> older = line.Legacy(); older && older->size() == kFieldCount) {
+            row.fields = *older;
+            next = line.AfterPhysical();
         } else {
             // Neither reading gives a record: the line as the grid's reader takes it.
-            QStringList cells{line.Physical()};
+            row.record = false;
+            row.fields = QStringList{line.Physical()};
             try {
                 const std::vector<QStringList> tolerant =
                     gridcsv::Parse(cp932::Encode(line.Physical()), path);
-                if (!tolerant.empty()) cells = tolerant.front();
+                if (!tolerant.empty()) row.fields = tolerant.front();
             } catch (const ConvertError&) {
                 // A quote the line never closes: the line stays one text.
             }
-            rows.push_back(cells);
+            next = line.AfterPhysical();
         }
-        pos = line.AfterPhysical();
+        // A record's quoted field may hold line breaks: the next row's line counts them.
+        lineNumber += int(QStringView(text).mid(pos, next - pos).count(QLatin1Char('\n')));
+        pos = next;
+        const bool blank = std::all_of(row.fields.cbegin(), row.fields.cend(),
+                                       [](const QString& f) { return f.trimmed().isEmpty(); });
+        if (!blank) rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::optional<std::vector<FieldValue>> RecordValues(const Row& row) {
+    const QStringList& fields = row.fields;
+    if (!row.record || fields.size() != kFieldCount) return std::nullopt;
+    std::vector<FieldValue> values;
+    values.reserve(kFieldCount);
+    bool readable = true;
+    const auto integer = [&readable](const QString& text) {
+        bool ok = false;
+        const qint32 value = text.trimmed().toInt(&ok);
+        readable = readable && ok;
+        return FieldValue(value);
+    };
+    const auto optional = [](const QString& text, auto read) {
+        return text.trimmed().isEmpty() ? FieldValue() : read(text);
+    };
+    values.push_back(integer(fields[0]));
+    values.push_back(optional(fields[1], integer));
+    for (int i = 2; i <= 5; ++i)
+        values.emplace_back(fields[i]);
+    values.push_back(optional(fields[6], [&readable](const QString& text) {
+        Currency price;
+        readable = readable && Currency::TryFromText(text, &price);
+        return FieldValue(price);
+    }));
+    values.push_back(optional(fields[7], [&readable](const QString& text) {
+        bool ok = false;
+        const double factor = text.trimmed().toDouble(&ok);
+        readable = readable && ok && std::isfinite(factor);
+        return FieldValue(factor);
+    }));
+    values.emplace_back(fields[8]);
+    if (!readable) return std::nullopt;
+    return values;
 }
 
 } // namespace mastercsv

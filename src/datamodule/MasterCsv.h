@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/FieldValue.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class ClientDataSet;
@@ -23,11 +26,27 @@ QStringList RecordTexts(ClientDataSet& dataSet);
 // The file's bytes. ConvertError naming the line when a text has no code page 932 form.
 QByteArray Build(const std::vector<QStringList>& rows);
 
+// One row of a file: the line it begins on and its fields.
+struct Row {
+    int line = 0; // counted from 1, as an editor shows the file
+    QStringList fields;
+    // Read as the nine fields of a record, the usual way or as an older line. A line that only
+    // the grid's reader takes (a quote missing or astray) is not: its fields may be shifted.
+    bool record = false;
+};
+
 // The rows of a file. Earlier versions wrote inner quotes as they were, so that a name with an
 // inch mark ("1/2"") could not be told from a field boundary by the usual reading. A line is read
 // the usual way when that gives the nine fields; else as such an older line (its fields split at
 // the "," between closing and opening quotes) when that gives nine; else as the grid's CSV reader
-// reads it. ConvertError, naming the path, for bytes that are not code page 932.
-std::vector<QStringList> Parse(const QByteArray& bytes, const QString& path);
+// reads it, as no record. Lines that hold nothing but empty fields are left out. ConvertError, naming the
+// path, for bytes that are not code page 932.
+std::vector<Row> Parse(const QByteArray& bytes, const QString& path);
+
+// The values of a row's nine fields in the order of FieldNames(): code and cd as integers, tan as
+// a currency amount, bu as a number, the texts as they are; an empty number is null, as the
+// export writes an empty field. Nothing when the row is no record, its code is missing or a number
+// cannot be read: such a row must leave its record as it is.
+std::optional<std::vector<FieldValue>> RecordValues(const Row& row);
 
 } // namespace mastercsv

@@ -46,6 +46,17 @@ protected:
         fm1().SpBtnZaiCsI.Click();
     }
     void WriteCp932(const QString& path, const QString& text) { filebytes::Write(path, cp932::Encode(text)); }
+    // Every record of the master as the export writes it.
+    std::vector<QStringList> Snapshot(ClientDataSet& master) {
+        std::vector<QStringList> records;
+        for (master.First(); !master.Eof(); master.Next())
+            records.push_back(mastercsv::RecordTexts(master));
+        return records;
+    }
+    QStringList RecordOf(ClientDataSet& master, int code) {
+        Go(master, code);
+        return mastercsv::RecordTexts(master);
+    }
     // The code of the master's record at a position.
     int CodeAt(ClientDataSet& master, int recNo) {
         master.SetRecNo(recNo);
@@ -112,7 +123,13 @@ TEST_F(MaterialsPage, CsvRoundTripKeepsQuotesCommasAndInchMarks) {
     EXPECT_EQ(Text(masterM(), "mei"), QStringLiteral("ﾊﾞﾙﾌﾞ 1/2\""));
     EXPECT_EQ(Text(masterM(), "siyo"), QStringLiteral("\"JIS\",10K"));
     EXPECT_EQ(Text(masterM(), "tan"), QStringLiteral("1234.5"));
-    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("更新処理を完了しました。"));
+    EXPECT_EQ(
+        services().messages.Texts().back(),
+        QStringLiteral("更新処理を完了しました。\r\n更新 %1 件、読み込めない行 0 件").arg(lines.size() - 1));
+    // Records without a price or factor keep them empty.
+    Go(masterM(), 10010);
+    EXPECT_TRUE(masterM().FieldByName(QStringLiteral("tan")).IsNull());
+    EXPECT_TRUE(masterM().FieldByName(QStringLiteral("bu")).IsNull());
     // The merged master is on disk, the file before it beside as ".bak".
     ClientDataSet onDisk;
     onDisk.LoadFromFile(dataPath(QStringLiteral("ZaiDatM.xml")));
@@ -156,8 +173,9 @@ TEST_F(MaterialsPage, MergeSkipsAndCountsCodesTheMasterLacksAndRestoresEverythin
     EXPECT_EQ(Text(masterM(), "tan"), QStringLiteral("99"));
     EXPECT_EQ(masterM().RecordCount(), records);
     EXPECT_EQ(services().messages.Texts().back(),
-              QStringLiteral(
-                  "更新処理を完了しました。\r\n\r\n  材料データに無いコードの 2 件は、更新していません。"));
+              QStringLiteral("更新処理を完了しました。\r\n更新 1 件、読み込めない行 0 件\r\n\r\n  "
+                             "材料データに無いコードの 2 件は、"
+                             "更新していません。"));
     // Cursor, controls and the button's colour as before the import.
     EXPECT_EQ(services().waits.begun, services().waits.ended);
     EXPECT_FALSE(masterM().Updating());
@@ -173,6 +191,81 @@ TEST_F(MaterialsPage, MergeSkipsAndCountsCodesTheMasterLacksAndRestoresEverythin
     EXPECT_EQ(fm1().ClientDataSet3.RecordCount(), 1);
     Go(masterM(), known);
     EXPECT_EQ(Text(masterM(), "mei"), QStringLiteral("again"));
+}
+
+TEST_F(MaterialsPage, RowsThatCannotBeReadAreRefusedByLineAndLeaveTheirRecords) {
+    const int first = CodeAt(masterM(), 50), last = CodeAt(masterM(), 51);
+    const int strayQuote = CodeAt(masterM(), 60), missingClose = CodeAt(masterM(), 61),
+              missingOpen = CodeAt(masterM(), 62), secondPrice = CodeAt(masterM(), 63);
+    const int untouched[] = {10330, 10521, strayQuote, missingClose, missingOpen, secondPrice};
+    std::vector<QStringList> before;
+    for (int code : untouched)
+        before.push_back(RecordOf(masterM(), code));
+    WriteCp932(csvPath(),
+               QStringLiteral("\"%1\",\"7\",\"p\",\"first\",\"s\",\"m\",\"99\",\"1.5\",\"b\"\r\n"
+                              "\"10330\",\"471\",\"p\",\"bad price\",\"s\",\"m\",\"7x7\",\"0.5\",\"\"\r\n"
+                              "\"10521\",\"21\",\"10521 弁・継手類 掛率\"\r\n"
+                              "\"%3\",\"0\",\"p\",\"名前\"x,\"s\",\"m\",\"800\",\"0.5\",\"\"\r\n"
+                              "\"%4\",\"0\",\"p\",\"名前,\"s\",\"m\",\"800\",\"0.5\",\"\"\r\n"
+                              "\"%5\",\"0\",\"p\",名前\",\"s\",\"m\",\"800\",\"0.5\",\"\"\r\n"
+                              "\"%6\",\"0\",\"p\",\"q\",\"s\",\"m\",\"1,200\",\"0.5\",\"\"\r\n"
+                              "\"%2\",\"8\",\"p\",\"last\",\"s\",\"m\",\"98\",\"0.25\",\"b\"\r\n")
+                   .arg(first)
+                   .arg(last)
+                   .arg(strayQuote)
+                   .arg(missingClose)
+                   .arg(missingOpen)
+                   .arg(secondPrice));
+    Import(csvPath());
+
+    for (size_t i = 0; i < std::size(untouched); ++i)
+        EXPECT_EQ(RecordOf(masterM(), untouched[i]), before[i]) << untouched[i];
+    Go(masterM(), first);
+    EXPECT_EQ(Text(masterM(), "mei"), QStringLiteral("first"));
+    Go(masterM(), last);
+    EXPECT_EQ(Text(masterM(), "mei"), QStringLiteral("last"));
+    EXPECT_EQ(Text(masterM(), "bu"), QStringLiteral("0.25"));
+    EXPECT_EQ(
+        services().messages.Texts().back(),
+        QStringLiteral("更新処理を完了しました。\r\n更新 2 件、読み込めない行 6 件 (行 2, 3, 4, 5, 6, ...)"));
+    // Only what was read waited for the merge.
+    EXPECT_EQ(fm1().ClientDataSet3.RecordCount(), 2);
+}
+
+TEST_F(MaterialsPage, AFileThatIsNotTheMastersCsvChangesNothing) {
+    const QString missing = folder().filePath(QStringLiteral("none.csv"));
+    const struct {
+        QByteArray bytes;
+        QString reason;
+        bool exists = true;
+    } cases[] = {
+        {QByteArray(""), QStringLiteral("ファイルが空です｡\r\n( %1 )")},
+        {QByteArray("\r\n \r\n,,,,,,,,\r\n"), QStringLiteral("ファイルが空です｡\r\n( %1 )")},
+        {QByteArray("name,qty\r\npipe,3\r\nvalve,2\r\n"),
+         QStringLiteral("材料データのCSVファイルではありません｡ 読み込める行が有りません｡\r\n( %1 )")},
+        {QByteArray("code,cd,pmei,mei,siyo,tai,tan,bu,biko\r\nx,y,p,m,s,t,price,factor,b\r\n"),
+         QStringLiteral("材料データのCSVファイルではありません｡ 読み込める行が有りません｡\r\n( %1 )")},
+        {QByteArray("\"10330\",\"0\",\"\x81\",\"\",\"\",\"\",\"1\",\"0\",\"\"\r\n"),
+         QStringLiteral("読み込めない文字が有ります｡\r\n( %1 )")},
+        {QByteArray(), QStringLiteral("ファイルを読み込めません｡\r\n( %1 )\r\nファイルがありません｡"), false},
+    };
+    const std::vector<QStringList> records = Snapshot(masterM());
+    const QByteArray file = filebytes::Read(dataPath(QStringLiteral("ZaiDatM.xml")));
+    for (const auto& c : cases) {
+        const QString path = c.exists ? csvPath() : missing;
+        if (c.exists) filebytes::Write(path, c.bytes);
+        services().messages.Clear();
+        services().files.QueuePath(path);
+        fm1().SpBtnZaiCsI.Click();
+        // One warning naming the file and the reason, and no question about a merge.
+        ASSERT_EQ(services().messages.Shown().size(), 1u) << c.bytes.toStdString();
+        EXPECT_EQ(services().messages.Shown().front().text,
+                  QStringLiteral("CSVファイルを読み込めませんでした。\r\n") + c.reason.arg(path));
+        EXPECT_EQ(services().messages.Shown().front().icon, MsgIcon::Warning);
+        EXPECT_EQ(Snapshot(masterM()), records) << c.bytes.toStdString();
+        EXPECT_EQ(filebytes::Read(dataPath(QStringLiteral("ZaiDatM.xml"))), file);
+        EXPECT_EQ(fm1().SpBtnZaiCsI.ColorsColor(), ColorFromBgr(clBtnFace));
+    }
 }
 
 TEST_F(MaterialsPage, NoToTheMergeLeavesTheMasterAndTheButtonAsBefore) {
@@ -196,17 +289,22 @@ TEST_F(MaterialsPage, AFileOfTheOtherMasterIsRefused) {
         TShineBtn* page;
         const char* firstCode;
         const char16_t* refusal; // none: accepted
+        bool headerLine = false; // a line of field names before the first record
     } cases[] = {
         {&fm1().ShineBtn5, "31001", u"機械データと不一致なので中止します"},
         {&fm1().ShineBtn5, "30000", nullptr},
         {&fm1().ShineBtn6, "29999", u"電気データと不一致なので中止します"},
         {&fm1().ShineBtn6, "30000", nullptr},
+        // The master is told by the first record, not by a line that cannot be read.
+        {&fm1().ShineBtn6, "30000", nullptr, true},
+        {&fm1().ShineBtn5, "31001", u"機械データと不一致なので中止します", true},
     };
     for (const auto& c : cases) {
         c.page->Click();
         services().messages.Clear();
-        WriteCp932(csvPath(), QStringLiteral("\"%1\",\"0\",\"\",\"x\",\"\",\"\",\"1\",\"0\",\"\"\r\n")
-                                  .arg(QLatin1String(c.firstCode)));
+        WriteCp932(csvPath(), QLatin1String(c.headerLine ? "code,cd,pmei,mei,siyo,tai,tan,bu,biko\r\n" : "") +
+                                  QStringLiteral("\"%1\",\"0\",\"\",\"x\",\"\",\"\",\"1\",\"0\",\"\"\r\n")
+                                      .arg(QLatin1String(c.firstCode)));
         Import(csvPath(), ModalResult::No);
         const QString shown = services().messages.Texts().value(0);
         const QString expected =

@@ -1,7 +1,9 @@
 // Reading a master CSV line: the usual quoting, the older lines with bare inner quotes, and lines
-// that are neither.
+// that are neither; the values a row gives its record, or none when it cannot be read.
 #include "datamodule/MasterCsv.h"
 #include "platform/ByteText.h"
+
+#include "platform/Currency.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +16,92 @@ QStringList Nine(std::initializer_list<QString> head) {
     return fields;
 }
 
+std::vector<mastercsv::Row> ParseText(const QString& text) {
+    return mastercsv::Parse(cp932::Encode(text), QStringLiteral("f"));
+}
+
+std::vector<QStringList> FieldsOf(const std::vector<mastercsv::Row>& rows) {
+    std::vector<QStringList> fields;
+    for (const mastercsv::Row& r : rows)
+        fields.push_back(r.fields);
+    return fields;
+}
+
 TEST(MasterCsv, LinesOfEitherQuotingReadAsTheirNineFields) {
     const struct {
         const char* line;
         QStringList fields;
+        bool record = true;
     } cases[] = {
         // Doubled inner quotes.
         {R"("1","2","1/2""","a"",""b","4","5","6","7","8")", Nine({"1", "2", "1/2\"", "a\",\"b"})},
         // Older lines: quotes as they were, an inch mark before a field boundary among them.
         {R"("1","2","1/2"","3/4",10K","4","5","6","7","8")", Nine({"1", "2", "1/2\"", "3/4\",10K"})},
         {R"("1","2","a"b","3","4","5","6","7","8")", Nine({"1", "2", "a\"b"})},
-        // Neither gives nine fields: the grid reader's reading.
-        {R"("1","2")", QStringList{"1", "2"}},
+        // Neither gives nine fields: the grid reader's reading, no record.
+        {R"("1","2")", QStringList{"1", "2"}, false},
+        // A quote missing before a name: the grid reader finds nine fields, shifted or not, and
+        // the line is still no record.
+        {R"("1","2","p",name","4","5","6","7","8")",
+         QStringList{"1", "2", "p", "name\"", "4", "5", "6", "7", "8"}, false},
     };
     for (const auto& c : cases) {
-        const std::vector<QStringList> rows = mastercsv::Parse(
-            cp932::Encode(QString::fromUtf8(c.line) + QStringLiteral("\r\n")), QStringLiteral("f"));
+        const std::vector<mastercsv::Row> rows =
+            ParseText(QString::fromUtf8(c.line) + QStringLiteral("\r\n"));
         ASSERT_EQ(rows.size(), 1u) << c.line;
-        EXPECT_EQ(rows.front(), c.fields) << c.line;
+        EXPECT_EQ(rows.front().fields, c.fields) << c.line;
+        EXPECT_EQ(rows.front().record, c.record) << c.line;
     }
+}
+
+TEST(MasterCsv, RowsKnowTheLineTheyBeginOnAndBlankLinesAreLeftOut) {
+    const std::vector<mastercsv::Row> rows =
+        ParseText(QStringLiteral("\"1\",\"\",\"a\",\"b\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                                 "\r\n"
+                                 ",,,,,,,,\r\n"
+                                 "  \r\n"
+                                 "\"2\",\"\",\"two\r\nlines\",\"b\",\"\",\"\",\"\",\"\",\"\"\r\n"
+                                 "\"3\",\"cut\"\r\n"
+                                 "\"4\",\"\",\"a\",\"b\",\"\",\"\",\"\",\"\",\"\""));
+    ASSERT_EQ(rows.size(), 4u);
+    const int lines[] = {1, 5, 7, 8};
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].line, lines[i]) << i;
+    EXPECT_EQ(rows[1].fields[2], QStringLiteral("two\r\nlines"));
+    EXPECT_FALSE(rows[2].record);
+}
+
+TEST(MasterCsv, ARowGivesItsValuesOnlyWhenEveryNumberReads) {
+    using V = FieldValue;
+    const auto row = [](QStringList fields) { return mastercsv::Row{1, fields, true}; };
+    const auto values =
+        mastercsv::RecordValues(row({" 10330 ", "471", "p", "m", "s", "個", "1234.5", "0.65", "b"}));
+    ASSERT_TRUE(values);
+    EXPECT_EQ(*values, (std::vector<V>{V(10330), V(471), V(QStringLiteral("p")), V(QStringLiteral("m")),
+                                       V(QStringLiteral("s")), V(QStringLiteral("個")),
+                                       V(Currency::FromText(QStringLiteral("1234.5"))), V(0.65),
+                                       V(QStringLiteral("b"))}));
+    // Empty numbers, as the export writes a field without a value, stay without one.
+    const auto heading = mastercsv::RecordValues(row({"10010", "", "p", "", "", "", "", " ", ""}));
+    ASSERT_TRUE(heading);
+    EXPECT_TRUE((*heading)[1].IsNull());
+    EXPECT_TRUE((*heading)[6].IsNull());
+    EXPECT_TRUE((*heading)[7].IsNull());
+
+    const QStringList refused[] = {
+        {"10330", "0", "", "", "", "", "7x7", "0", ""},                    // price
+        {"", "0", "", "", "", "", "1", "0", ""},                           // no code
+        {"code", "cd", "pmei", "mei", "siyo", "tai", "tan", "bu", "biko"}, // a header line
+        {"10330", "1.5", "", "", "", "", "1", "0", ""},                    // cd
+        {"99999999999", "0", "", "", "", "", "1", "0", ""},                // code beyond 32 bits
+        {"10330", "0", "", "", "", "", "1", "0,65", ""},                   // factor
+        {"10330", "0", "", "", "", "", "1", "nan", ""},
+        {"10330", "0", "", "", "", "", "1", "inf", ""},
+        {"10521", "21", "p"}, // a short row
+    };
+    for (const QStringList& fields : refused)
+        EXPECT_FALSE(mastercsv::RecordValues(row(fields))) << fields.join(u',').toStdString();
+    EXPECT_FALSE(mastercsv::RecordValues(mastercsv::Row{1, Nine({"10330"}), false}));
 }
 
 TEST(MasterCsv, BuiltFileReadsBack) {
@@ -42,7 +111,7 @@ TEST(MasterCsv, BuiltFileReadsBack) {
     EXPECT_TRUE(
         bytes.startsWith(cp932::Encode(QStringLiteral("\"10500\",\"0\",\"管 1/2\"\"\",\"\"\"a\"\",b\","))));
     EXPECT_TRUE(bytes.endsWith("\"8\"\r\n"));
-    EXPECT_EQ(mastercsv::Parse(bytes, QStringLiteral("f")), rows);
+    EXPECT_EQ(FieldsOf(mastercsv::Parse(bytes, QStringLiteral("f"))), rows);
 }
 
 } // namespace
