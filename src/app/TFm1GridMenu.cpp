@@ -264,7 +264,7 @@ void TFm1::pp04PrintClick() {
     if (gGrdTag == 20)
         for (int c = 1; c < tmsCGrid00.ColCount(); ++c)
             tmsCGrid00.SetColWidth(c, c <= 27 ? 38 : c <= 30 ? 0 : 30);
-    DM1->PrintGrid(tmsCGrid00);
+    DM1->PrintGridFitted(tmsCGrid00, gEt_Bkn);
 }
 
 // --- The dwelling-plan menu of the apartment's floor table ---

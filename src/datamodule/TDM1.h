@@ -490,6 +490,9 @@ public:
     void PrintBreakdown(StringGrid& grid, int mode);
     // Any grid as a plain table, 49 rows a page.
     void PrintGrid(StringGrid& grid);
+    // An input grid printed from its popup menu: shrunk to the width of the page between its
+    // margins, with the title (the property name) at the top right of every page.
+    void PrintGridFitted(StringGrid& grid, const QString& title);
     // The listing of a material master: 83 the mechanical one, 84 the electrical one.
     void PreviewUchiDataSet(int kind);
     // The master of a listing kind; none for other kinds.

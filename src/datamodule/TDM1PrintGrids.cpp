@@ -12,6 +12,8 @@
 #include "platform/StringGrid.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -24,15 +26,74 @@ Align AlignOf(Qt::Alignment alignment) {
     return Align::Left;
 }
 
-// Thin rules around `lines` lines of the given height from the top and around every column.
-void DrawTableRules(PrintDocument& doc, const std::vector<int>& xs, int lines, int lineHeight) {
-    if (xs.empty() || lines <= 0) return;
-    const int bottom = printpage::Top + lines * lineHeight;
-    for (int i = 0; i <= lines; ++i)
-        doc.Line(xs.front(), printpage::Top + i * lineHeight, xs.back(), printpage::Top + i * lineHeight, 1);
+// Thin rules along the edges `ys` of the lines (top first) and around every column.
+void DrawTableRules(PrintDocument& doc, const std::vector<int>& xs, const std::vector<int>& ys) {
+    if (xs.empty() || ys.size() < 2) return;
+    for (int y : ys)
+        doc.Line(xs.front(), y, xs.back(), y, 1);
     for (size_t i = 0; i < xs.size(); ++i)
-        if (i == 0 || xs[i] != xs[i - 1]) doc.Line(xs[i], printpage::Top, xs[i], bottom, 1);
+        if (i == 0 || xs[i] != xs[i - 1]) doc.Line(xs[i], ys.front(), xs[i], ys.back(), 1);
 }
+
+// The edges of `lines` lines of the given height from the page model's top.
+std::vector<int> LineEdges(int lines, int lineHeight) {
+    std::vector<int> ys;
+    for (int i = 0; i <= lines; ++i)
+        ys.push_back(printpage::Top + i * lineHeight);
+    return ys;
+}
+
+// --- Grid pages --------------------------------------------------------------------------------
+
+// Where a grid stands on its pages: the column rules from the left edge, the edges of every line
+// a page holds from its top, and the height of the cell texts.
+struct GridPageLayout {
+    std::vector<int> xs;
+    std::vector<int> ys;
+    double fontMm = 3.0;
+};
+
+// The grid's rows page by page, each cell by its column's alignment on the bottom edge of its line;
+// "0" is left blank. `header` draws what stands above the table of every page.
+void DrawGridPages(PrintDocument& doc, const StringGrid& grid, const GridPageLayout& layout,
+                   const std::function<void()>& header) {
+    const int perPage = int(layout.ys.size()) - 1;
+    if (perPage <= 0) return;
+    const int rows = grid.RowCount();
+    int first = 0;
+    do {
+        doc.NewPage();
+        if (header) header();
+        doc.SetFont(printpage::MinchoFace(), layout.fontMm);
+        const int count = std::min(perPage, rows - first);
+        for (int i = 0; i < count; ++i) {
+            const int bottom = layout.ys[size_t(i) + 1];
+            for (int col = 0; col < grid.ColCount(); ++col) {
+                const QString text = grid.Cells(col, first + i);
+                if (text == QLatin1String("0")) continue;
+                printpage::CellText(doc, layout.xs[size_t(col)], layout.xs[size_t(col) + 1], bottom, text,
+                                    AlignOf(grid.ColumnAt(col).alignment));
+            }
+        }
+        DrawTableRules(doc, layout.xs, std::vector<int>(layout.ys.begin(), layout.ys.begin() + count + 1));
+        first += perPage;
+    } while (first < rows);
+}
+
+// The printed width of each column: its screen width × 2.3 in 0.1 mm.
+std::vector<qint64> PrintedColumnWidths(const StringGrid& grid) {
+    std::vector<qint64> widths;
+    for (int col = 0; col < grid.ColCount(); ++col)
+        widths.push_back(Ceil(grid.ColWidth(col) * 2.3L));
+    return widths;
+}
+
+// The grid print of the popup menus: margins of 10 mm left and right, a header of 10 mm with the
+// title below it at the right margin, and 3 mm between the title and the table.
+constexpr int kFitMargin = 100;
+constexpr int kFitHeader = 100;
+constexpr int kFitTitleSpacing = 30;
+constexpr double kFitTitlePt = 9;
 
 // --- Master listing ----------------------------------------------------------------------------
 
@@ -67,31 +128,50 @@ QString ListText(const FieldValue& value, const char* field) {
 
 void TDM1::PrintGrid(StringGrid& grid) {
     constexpr int line = printpage::BreakdownLineHeight;
-    const int perPage = printpage::LinesPerPage(line);
     PrintRowsPerPage = printpage::DataRowsPerPage(line);
-    std::vector<int> xs{70};
-    for (int col = 0; col < grid.ColCount(); ++col)
-        xs.push_back(xs.back() + CheckedInt32(Ceil(grid.ColWidth(col) * 2.3L)));
+    GridPageLayout layout;
+    layout.xs.push_back(70);
+    for (qint64 width : PrintedColumnWidths(grid))
+        layout.xs.push_back(layout.xs.back() + CheckedInt32(width));
+    layout.ys = LineEdges(printpage::LinesPerPage(line), line);
 
     PrintDocument doc(QStringLiteral("印刷"));
-    const int rows = grid.RowCount();
-    int first = 0;
-    do {
-        doc.NewPage();
-        doc.SetFont(printpage::MinchoFace(), 3.0);
-        const int count = std::min(perPage, rows - first);
-        for (int i = 0; i < count; ++i) {
-            const int bottom = printpage::Top + (i + 1) * line;
-            for (int col = 0; col < grid.ColCount(); ++col) {
-                const QString text = grid.Cells(col, first + i);
-                if (text == QLatin1String("0")) continue;
-                printpage::CellText(doc, xs[size_t(col)], xs[size_t(col) + 1], bottom, text,
-                                    AlignOf(grid.ColumnAt(col).alignment));
-            }
-        }
-        DrawTableRules(doc, xs, count, line);
-        first += perPage;
-    } while (first < rows);
+    DrawGridPages(doc, grid, layout, {});
+    if (m_fm1.Svc().printer) m_fm1.Svc().printer->Preview(doc);
+}
+
+void TDM1::PrintGridFitted(StringGrid& grid, const QString& title) {
+    // A table wider than the page between its margins is shrunk to that width, its lines and
+    // texts with it; a narrower one prints at its own size. Pages still break by rows.
+    const std::vector<qint64> widths = PrintedColumnWidths(grid);
+    qint64 total = 0;
+    for (qint64 width : widths)
+        total += width;
+    constexpr int usable = PrintDocument::PageWidth - 2 * kFitMargin;
+    const long double scale = total > usable ? static_cast<long double>(usable) / total : 1.0L;
+
+    GridPageLayout layout;
+    qint64 run = 0;
+    layout.xs.push_back(kFitMargin);
+    for (qint64 width : widths) {
+        run += width;
+        layout.xs.push_back(kFitMargin + CheckedInt32(Round(run * scale)));
+    }
+    const int titleHeight = int(std::lround(kFitTitlePt * 0.35278 * 10.0));
+    const int top = kFitHeader + titleHeight + kFitTitleSpacing;
+    const long double line = printpage::BreakdownLineHeight * scale;
+    const int lines = std::max(1, int(Floor((printpage::Bottom - top) / line)));
+    for (int i = 0; i <= lines; ++i)
+        layout.ys.push_back(top + CheckedInt32(Round(i * line)));
+    layout.fontMm = double(3.0L * scale);
+
+    PrintDocument doc(QStringLiteral("印刷"));
+    DrawGridPages(doc, grid, layout, [&doc, &title] {
+        if (title.isEmpty()) return;
+        doc.SetFontPt(printpage::MinchoFace(), kFitTitlePt);
+        printpage::TextFromTop(doc, PrintDocument::PageWidth - kFitMargin, kFitHeader, title,
+                               PrintDocument::Align::Right);
+    });
     if (m_fm1.Svc().printer) m_fm1.Svc().printer->Preview(doc);
 }
 
@@ -157,7 +237,7 @@ void TDM1::PreviewUchiDataSet(int kind) {
                     kListColumns[c].align);
             }
         }
-        DrawTableRules(doc, xs, shown + 1, line);
+        DrawTableRules(doc, xs, LineEdges(shown + 1, line));
         doc.SetFontPt(printpage::MinchoFace(), 8);
         printpage::TextFromTop(doc, xs.back(), PrintDocument::PageHeight - kFooterMargin - 30,
                                QString::number(page), Align::Right);

@@ -7,10 +7,13 @@
 #include "platform/DBGrid.h"
 #include "platform/Errors.h"
 #include "platform/XlsxFile.h"
+#include "support/PrintedPages.h"
 #include "support/ProgramFixture.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 namespace {
 
@@ -295,6 +298,70 @@ TEST_F(GridMenu, TheSiameseHeaderMarksAndUnmarksTheCounts) {
     EXPECT_EQ(g.Cells(2, 0), QStringLiteral("連送放水"));
     for (int r = 0; r < 3; ++r)
         EXPECT_EQ(g.Cells(2, r + 1), QString::fromLatin1(rows[r].connections)) << r;
+}
+
+// "簡易 Gridの印刷" of a grid's menu: the property name stands at the top right of every page, and
+// a grid wider than the page between its margins of 10 mm shrinks to that width, its lines and
+// texts with it; the floor table's hidden columns are hidden in the print only. A narrow grid
+// prints at its own size from the left margin.
+TEST_F(GridMenu, AGridPrintFitsThePageUnderThePropertyName) {
+    SetSampleBuken(fm1(), 0);
+    const QString name = QStringLiteral("ｻﾝﾌﾟﾙ邸 新築工事");
+    ASSERT_TRUE(fm1().tmsCGrid0.UserEditCell(1, 3, name));
+    fm1().shBtn2.Click();
+    fm1().shBtn3.Click();
+    ASSERT_EQ(fm1().gEt_Bkn, name);
+    const struct {
+        StringGrid& grid;
+        int col;
+        bool shrunk;
+    } cases[] = {{fm1().MOGrid1, 5, true}, {fm1().tmsC345, 1, false}};
+    for (const auto& c : cases) {
+        const std::string grid = c.grid.Name().toStdString();
+        const int hiddenWidth = fm1().MOGrid1.ColWidth(28);
+        c.grid.SetTopLeft(c.grid.FixedCols(), c.grid.TopRow());
+        const QPoint at = c.grid.CellRect(c.col, 2).center();
+        c.grid.UserMouseDown(StringGrid::MouseButton::Right, 0, at.x(), at.y());
+        ASSERT_EQ(fm1().gGrdTag, c.grid.Tag()) << grid;
+        const size_t before = services().printer.Previewed().size();
+        fm1().pp04Print.Click();
+        ASSERT_EQ(services().printer.Previewed().size(), before + 1) << grid;
+        const PrintDocument& doc = services().printer.Previewed().back();
+        ASSERT_GE(doc.PageCount(), 1) << grid;
+        for (const PrintDocument::Page& page : doc.Pages()) {
+            // The title in 9 pt, its top edge under the header of 10 mm, ending at the right margin.
+            int titles = 0;
+            for (const auto& op : printedpages::OpsOf(page, PrintDocument::OpKind::Text))
+                if (op.text == name) {
+                    ++titles;
+                    EXPECT_EQ(op.x2, 2000) << grid;
+                    EXPECT_EQ(op.align, PrintDocument::Align::Right) << grid;
+                    EXPECT_EQ(op.y1, 100 + 28) << grid;
+                    EXPECT_NEAR(op.font.heightMm, 9 * 0.35278, 1e-9) << grid;
+                }
+            EXPECT_EQ(titles, 1) << grid;
+        }
+        // The table from the left margin, 3 mm under the title.
+        const auto rules = printedpages::OpsOf(doc.Pages()[0], PrintDocument::OpKind::Line);
+        ASSERT_GE(rules.size(), 3u) << grid;
+        EXPECT_EQ(rules[0].x1, 100) << grid;
+        EXPECT_EQ(rules[0].y1, 162) << grid;
+        const int pitch = rules[1].y1 - rules[0].y1;
+        // The cell texts' height (a text too long for its cell is drawn smaller still).
+        double textHeight = 0;
+        for (const auto& op : printedpages::OpsOf(doc.Pages()[0], PrintDocument::OpKind::Text))
+            if (op.text != name) textHeight = std::max(textHeight, op.font.heightMm);
+        if (c.shrunk) {
+            EXPECT_EQ(rules[0].x2, 2000) << grid;
+            EXPECT_LT(pitch, 55) << grid;
+            EXPECT_NEAR(textHeight / 3.0, pitch / 55.0, 0.02) << grid;
+        } else {
+            EXPECT_LT(rules[0].x2, 2000) << grid;
+            EXPECT_EQ(pitch, 55) << grid;
+            EXPECT_EQ(textHeight, 3.0) << grid;
+        }
+        EXPECT_EQ(fm1().MOGrid1.ColWidth(28), hiddenWidth) << grid;
+    }
 }
 
 TEST_F(GridMenu, TheMasterGridsExportTheirMaster) {

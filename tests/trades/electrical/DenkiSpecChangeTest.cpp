@@ -4,6 +4,7 @@
 #include "ElectricalFixture.h"
 
 #include "app/TFm1DenkiHandlers.h"
+#include "platform/Colors.h"
 #include "trades/electrical/common/DenkiSpecChange.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,27 @@ TEST_F(DenkiSpecChange, ThePoleTurnsTheEntranceTypeIntoItsPartner) {
     Choice(g, 5, 8);
     tmsC511ComboObjectChange(fm1(), g, 1, 8, 1, QString());
     EXPECT_EQ(dm1().GetCellInt(g, 5, 2), 9);
+}
+
+// An office's substation choice frames the picture it names, whatever the loads say: the
+// high-voltage picture with a substation, the low-voltage one without, and the entrance type goes
+// back to its first choice either way.
+TEST_F(DenkiSpecChange, AnOfficesSubstationChoiceFramesItsPicture) {
+    Commit(1);
+    StringGrid& g = fm1().tmsC511;
+    Panel& low = fm1().Panel52_1;
+    Panel& high = fm1().Panel52_2;
+    const QColor framedColor = ColorFromBgr(14876158);
+    for (int v : {1, 0, 1}) {
+        dm1().SetCellCode(g, 5, 1, 2);
+        Pick(g, 9, v);
+        EXPECT_EQ(high.Framed(), v != 0) << v;
+        EXPECT_EQ(low.Framed(), v == 0) << v;
+        EXPECT_EQ((v != 0 ? high : low).Color(), framedColor) << v;
+        EXPECT_NE((v != 0 ? low : high).Color(), framedColor) << v;
+        EXPECT_EQ(g.Cells(2, 5), QStringLiteral("0")) << v;
+        EXPECT_EQ(On(5227), v != 0) << v;
+    }
 }
 
 // The AV equipment's class writes its default quantities; a class beyond the table writes zeros.

@@ -365,6 +365,65 @@ TEST_F(TrunkFeedersTest, OfficeSampleFeedersWorkedOutByHand) {
     EXPECT_EQ(Row(7).mid(0, 7), (QStringList{"L7-1", "220", "44", "100", "55", "30", "4.76p"}));
 }
 
+// The apartment sample with an office under the dwellings of column No1 (its first floor); the
+// night-rate cell of a device column is picked from the device grid's drop-down.
+class ApartmentUnitsTest : public TrunkFeedersTest {
+protected:
+    void SetUp() override {
+        TrunkFeedersTest::SetUp();
+        SetSampleBuken(fm1(), 0);
+        fm1().shBtn2.Click();
+        const int first = fm1().gEt_Gkai + 1;
+        ASSERT_TRUE(fm1().MOGrid1.Cells(fm1().ggNo1, first).trimmed().isEmpty());
+        fm1().MOGrid1.SetCells(fm1().ggNo1, first, QStringLiteral("事務所"));
+        fm1().shBtn3.Click();
+    }
+    void PickRow3(int col, const QString& text) {
+        StringGrid& types = fm1().MOGrid51;
+        types.UserClickCell(col, 3);
+        const int index = types.RequestEditor(col, 3).items.indexOf(text);
+        ASSERT_GE(index, 0) << col << " " << text.toStdString();
+        ASSERT_TRUE(types.UserSelectCombo(col, 3, index));
+        ASSERT_EQ(types.Cells(col, 3), text);
+    }
+};
+
+// The stacks' first pass reads every night-rate cell with one list: a heater in the office column
+// (as a loaded file may hold one) is found, and the dwellings above the office take the night-rate
+// factor 0.7 into the stack's load.
+TEST_F(ApartmentUnitsTest, AHeaterInAnOfficeColumnGivesTheStackTheNightRateFactor) {
+    StringGrid& types = fm1().MOGrid51;
+    const int office = GetDwellingCapacityKva(RoundInt(TDM1::TextToValue(types.Cells(18, 1))));
+    // No1: eight 3LDK of 6 kVA from the 2nd floor to the top, the demand factor of the top floor.
+    const int top = fm1().MOGrid1.RowCount() - 2;
+    const long double day = 8 * 6 + office;
+    const long double factor = GetDwellingDemandFactor(top, 0);
+    const auto firstPassLoad = [&](const QString& text) {
+        types.SetCells(18, 3, text);
+        FillDwellingRiserCells(fm1());
+        EXPECT_TRUE(Cell(11, 1).isEmpty());
+        EXPECT_EQ(Cell(12, 1), QStringLiteral("6"));
+        return Value(1, 1);
+    };
+    EXPECT_EQ(firstPassLoad(QStringLiteral("なし /動力電源")), RoundInt(factor * day * 0.01L));
+    EXPECT_EQ(firstPassLoad(QStringLiteral("ｴｺｷｭｰﾄ2kw(300L～)")), RoundInt(factor * 0.7L * day * 0.01L));
+}
+
+// Offices and shops among the dwellings get a panel row of their three-phase supply; a dwelling's
+// own heater, whose text reads as a number too, is already in its riser load and gets none.
+TEST_F(ApartmentUnitsTest, PanelRowsAreForTheOfficesAndShopsOnly) {
+    // The office's supply as a loaded device grid holds it; the dwellings' heater as picked.
+    fm1().MOGrid51.SetCells(18, 3, QStringLiteral("10kvA 3φ"));
+    PickRow3(6, QStringLiteral("ｴｺｷｭｰﾄ2kw(300L～)"));
+    RecalcTrunkLines(fm1(), 0);
+    QStringList panels;
+    for (int r = 1; r < grid().RowCount(); ++r)
+        if (Cell(0, r).startsWith(u'P')) panels << Cell(0, r) + u' ' + Cell(1, r);
+    EXPECT_EQ(panels, QStringList{QStringLiteral("P01j01 10")});
+    // The 3LDK dwellings carry their heater in their own riser cells.
+    EXPECT_TRUE(Cell(12, RowNamed(QStringLiteral("L01-"))).endsWith(QStringLiteral("+2")));
+}
+
 TEST_F(TrunkFeedersTest, ApartmentSampleFeedersWorkedOutByHand) {
     Commit(0);
     // The apartment sample: five dwelling columns of 3LDK (60 A: 6 kVA, no night power), No1 and

@@ -158,7 +158,8 @@ void AddPowerTrunkRows(TFm1& fm1, int mode, const TrunkLengths& kept) {
     const int across = CeilInt(fm1.gEt_ChoHen * 0.85L + fm1.gEt_TanHen * 0.65L);
     const int firstFloor = fm1.gEt_Gkai + 1;
 
-    // The panels of the offices and shops among the dwellings.
+    // The panels of the offices and shops among the dwellings. A dwelling's own night-rate heater
+    // (its row-3 text reads as a number too) is already in its riser load: it gets no panel row.
     const auto& block = fm1.gJuukoBlock;
     const StringGrid& types = fm1.MOGrid51;
     for (int i = 1; !block.empty() && i < int(block[0].size()); ++i) {

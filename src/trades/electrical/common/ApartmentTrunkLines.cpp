@@ -292,7 +292,10 @@ void FillDwellingRiserCells(TFm1& fm1) {
         if (t < 1) return u;
         u.column = GetDwellingTypeColumn(fm1, t);
         if (u.column < 2) return u;
-        const int choice = dm1.SpecTextToIndex(types, 3, types.Cells(u.column, 3), u.column >= 14 ? 1 : 0);
+        // One reading for every column: the heater list with the three-phase supplies beside it,
+        // so that a heater is found wherever it stands (a unit's own list would miss one in an
+        // office or shop column, and the dwellings above would lose their night-rate factor).
+        const int choice = dm1.SpecTextToIndex(types, 3, types.Cells(u.column, 3), 0);
         u.night = CeilInt(GetNightPowerKva(choice));
         u.kva = GetDwellingCapacityKva(RoundInt(TDM1::TextToValue(types.Cells(u.column, 1))));
         return u;

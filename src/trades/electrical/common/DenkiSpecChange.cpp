@@ -8,6 +8,7 @@
 #include "platform/Colors.h"
 #include "platform/StringGrid.h"
 #include "trades/electrical/common/ElectricalDefaults.h"
+#include "trades/electrical/common/JusinLoad.h"
 #include "trades/electrical/common/Transformers.h"
 #include "trades/electrical/common/UpdateTrunkLineRow.h"
 #include "vocabulary/KahoPanelItems.h"
@@ -61,6 +62,12 @@ void Receiving(TFm1& f, StringGrid& g, int v, int row) {
         return;
     }
     case 9:
+        // The low- and high-voltage pictures follow the substation choice itself, not only the
+        // loads, so that the picture never contradicts it.
+        if (!apartment) {
+            FramePicture(f.Panel52_1, false);
+            FramePicture(f.Panel52_2, false);
+        }
         ApplyHendenChoice(f, v);
         if (apartment) {
             if (v == 2) {
@@ -72,6 +79,7 @@ void Receiving(TFm1& f, StringGrid& g, int v, int row) {
             return;
         }
         if (v == 0) RecalcEveryTrunkLine(f);
+        FramePicture(v == 0 ? f.Panel52_1 : f.Panel52_2, true);
         dm.SetCellCode(g, 5, 0, 2);
         return;
     case 10:

@@ -210,16 +210,10 @@ void ChooseHikiType(TFm1& fm1, int load) {
     }
 }
 
-namespace {
-
-// The picture of the chosen service-entrance type stands out: a single border on a light yellow;
-// the others lie flat on the button face.
 void FramePicture(Panel& panel, bool framed) {
     panel.SetFramed(framed);
     panel.SetColor(ColorFromBgr(framed ? 14876158 : clBtnFace));
 }
-
-} // namespace
 
 void ShowHikiType(TFm1& fm1, int typeIndex, int load) {
     if (!fm1.DM1) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+class Panel;
 class TFm1;
 
 // The receiving load of the service-entrance tab (tmsC511 rows 2-4, the densities of tmsC512 rows
@@ -12,3 +13,6 @@ void RecalcJusinTotal(TFm1& fm1);
 // The default service-entrance type from the loads. load: the load an elderly-care home compares
 // with 50 kW; the area commit passes the total of tmsC511 row 4.
 void ChooseHikiType(TFm1& fm1, int load);
+// The picture of the chosen service-entrance type stands out: a single border on a light yellow;
+// the others lie flat on the button face.
+void FramePicture(Panel& panel, bool framed);
