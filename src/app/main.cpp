@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     QtFileDialogService files;
     QtShellService shell;
     QtWaitService waits;
-    QtPrinterService printer;
+    QtPrinterService printer(messages);
     QtClipboardService clipboard;
     QtKeyboardService keyboard;
     QtApplicationService application;

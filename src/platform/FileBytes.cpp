@@ -7,6 +7,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <unistd.h>
 
 namespace filebytes {
 
@@ -48,6 +49,15 @@ QString FailureReason(int errorNumber, const QString& systemText, bool writing) 
     if (!systemText.isEmpty()) return systemText;
     return writing ? QStringLiteral("書き込みが途中で終わりました｡")
                    : QStringLiteral("読み込みが途中で終わりました｡");
+}
+
+QString ReplaceRefusal(const QString& path) {
+    if (!QFileInfo::exists(path)) return QString();
+    // QSaveFile asks the same of the system before it writes the program's other files: whether
+    // the user may write this file, although only the folder takes the renamed new file.
+    errno = 0;
+    if (::access(QFile::encodeName(path).constData(), W_OK) == 0) return QString();
+    return FailureReason(errno, QString(), true);
 }
 
 QString TryRead(const QString& path, QByteArray& bytes) {

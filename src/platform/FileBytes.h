@@ -18,6 +18,11 @@ void Write(const QString& path, const QByteArray& bytes);
 QString TryRead(const QString& path, QByteArray& bytes);
 QString TryWrite(const QString& path, const QByteArray& bytes);
 
+// Why an existing file may not be replaced, the way the program's saves decide it before they
+// write (a write-protected file, a read-only drive): the reason for the user, or an empty text
+// when the file may be replaced or does not exist.
+QString ReplaceRefusal(const QString& path);
+
 // The reason of a failed file operation for the user: the system's error number taken right after
 // the failing call, in Japanese where it is a usual one, else the system's text; writing says
 // whether the data were being read or written.

@@ -139,10 +139,16 @@ QString ColumnName(int col) {
 void Write(const Workbook& book, const QString& path) {
     const QFileInfo target(path);
     // The message names the file and the reason, read from errno right after the failing call.
-    const auto failed = [&path](int errorNumber, const QString& systemText) {
-        const QString reason = filebytes::FailureReason(errorNumber, systemText, true);
+    const auto refused = [&path](const QString& reason) {
         return FileError(QStringLiteral("ファイルに書き込めません｡\r\n( %1 )\r\n%2").arg(path, reason));
     };
+    const auto failed = [&refused](int errorNumber, const QString& systemText) {
+        return refused(filebytes::FailureReason(errorNumber, systemText, true));
+    };
+    // The new file is renamed over the old one, which the folder allows also where the user has
+    // write-protected the file: the file is asked first, as every other save does.
+    const QString refusal = filebytes::ReplaceRefusal(path);
+    if (!refusal.isEmpty()) throw refused(refusal);
     QTemporaryFile temp(
         target.absoluteDir().filePath(QStringLiteral(".~") + target.fileName() + QStringLiteral(".XXXXXX")));
     errno = 0;

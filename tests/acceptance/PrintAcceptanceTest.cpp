@@ -31,7 +31,7 @@ protected:
         if (services().printer.Previewed().size() != before + 1) return {};
         doc = services().printer.Previewed().back();
         const QString path = folder().filePath(QStringLiteral("trade%1.pdf").arg(page.trade));
-        QtPrinterService printer;
+        QtPrinterService printer(services().messages);
         EXPECT_TRUE(printer.WritePdf(doc, path));
         return TestFolder::readFile(path);
     }

@@ -1,6 +1,7 @@
 #include "platform/qt/QtPrinterService.h"
 #include "platform/qt/PrintRenderer.h"
 
+#include "platform/Errors.h"
 #include "platform/FileBytes.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -19,9 +21,47 @@ QPageLayout A4Portrait() {
                        QPageLayout::Millimeter);
 }
 
+// Writes the document as a PDF file: the message of the failure, or an empty text when the whole
+// file was written.
+QString WritePdfFile(const PrintDocument& document, const QString& path, const QPageLayout& layout,
+                     int resolution) {
+    // The whole PDF is made in memory first: the writer closes the device it draws on, which a
+    // file that is renamed into place only at the end must not be.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly)) return QStringLiteral("印刷データを作れませんでした｡");
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(layout);
+        if (resolution > 0) writer.setResolution(resolution);
+        writer.setTitle(document.Title());
+        writer.setCreator(QCoreApplication::applicationName());
+        if (!printrender::RenderDocument(document, writer))
+            return QStringLiteral("印刷データを作れませんでした｡");
+    }
+    if (bytes.isEmpty()) return QStringLiteral("印刷データを作れませんでした｡");
+    // The program's own file writing: a temporary file beside the old one, renamed into place when
+    // complete, and the same refusal of a write-protected file as every save.
+    try {
+        filebytes::Write(path, bytes);
+    } catch (const FileError& e) {
+        return e.Message();
+    }
+    return QString();
+}
+
+// The preview draws its pages through a picture engine of its own; the print dialog's "print to
+// file" leaves the printer drawing straight into the chosen file, which a full disk would cut
+// short over the old file.
+bool PrintsToFile(const QPrinter& printer) {
+    const QPaintEngine* engine = printer.paintEngine();
+    return !printer.outputFileName().isEmpty() && engine && engine->type() == QPaintEngine::Pdf;
+}
+
 } // namespace
 
-QtPrinterService::QtPrinterService(QWidget* parent) : m_parent(parent) {}
+QtPrinterService::QtPrinterService(MessageService& messages, QWidget* parent)
+    : m_messages(messages), m_parent(parent) {}
 
 void QtPrinterService::Preview(const PrintDocument& document) {
     QPrinter printer(QPrinter::HighResolution);
@@ -33,24 +73,24 @@ void QtPrinterService::Preview(const PrintDocument& document) {
     QPrintPreviewDialog dialog(&printer, m_parent ? m_parent : QApplication::activeWindow());
     if (!document.Title().isEmpty()) dialog.setWindowTitle(document.Title());
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&document](QPrinter* target) { printrender::RenderDocument(document, *target); });
+                     [this, &document](QPrinter* target) { PrintOn(document, *target); });
     dialog.exec();
 }
 
-bool QtPrinterService::WritePdf(const PrintDocument& document, const QString& path) {
-    // The whole PDF is made in memory first: the writer closes the device it draws on, which a
-    // file that is renamed into place only at the end must not be.
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        if (!buffer.open(QIODevice::WriteOnly)) return false;
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(A4Portrait());
-        writer.setTitle(document.Title());
-        writer.setCreator(QCoreApplication::applicationName());
-        if (!printrender::RenderDocument(document, writer)) return false;
+void QtPrinterService::PrintOn(const PrintDocument& document, QPrinter& printer) {
+    if (!PrintsToFile(printer)) {
+        printrender::RenderDocument(document, printer);
+        return;
     }
-    if (bytes.isEmpty()) return false;
-    // The program's own file writing: a small PDF on a full disk must fail, not come out empty.
-    return filebytes::TryWrite(path, bytes).isEmpty();
+    const QString failure =
+        WritePdfFile(document, printer.outputFileName(), printer.pageLayout(), printer.resolution());
+    if (failure.isEmpty()) return;
+    MessageRequest request;
+    request.text = QStringLiteral("印刷できませんでした｡\r\n") + failure;
+    request.icon = MsgIcon::Warning;
+    m_messages.Show(request);
+}
+
+bool QtPrinterService::WritePdf(const PrintDocument& document, const QString& path) {
+    return WritePdfFile(document, path, A4Portrait(), 0).isEmpty();
 }

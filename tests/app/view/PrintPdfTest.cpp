@@ -46,7 +46,7 @@ TEST_F(PrintPdf, ABreakdownBecomesAPdfWithItsTexts) {
 
     TestFolder folder;
     const QString path = folder.filePath(QStringLiteral("明細.pdf"));
-    QtPrinterService printer;
+    QtPrinterService printer(services().messages);
     ASSERT_TRUE(printer.WritePdf(doc, path));
     const QByteArray pdf = TestFolder::readFile(path);
     ASSERT_TRUE(pdf.startsWith("%PDF"));

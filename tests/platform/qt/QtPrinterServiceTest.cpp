@@ -1,9 +1,18 @@
 #include "platform/qt/PrintRenderer.h"
 #include "platform/qt/QtPrinterService.h"
+#include "support/ServiceDoubles.h"
+#include "support/SmallDisk.h"
 #include "support/TestFolder.h"
+#include "support/WriteProtectedFile.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,12 +43,52 @@ QPair<int, int> InkColumns(const QImage& image, int top, int bottom) {
     return {first, last};
 }
 
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// Prints from the preview the way the user does: in the preview 印刷, then in the print dialog
+// the printer "print to file" with the path, and OK.
+void PrintFromPreview(QtPrinterService& service, const PrintDocument& document, const QString& path) {
+    QTimer::singleShot(0, [path] {
+        QPrintPreviewDialog* preview = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QPrintPreviewDialog*>(w); d && d->isVisible()) preview = d;
+        if (!preview) {
+            ADD_FAILURE() << "no preview shown";
+            return;
+        }
+        // What choosing the printer "print to file" in the print dialog leaves in the printer.
+        preview->printer()->setOutputFormat(QPrinter::PdfFormat);
+        preview->printer()->setOutputFileName(path);
+        QTimer okPress;
+        QObject::connect(&okPress, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        okPress.start(20);
+        const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        for (QAction* action : preview->findChildren<QAction*>())
+            if (action->text() == print) {
+                action->trigger();
+                break;
+            }
+        // Printing closes the preview; if it is still open, nothing was printed.
+        if (preview->isVisible()) {
+            ADD_FAILURE() << "the preview's print command did not print";
+            preview->reject();
+        }
+    });
+    service.Preview(document);
+}
+
 } // namespace
 
 TEST(QtPrinterService, WritesAPdfOfEveryPage) {
     TestFolder folder;
     const QString path = folder.writeFile(QStringLiteral("明細.pdf"), "previous");
-    QtPrinterService printer;
+    FakeMessages messages;
+    QtPrinterService printer(messages);
     ASSERT_TRUE(printer.WritePdf(TwoPages(), path));
     const QByteArray pdf = TestFolder::readFile(path);
     EXPECT_TRUE(pdf.startsWith("%PDF"));
@@ -49,10 +98,60 @@ TEST(QtPrinterService, WritesAPdfOfEveryPage) {
 
 TEST(QtPrinterService, FailedPdfReportsAndKeepsNothingBehind) {
     TestFolder folder;
-    QtPrinterService printer;
+    FakeMessages messages;
+    QtPrinterService printer(messages);
     EXPECT_FALSE(printer.WritePdf(TwoPages(), folder.filePath(QStringLiteral("無い/明細.pdf"))));
     EXPECT_FALSE(printer.WritePdf(TwoPages(), folder.path())); // a folder is no file
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// Printed to a PDF file on a disk without room for it: the message says why, and the PDF already
+// there stays whole. With room again, the print replaces it with the whole document.
+TEST(QtPrinterService, PrintingToAFileOnAFullDiskSaysSoAndKeepsTheOldFile) {
+    SmallDisk disk(512 * 1024);
+    if (!disk.Mounted())
+        GTEST_SKIP() << "a small file system cannot be mounted here (" << disk.Failure().toStdString()
+                     << "), so no disk can be filled";
+    FakeMessages messages;
+    QtPrinterService printer(messages);
+    const QString path = disk.filePath(U("明細.pdf"));
+    PrintDocument previous(U("前回"));
+    previous.Text(100, 100, 200, U("前回の明細"));
+    ASSERT_TRUE(printer.WritePdf(previous, path));
+    const QByteArray old = TestFolder::readFile(path);
+
+    disk.Fill();
+    PrintFromPreview(printer, TwoPages(), path);
+    EXPECT_EQ(TestFolder::readFile(path), old);
+    EXPECT_EQ(messages.Texts(), QStringList{U("印刷できませんでした｡\r\nファイルに書き込めません｡\r\n( ") +
+                                            path + U(" )\r\nディスクの空き容量が足りません｡")});
+    // No cut-short temporary file is left taking the space.
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".filler"), U("明細.pdf")}));
+
+    disk.Free();
+    messages.Clear();
+    PrintFromPreview(printer, TwoPages(), path);
+    EXPECT_TRUE(messages.Texts().isEmpty());
+    const QByteArray pdf = TestFolder::readFile(path);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_TRUE(pdf.contains("/Count 2"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+}
+
+TEST(QtPrinterService, PrintingOntoAWriteProtectedFileSaysSoAndKeepsIt) {
+    TestFolder folder;
+    const QString path = folder.writeFile(U("PDF/明細.pdf"), "%PDF old");
+    FakeMessages messages;
+    QtPrinterService printer(messages);
+    {
+        const WriteProtectedFile locked(path);
+        if (!locked.Effective()) GTEST_SKIP() << "this machine cannot write-protect a file for its user";
+        PrintFromPreview(printer, TwoPages(), path);
+    }
+    EXPECT_EQ(TestFolder::readFile(path), QByteArray("%PDF old"));
+    EXPECT_EQ(messages.Texts(), QStringList{U("印刷できませんでした｡\r\nファイルに書き込めません｡\r\n( ") +
+                                            path + U(" )\r\n書き込みが許可されていません｡")});
 }
 
 // At 254 dpi a unit of 0.1 mm is one pixel: fills and rules land where the document puts them,
