@@ -7,6 +7,10 @@
 
 #include "SampleWalkFixture.h"
 
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QTest>
+
 namespace {
 
 class ElectricalTradeWalk : public SampleWalk {
@@ -66,6 +70,52 @@ TEST_F(ElectricalTradeWalk, OfficeSampleBooksTheElectricalTrade) {
     const QList<int> booked = GenerateEveryItem();
     for (int module : {521, 522, 531, 532, 541, 547, 551, 555, 558, 568, 571})
         EXPECT_TRUE(booked.contains(module)) << module;
+}
+
+// The elderly-care home's broadcast tab: its breakdown frame's third choice, the staff call, takes
+// the user's click as the other two do. The work item books no line (it has no quantity rules; its
+// summary row says so), so the frame then shows none of the AV equipment's lines either.
+TEST_F(ElectricalTradeWalk, ElderlyCareFrameTakesTheStaffCallChoice) {
+    WalkSample(2);
+    GenerateEveryItem();
+    TFm1& f = fm1();
+    int row = 0;
+    QString heading;
+    dm1().GetModuleHeading(562, row, heading);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(f.MOGrid50.Cells(8, row), QStringLiteral("(未積算)"));
+
+    ASSERT_TRUE(f.PageControl5.UserSelectTab(11));
+    QApplication::processEvents();
+    auto* frame = window->findChild<QWidget*>(QStringLiteral("FrameMu511"));
+    ASSERT_NE(frame, nullptr);
+    if (!f.FrameMu511.tmsCGridMu.Visible()) {
+        auto* show = frame->findChild<QPushButton*>(QStringLiteral("ShBtnMu"));
+        ASSERT_NE(show, nullptr);
+        QTest::mouseClick(show, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    auto* group = frame->findChild<QGroupBox*>(QStringLiteral("RadioGroupMu"));
+    ASSERT_NE(group, nullptr);
+    const QList<QRadioButton*> buttons = group->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    const StringGrid& lines = f.FrameMu511.tmsCGridMu;
+    auto click = [&](int i) {
+        QRadioButton* b = buttons.at(i);
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << i;
+        ASSERT_FALSE(b->visibleRegion().isEmpty()) << i;
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(f.FrameMu511.RadioGroupMu.ItemIndex(), i);
+        EXPECT_TRUE(b->isChecked()) << i;
+    };
+    // The AV equipment (596) is booked for this use and shows its lines.
+    click(1);
+    EXPECT_GT(lines.RowCount(), 2);
+    EXPECT_EQ(buttons.at(2)->text(), QStringLiteral("ｽﾀｯﾌｺｰﾙ"));
+    click(2);
+    for (int r = 1; r < lines.RowCount() - 1; ++r)
+        EXPECT_EQ(lines.Cells(TFrameMu::ColKno, r).trimmed().left(3), QStringLiteral("562")) << r;
 }
 
 } // namespace
