@@ -66,18 +66,21 @@ protected:
                 const QStringList& texts = pages[size_t(p)];
                 EXPECT_FALSE(amount.isEmpty() && name.isEmpty())
                     << "page " << p + 1 << " of " << doc.PageCount() << " is empty";
-                if (!amount.isEmpty())
+                if (!amount.isEmpty()) {
                     EXPECT_TRUE(texts.contains(amount)) << "page " << p + 1 << ": " << amount.toStdString();
-                else if (!name.isEmpty())
+                } else if (!name.isEmpty()) {
                     EXPECT_TRUE(Blankless(texts.join(QString())).contains(name))
                         << "page " << p + 1 << ": " << name.toStdString();
+                }
             }
 
             // The trade's total, as its summary shows it.
             const StringGrid& summary = *SummaryGrid(page.trade);
             const qint64 total = TFm1::NumTextToInt(summary.Cells(7, summary.RowCount() - 1));
             const QString totalText = FormatFloat(QStringLiteral("#,###"), total);
-            if (total > 0) EXPECT_TRUE(pages[0].contains(totalText)) << totalText.toStdString();
+            if (total > 0) {
+                EXPECT_TRUE(pages[0].contains(totalText)) << totalText.toStdString();
+            }
         }
     }
 

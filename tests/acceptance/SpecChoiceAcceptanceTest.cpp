@@ -61,7 +61,9 @@ protected:
     }
     // The work item's amount and the trade's total after "明細 生成" on the summary tab.
     std::pair<qint64, qint64> Generate(const TradePage& page, int module) {
-        if (Tabs(page).ActivePageIndex() != 0) EXPECT_TRUE(Tabs(page).UserSelectTab(0));
+        if (Tabs(page).ActivePageIndex() != 0) {
+            EXPECT_TRUE(Tabs(page).UserSelectTab(0));
+        }
         QApplication::processEvents();
         Press(page.generate);
         const StringGrid& summary = Summary(page);

@@ -343,7 +343,9 @@ TEST_F(ProjectFile, DamagedFilesAreRefusedAndLeaveTheProjectAsItWas) {
         const QString head = QStringLiteral("プロジェクトファイルを読み込めませんでした｡\r\n( ") +
                              QDir::toNativeSeparators(path) + QStringLiteral(" )\r\n\r\n");
         EXPECT_TRUE(text.startsWith(head) && text.size() > head.size()) << c.what << text.toStdString();
-        if (c.bytes.isEmpty()) EXPECT_EQ(text.mid(head.size()), QStringLiteral("ファイルが空です｡"));
+        if (c.bytes.isEmpty()) {
+            EXPECT_EQ(text.mid(head.size()), QStringLiteral("ファイルが空です｡"));
+        }
         EXPECT_EQ(LastMessage(), kNotOpened) << c.what;
         EXPECT_EQ(ProjectState(), before) << c.what;
         EXPECT_EQ(fm1().gEt_HoMen, 4321) << c.what;

@@ -281,7 +281,9 @@ TEST_F(Kansen531, ElderlyCareHomeWritesTheHeadingOnly) {
     dm1().RunModule(531);
     for (int i = 0; i < fm1().DList.Count(); ++i) {
         const TDataRec& rec = fm1().DList.GetItem(i);
-        if (rec.Serial / 1000 == 531) EXPECT_EQ(rec.Qty, 0) << rec.Code;
+        if (rec.Serial / 1000 == 531) {
+            EXPECT_EQ(rec.Qty, 0) << rec.Code;
+        }
     }
     EXPECT_EQ(Breakdown().Cells(1, 1), QStringLiteral("30220"));
     EXPECT_EQ(fm1().MOGrid50.Cells(8, 6), QString());
