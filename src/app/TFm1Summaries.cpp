@@ -18,15 +18,18 @@ namespace {
 constexpr long double kM2PerTsubo = 3.3058L;
 constexpr quint32 kGaugeColor = 12872522;
 
-// The number formed by the leading digits of a text; 0 when it starts with none.
-int LeadingInt(const QString& text) {
+// The number formed by the leading digits of a text (a yen amount or a count); 0 when it starts
+// with none, the largest 64-bit number when it has more digits than that holds.
+qint64 LeadingAmount(const QString& text) {
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
     qint64 value = 0;
     for (QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) break;
-        value = value * 10 + (c.unicode() - '0');
-        if (value > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+        const int digit = c.unicode() - '0';
+        if (value > (kMax - digit) / 10) return kMax;
+        value = value * 10 + digit;
     }
-    return int(value);
+    return value;
 }
 
 // The whole number of a cell text by TextToValue, halves to the even neighbour.
@@ -100,7 +103,7 @@ void TFm1::ShBtn500Click(const Component& sender) {
                     failures << heading.trimmed() + QStringLiteral(" : ") + message;
                 }
                 QString unitCost;
-                DM1->FormatUnitCost(LeadingInt(grid->Cells(7, row)), base / 100, unitCost);
+                DM1->FormatUnitCost(LeadingAmount(grid->Cells(7, row)), base / 100, unitCost);
                 grid->SetCells(6, row, unitCost);
             }
             if (grid->RowCount() - 2 > 0) {
@@ -235,7 +238,7 @@ void TFm1::MOGrid30ComboChange(StringGrid& grid, int col, int row, int index, co
             if (amount <= 0 || area <= 0) continue;
             // The total row takes the larger step.
             const int step = r == g->RowCount() - 1 ? 100 : 10;
-            int cost = 0;
+            qint64 cost = 0;
             if (index == 0)
                 cost = TDM1::RoundUnitCost(step, Ceil(amount / area));
             else if (index == 1)
@@ -258,14 +261,14 @@ void TFm1::MOGrid30CellValidate(StringGrid& grid, int col, int row, QString& val
     if (!DM1 || row < 1 || row >= grid.RowCount()) return;
     const long double area = gEt_HoMen;
     const long double tsubo = area / kM2PerTsubo;
-    const int dwellings = LeadingInt(Label_ko.Caption());
+    const qint64 dwellings = LeadingAmount(Label_ko.Caption());
     DM1->CalcSummaryUnitCosts(grid, 7);
     const int last = grid.RowCount() - 1;
     const qint64 total = CellAmount(grid, 7, last);
     // The row's unit cost follows its amount, whichever of its cells was edited.
     const qint64 amount = CellAmount(grid, 7, row);
     const QString basis = grid.Cells(6, 0);
-    int rowCost = 0, totalCost = 0;
+    qint64 rowCost = 0, totalCost = 0;
     if (basis.contains(QStringLiteral("坪"))) {
         if (tsubo <= 0) return;
         rowCost = TDM1::RoundUnitCost(100, amount / tsubo);

@@ -7,6 +7,7 @@
 #include "platform/Colors.h"
 #include "platform/Convert.h"
 #include "platform/Format.h"
+#include "platform/Numbers.h"
 
 namespace {
 
@@ -18,6 +19,14 @@ constexpr int kRowHeight = 18;
 // The integer of a cell: its text without thousands separators; 0 when it is no integer.
 int CellInt(const QString& text) {
     return StrToIntDef(QString(text).remove(QLatin1Char(',')).trimmed(), 0);
+}
+
+// The same reading of a unit price, which on a lump-sum line is the line's whole amount and may
+// pass 2^31 yen.
+qint64 CellAmount(const QString& text) {
+    bool ok = false;
+    const qint64 value = QString(text).remove(QLatin1Char(',')).trimmed().toLongLong(&ok);
+    return ok ? value : 0;
 }
 
 // A line whose price and man-days are added into the line of its panel.
@@ -232,7 +241,8 @@ void TFrameMu::tmsCGridMuCellValidate(int col, int row, QString& value, bool& va
                           QStringLiteral(" ") + mark);
     }
     if (col == ColCode || col == ColSu || col == ColTan) {
-        const qint64 amount = qint64(CellInt(grid.Cells(ColSu, row))) * CellInt(grid.Cells(ColTan, row));
+        const qint64 amount = Round(static_cast<long double>(CellInt(grid.Cells(ColSu, row))) *
+                                    CellAmount(grid.Cells(ColTan, row)));
         grid.SetCells(ColKin, row, amount == 0 ? QString() : QString::number(amount));
     }
     if (col == ColCode || col == ColSu || col == ColTan || col == ColBu) {

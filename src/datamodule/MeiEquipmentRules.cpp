@@ -112,12 +112,12 @@ void MeiLineWriter::WritePricedItem() {
     line.bu = factor;
     line.biko = m_qty > 0 ? CdText(false) + RateText(rate, 2) : QString();
     if (m_rec.GroupActive && m_rec.GroupCount == 1) {
-        m_rec.GroupPrice = CheckedInt32(Round(line.tan));
+        m_rec.GroupPrice = Round(line.tan);
         m_rec.GroupFactor = factor;
     } else if (m_rec.GroupActive && m_rec.GroupCount > 1 && WriteGroupMember(line, factor)) {
         return;
     }
-    const int amount = CheckedInt32(Round(line.kin));
+    const qint64 amount = Round(line.kin);
     const bool material = In(m_code, 11001, 17899) || (In(m_code, 31001, 35999) && !In(cd, 51, 89));
     if (material) {
         const bool metre = line.tai == QStringLiteral("ｍ");
@@ -143,7 +143,7 @@ bool MeiLineWriter::WriteGroupMember(const Line& line, double factor) {
     // stands as a line of its own, so that its amount still reaches the total.
     if (m_rec.GroupFirstLine <= 0 || row <= 0) return false;
     const long double n = m_grid.Ints(TFrameMu::ColSu, row);
-    const int amount = CheckedInt32(Round(line.kin));
+    const qint64 amount = Round(line.kin);
     m_rec.GroupPrice += amount;
     m_rec.GroupFactor += static_cast<double>(line.su * static_cast<long double>(factor));
     m_grid.SetCells(TFrameMu::ColTan, row, FormatFloat(QStringLiteral("#,##"), m_rec.GroupPrice));
@@ -157,8 +157,8 @@ bool MeiLineWriter::WriteGroupMember(const Line& line, double factor) {
     member.nin = 0;
     AppendRow(member);
     const long double added = static_cast<long double>(amount) * n;
-    m_rec.Total = CheckedInt32(m_rec.Total + Round(added));
-    m_rec.OtherSum = CheckedInt32(m_rec.OtherSum + Round(added));
+    m_rec.Total += Round(added);
+    m_rec.OtherSum += Round(added);
     m_rec.OtherManDays += static_cast<double>(line.su * static_cast<long double>(factor) * n);
     return true;
 }
@@ -206,7 +206,7 @@ void MeiLineWriter::ApplyEquipmentRules(Line& line, double& factor) {
     }
 
     if (m_module == 571) {
-        if (In(c, 39951, 39967)) m_rec.EquipmentSum = CheckedInt32(Round(line.tan));
+        if (In(c, 39951, 39967)) m_rec.EquipmentSum = Round(line.tan);
         if (c == 39978) {
             double r = Price(30621, 0);
             if (r == 0 || r > 1) r = 1.0;
@@ -298,7 +298,7 @@ void MeiLineWriter::ApplySpecificationText(Line& line, double& factor) {
         line.nin = factor;
         MakeLump(line);
     } else if (c == 25225 || c == 25226) {
-        m_rec.EquipmentSum = CheckedInt32(m_rec.EquipmentSum + Round(line.kin));
+        m_rec.EquipmentSum += Round(line.kin);
     } else if (c == 25230) {
         line.su = 1;
         line.kin = TDM1::RoundUnitCost(1000, CeilAmount(m_rec.EquipmentSum * 0.7L));

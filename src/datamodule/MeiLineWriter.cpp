@@ -47,8 +47,8 @@ QString Pattern(const char* pattern, long double v) {
     return v > 0 ? FormatFloat(QString::fromLatin1(pattern), v) : QString();
 }
 
-int Amount(long double v) {
-    return CheckedInt32(Round(v));
+qint64 Amount(long double v) {
+    return Round(v);
 }
 
 } // namespace
@@ -261,9 +261,9 @@ void MeiLineWriter::WriteSubHeading() {
 
 // --- Percentage and rate lines ---
 
-void MeiLineWriter::WritePercentage(int base, bool reset2ByCode, int materialRange) {
+void MeiLineWriter::WritePercentage(qint64 base, bool reset2ByCode, int materialRange) {
     const double rate = Price(m_code, m_zai.cd);
-    const int amount = CheckedInt32(CeilAmount(static_cast<long double>(base) * rate * 0.1L) * 10);
+    const qint64 amount = CeilAmount(static_cast<long double>(base) * rate * 0.1L) * 10;
     const int cd = m_zai.cd;
     bool written = true;
     if (In(cd, 831, 838))
@@ -288,7 +288,7 @@ void MeiLineWriter::WritePercentage(int base, bool reset2ByCode, int materialRan
 
 void MeiLineWriter::WriteQuantityRate() {
     const double rate = Price(m_code, m_zai.cd);
-    const int amount = Amount(static_cast<long double>(m_qty) * rate);
+    const qint64 amount = Amount(static_cast<long double>(m_qty) * rate);
     if (amount + m_rec.Total < 1) return;
     Line line = BaseLine();
     line.su = 1;
@@ -307,12 +307,12 @@ void MeiLineWriter::WriteConsumables() {
     const double rateB = Price(electrical ? 30775 : 10760, 0);
     const qint64 raw = Round(static_cast<long double>(m_rec.OtherSum) * rateA) +
                        Round(static_cast<long double>(m_rec.MaterialSum) * rateB);
-    const int r = TDM1::RoundUnitCost(1000, raw);
-    const qint64 sum = qint64(m_rec.OtherSum) + m_rec.MaterialSum;
+    const qint64 r = TDM1::RoundUnitCost(1000, raw);
+    const qint64 sum = m_rec.OtherSum + m_rec.MaterialSum;
     // The line brings the priced lines and itself up to a whole thousand.
     const qint64 pad = 1000 - Round(Frac(static_cast<long double>(sum) / 1000.0L) * 1000);
-    const int price = m_rec.Total <= 0 ? 0 : CheckedInt32(Trunc(r / 1000.0L) * 1000 + pad);
-    m_rec.ConsumablesBase = CheckedInt32(sum);
+    const qint64 price = m_rec.Total <= 0 ? 0 : Trunc(r / 1000.0L) * 1000 + pad;
+    m_rec.ConsumablesBase = sum;
     Line line = BaseLine();
     line.su = 1;
     line.tan = line.kin = price;
@@ -336,7 +336,7 @@ void MeiLineWriter::WriteLabour() {
         m_rec.MarkFlag == 0 ? m_rec.OtherManDays : m_rec.MaterialManDays + m_rec.OtherManDays;
     m_rec.OtherManDays = 0;
     double factor = manDays;
-    int amount = 0;
+    qint64 amount = 0;
     if (manDays > 0 || m_qty > 0) {
         Line line = BaseLine();
         line.kno = m_kno + (m_rec.MarkFlag == -1 ? 3 : 1);
@@ -369,7 +369,7 @@ void MeiLineWriter::WriteEarthwork(bool fallback, const QString& unitSuffix) {
     }
     double unit = Price(m_code, 0);
     if (fallback && unit < 10) unit = Price(10780, 0);
-    const int amount = TDM1::RoundUnitCost(1000, CeilAmount(static_cast<long double>(m_qty) * unit));
+    const qint64 amount = TDM1::RoundUnitCost(1000, CeilAmount(static_cast<long double>(m_qty) * unit));
     Line line = BaseLine();
     line.su = 1;
     line.tan = line.kin = amount;
@@ -384,7 +384,7 @@ void MeiLineWriter::WriteQuantityLine() {
         m_takeBack = true;
         return;
     }
-    const int amount =
+    const qint64 amount =
         TDM1::RoundUnitCost(1000, CeilAmount(static_cast<long double>(m_qty) * Price(m_code, 0)));
     Line line = BaseLine();
     line.su = 1;
@@ -414,7 +414,7 @@ void MeiLineWriter::WriteRateCost() {
         rate = 1.0;
     } else if (c == 30805 || c == 30810 || c == 30820)
         b = CeilAmount(rate * (static_cast<long double>(m_rec.OtherSum) + m_rec.MaterialSum));
-    const int amount = m_rec.Total <= 0 ? 0 : TDM1::RoundUnitCost(1000, b);
+    const qint64 amount = m_rec.Total <= 0 ? 0 : TDM1::RoundUnitCost(1000, b);
     if (amount <= 1) return;
     Line line = BaseLine();
     line.su = 1;
@@ -430,7 +430,7 @@ void MeiLineWriter::WriteInsulation(int headerCode) {
     if (rate == 0) rate = 1.0;
     const long double v =
         (m_zai.tan * static_cast<long double>(rate) + static_cast<long double>(m_zai.bu) * unit) * m_qty;
-    int amount = TDM1::RoundUnitCost(1000, Round(v));
+    qint64 amount = TDM1::RoundUnitCost(1000, Round(v));
     m_rec.InsulationSum += amount;
     if (m_rec.Total < 1) {
         amount = 0;
@@ -452,7 +452,7 @@ void MeiLineWriter::WriteInsulation(int headerCode) {
 void MeiLineWriter::WriteSiteExpenses() {
     m_rec.OtherManDays = m_rec.Total;
     const double rate = Price(m_code, 0);
-    const int amount =
+    const qint64 amount =
         m_rec.Total <= 0
             ? 0
             : TDM1::RoundUnitCost(1000, CeilAmount(static_cast<long double>(m_rec.Total) * rate));
@@ -466,7 +466,7 @@ void MeiLineWriter::WriteSiteExpenses() {
 
 void MeiLineWriter::WriteOverheads() {
     const double rate = Price(m_code, 0);
-    const int amount =
+    const qint64 amount =
         m_rec.Total <= 0
             ? 0
             : TDM1::RoundUnitCost(1000, CeilAmount(static_cast<long double>(m_rec.OtherManDays) * rate));

@@ -55,7 +55,7 @@ private:
     void WriteTradeHeading();
     void WriteByClass();
     void WriteSubHeading();
-    void WritePercentage(int base, bool reset2ByCode, int materialRange);
+    void WritePercentage(qint64 base, bool reset2ByCode, int materialRange);
     void WriteQuantityRate();
     void WriteConsumables();
     void WriteLabour();

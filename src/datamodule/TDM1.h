@@ -278,13 +278,13 @@ public:
 
     // The program's magnitude rounding: to the unit that the step's size selects (1, 10, ..,
     // 100000), halves up, never below the step for a positive value; a value at or below 0 is
-    // only truncated.
-    static int RoundUnitCost(int step, long double value);
+    // only truncated. Amounts are yen in 64 bits.
+    static qint64 RoundUnitCost(int step, long double value);
     // The unit cost of an amount by the basis of the trade's summary grid (m², tsubo, dwelling).
-    void FormatUnitCost(int amount, int trade, QString& text) const;
+    void FormatUnitCost(qint64 amount, int trade, QString& text) const;
     // Totals the switched-on rows of a summary grid, rewrites their unit costs and the total row;
     // 0 (and nothing changed) when the floor area allows no unit costs.
-    int CalcSummaryUnitCosts(StringGrid& grid, int column);
+    qint64 CalcSummaryUnitCosts(StringGrid& grid, int column);
     // Work-item rows of the summary grids by their code (work item × 10 + 7).
     void SetSummaryItemYN(int code, const QString& text);
     bool IsSummaryItemOn(int code) const;
@@ -531,6 +531,8 @@ public:
     // caller's and read as empty cells outside the grid.
     // The cell's number by TextToValue, rounded half to even; 0 outside.
     int GetCellNum(const StringGrid& grid, int row, int col) const;
+    // The same reading of a yen amount, in 64 bits.
+    qint64 GetCellAmount(const StringGrid& grid, int row, int col) const;
     // The grid's own numeric reading, truncated toward zero (the item index of a choice row); -1
     // outside.
     int GetCellInt(const StringGrid& grid, int row, int col) const;
@@ -546,6 +548,8 @@ public:
     // to the last data row; (-2, -2), whole sum only: row 2 to the one before the last data row;
     // anything else: every data row. The whole sum is truncated toward zero.
     int SumGridColumn(const StringGrid& grid, int col, int fromRow, int toRow) const;
+    // The whole sum of a column of yen amounts, in 64 bits.
+    qint64 SumGridAmount(const StringGrid& grid, int col, int fromRow, int toRow) const;
     double SumGridColumnF(const StringGrid& grid, int col, int fromRow, int toRow) const;
 
     // Writing a cell; nothing for a row outside the grid.

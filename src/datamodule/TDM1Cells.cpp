@@ -108,6 +108,11 @@ int TDM1::GetCellNum(const StringGrid& grid, int row, int col) const {
     return RoundInt(TextToValue(grid.Cells(col, row)));
 }
 
+qint64 TDM1::GetCellAmount(const StringGrid& grid, int row, int col) const {
+    if (!RowInGrid(grid, row)) return 0;
+    return Round(TextToValue(grid.Cells(col, row)));
+}
+
 int TDM1::GetCellInt(const StringGrid& grid, int row, int col) const {
     if (!RowInGrid(grid, row)) return -1;
     return grid.Ints(col, row);
@@ -150,6 +155,10 @@ long double ColumnRangeSum(const StringGrid& grid, int col, int fromRow, int toR
 
 int TDM1::SumGridColumn(const StringGrid& grid, int col, int fromRow, int toRow) const {
     return TruncInt(ColumnRangeSum(grid, col, fromRow, toRow, true));
+}
+
+qint64 TDM1::SumGridAmount(const StringGrid& grid, int col, int fromRow, int toRow) const {
+    return Trunc(ColumnRangeSum(grid, col, fromRow, toRow, true));
 }
 
 double TDM1::SumGridColumnF(const StringGrid& grid, int col, int fromRow, int toRow) const {

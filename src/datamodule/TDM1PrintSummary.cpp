@@ -124,7 +124,7 @@ void TDM1::PrintSummary(StringGrid& grid, int mode) {
         qint64 total = 0;
         for (int r = 3; r <= g.RowCount() - 2; ++r) {
             if (g.Cells(1, r) != QLatin1String("Y")) continue;
-            const int amount = GetCellNum(g, r, 7);
+            const qint64 amount = GetCellAmount(g, r, 7);
             put(0, row, FormatFloat(QStringLiteral("##"), item));
             put(1, row, g.Cells(2, r));
             put(2, row, g.Cells(6, r));

@@ -74,20 +74,20 @@ bool IsOneOf(int code, std::initializer_list<int> codes) {
     return false;
 }
 
-int Add(int a, qint64 b) {
-    return CheckedInt32(qint64(a) + b);
+qint64 Add(qint64 a, qint64 b) {
+    return AddAmounts(a, b);
 }
 
 // A labour or cost line in whole thousands: a positive value never gives less than 1,000.
-int Thousands(long double x) {
+qint64 Thousands(long double x) {
     if (x > 0 && x < 1000) return 1000;
     return TDM1::RoundUnitCost(1000, CeilAmount(x));
 }
 
 // A fittings or supports line rounded up to 10 yen, at least 100 yen when it has a base at all.
-int Tens(long double x) {
+qint64 Tens(long double x) {
     if (x > 0 && x < 100) return 100;
-    return CheckedInt32(qint64(CheckedInt32(CeilAmount(x * 0.1L))) * 10);
+    return CeilAmount(x * 0.1L) * 10;
 }
 
 // The number in count bytes of the remarks from a 1-based byte position, as the writer put it
@@ -102,7 +102,7 @@ struct MeiLine {
     QString name, unit, remarks;
     bool lumpSum = false, markA = false, markB = false;
     double manDays = 0;
-    int amount = 0;
+    qint64 amount = 0;
 };
 
 // The running values of one walk down a breakdown; the rewritten cells are kept until the walk
@@ -116,7 +116,7 @@ public:
 private:
     MeiLine Read(int row) const;
     void Write(int row, int col, const QString& text);
-    void WriteAmount(int row, int v);
+    void WriteAmount(int row, qint64 v);
     // The day rate after "@"; a line without one keeps the last.
     void TakePerDay(const QString& remarks);
     bool SameAsAbove(int row, const MeiLine& line);
@@ -130,12 +130,13 @@ private:
 
     StringGrid& m_grid;
     std::vector<CellWrite> m_writes;
-    int m_total = 0;
+    // Yen amounts and their sums, in 64 bits; the day rate stays a 32-bit Integer.
+    qint64 m_total = 0;
     double m_manDays = 0;
-    int m_sumA = 0, m_sumB = 0;
-    int m_fitBase = 0, m_supBase = 0, m_cableBase = 0, m_boxBase = 0;
+    qint64 m_sumA = 0, m_sumB = 0;
+    qint64 m_fitBase = 0, m_supBase = 0, m_cableBase = 0, m_boxBase = 0;
     int m_perDay = 0;
-    int m_lastLabour = 0;
+    qint64 m_lastLabour = 0;
     double m_rateA = 0, m_rateB = 0;
 };
 
@@ -151,7 +152,7 @@ MeiLine RecalcWalk::Read(int row) const {
     // A line without a unit (headings, blanks) carries no amount and no man-days.
     if (!line.unit.isEmpty()) {
         line.manDays = TDM1::TextToValue(m_grid.Cells(TFrameMu::ColNin, row));
-        line.amount = RoundInt(TDM1::TextToValue(m_grid.Cells(TFrameMu::ColKin, row)));
+        line.amount = Round(TDM1::TextToValue(m_grid.Cells(TFrameMu::ColKin, row)));
     }
     return line;
 }
@@ -160,7 +161,7 @@ void RecalcWalk::Write(int row, int col, const QString& text) {
     m_writes.push_back({col, row, text});
 }
 
-void RecalcWalk::WriteAmount(int row, int v) {
+void RecalcWalk::WriteAmount(int row, qint64 v) {
     const QString text = FormatFloat(QStringLiteral("#,##"), v);
     Write(row, TFrameMu::ColKin, text);
     Write(row, TFrameMu::ColTan, text);
@@ -184,7 +185,7 @@ void RecalcWalk::Line(int row) {
     if (IsOneOf(code, {10790, 30800})) {
         // Labour total: the man-days since the last total at the day rate.
         TakePerDay(line.remarks);
-        const int v = Thousands(m_perDay * static_cast<long double>(m_manDays));
+        const qint64 v = Thousands(m_perDay * static_cast<long double>(m_manDays));
         WriteAmount(row, v);
         Write(row, TFrameMu::ColNin, FormatFloat(QStringLiteral("0.00"), m_manDays));
         Write(row, TFrameMu::ColBu, FormatFloat(QStringLiteral("0.000"), m_manDays));
@@ -199,7 +200,7 @@ void RecalcWalk::Line(int row) {
     } else if ((code >= 10770 && code <= 10773) || code == 30780 || code == 30781) {
         // Labour on the man-days of the lines above; the man-days go on adding up to the total.
         TakePerDay(line.remarks);
-        const int v = Thousands(m_perDay * static_cast<long double>(m_manDays));
+        const qint64 v = Thousands(m_perDay * static_cast<long double>(m_manDays));
         WriteAmount(row, v);
         const QString manDays = FormatFloat(QStringLiteral("0.00"), m_manDays);
         Write(row, TFrameMu::ColNin, manDays);
@@ -209,15 +210,15 @@ void RecalcWalk::Line(int row) {
     } else if (IsOneOf(code, {10780, 10781, 30790})) {
         // Labour on the line's own whole man-days.
         TakePerDay(line.remarks);
-        const int v = Thousands(qint64(RoundInt(line.manDays)) * m_perDay);
+        const qint64 v = Thousands(qint64(RoundInt(line.manDays)) * m_perDay);
         WriteAmount(row, v);
         m_total = Add(m_total, v);
     } else if (IsOneOf(code, {10830, 10831, 30810})) {
-        const int v = Thousands(m_lastLabour * static_cast<long double>(parenRate()));
+        const qint64 v = Thousands(m_lastLabour * static_cast<long double>(parenRate()));
         WriteAmount(row, v);
         m_total = Add(m_total, v);
     } else if (IsOneOf(code, {10835, 30815})) {
-        const int v = Thousands((qint64(m_sumA) + m_sumB) * static_cast<long double>(parenRate()));
+        const qint64 v = Thousands(static_cast<long double>(Add(m_sumA, m_sumB)) * parenRate());
         WriteAmount(row, v);
         m_total = Add(m_total, v);
     } else if (IsOneOf(code, {10845, 10850, 30885, 30890})) {
@@ -237,7 +238,7 @@ bool RecalcWalk::SameAsAbove(int row, const MeiLine& line) {
     // Without its "(cd) rate" the line is left as it stands and counts nowhere.
     if (paren == 0) return true;
     const double rate = NumberAt(line.remarks, paren + 2, 6);
-    int v = 0;
+    qint64 v = 0;
     if (kind == 1) {
         v = Tens(m_fitBase * static_cast<long double>(rate));
         // The base of these fittings still counts toward the supports of conduits and cables.
@@ -252,8 +253,7 @@ bool RecalcWalk::SameAsAbove(int row, const MeiLine& line) {
         if (cls >= 831 && cls <= 838)
             v = Tens(m_supBase * static_cast<long double>(rate));
         else if (cls >= 921 && cls <= 931)
-            v = Tens(CheckedInt32(qint64(m_supBase) + m_boxBase + m_cableBase) *
-                     static_cast<long double>(rate));
+            v = Tens(static_cast<long double>(Add(Add(m_supBase, m_boxBase), m_cableBase)) * rate);
         else
             v = line.amount;
         m_fitBase = m_supBase = m_boxBase = m_cableBase = 0;
@@ -275,9 +275,9 @@ void RecalcWalk::RateLine(int row, const MeiLine& line) {
     }
     const long double x = static_cast<long double>(Round(m_sumB * static_cast<long double>(m_rateB))) +
                           Round(m_sumA * static_cast<long double>(m_rateA));
-    const int v = TDM1::RoundUnitCost(1000, x);
-    const qint64 s = qint64(m_sumA) + m_sumB;
-    const int amount = CheckedInt32(Floor(v / 1000.0L) * 1000 + (1000 - Round(Frac(s / 1000.0L) * 1000)));
+    const qint64 v = TDM1::RoundUnitCost(1000, x);
+    const qint64 s = Add(m_sumA, m_sumB);
+    const qint64 amount = Floor(v / 1000.0L) * 1000 + (1000 - Round(Frac(s / 1000.0L) * 1000));
     WriteAmount(row, amount);
     Write(row, TFrameMu::ColBu, FormatFloat(QStringLiteral("###0"), m_sumA));
     Write(row, TFrameMu::ColNin, FormatFloat(QStringLiteral("###0"), m_sumB));

@@ -39,7 +39,7 @@ Divisors DivisorsOf(const TFm1& fm1) {
 }
 
 // The unit cost on the basis; false when its divisor is not positive.
-bool UnitCost(Basis basis, const Divisors& d, long double amount, int& cost) {
+bool UnitCost(Basis basis, const Divisors& d, long double amount, qint64& cost) {
     switch (basis) {
     case Basis::Tsubo:
         if (d.tsubo <= 0) return false;
@@ -86,8 +86,8 @@ int SummaryRowOfCode(const StringGrid& grid, int code) {
 
 } // namespace
 
-int TDM1::RoundUnitCost(int step, long double value) {
-    if (value <= 0) return TruncInt(value);
+qint64 TDM1::RoundUnitCost(int step, long double value) {
+    if (value <= 0) return Trunc(value);
     // The factors are the double constants of the reciprocals, each a little above its exact
     // value, so that an exact half (180,500 to thousands) always rounds up.
     qint64 unit = 100000;
@@ -102,27 +102,27 @@ int TDM1::RoundUnitCost(int step, long double value) {
         unit = 1000, factor = 0.001;
     else if (step >= 10000 && step <= 99999)
         unit = 10000, factor = 0.0001;
-    const int r = CheckedInt32(unit * Floor(value * static_cast<long double>(factor) + 0.5L));
+    const qint64 r = unit * Floor(value * static_cast<long double>(factor) + 0.5L);
     return r < step ? step : r;
 }
 
-void TDM1::FormatUnitCost(int amount, int trade, QString& text) const {
+void TDM1::FormatUnitCost(qint64 amount, int trade, QString& text) const {
     text = QStringLiteral("0");
     const StringGrid* grid = trade == 3   ? &m_fm1.MOGrid30
                              : trade == 4 ? &m_fm1.MOGrid40
                              : trade == 5 ? &m_fm1.MOGrid50
                                           : nullptr;
     if (!grid) return;
-    int cost = 0;
+    qint64 cost = 0;
     if (UnitCost(BasisOf(*grid), DivisorsOf(m_fm1), amount, cost)) text = Thousands(cost);
 }
 
-int TDM1::CalcSummaryUnitCosts(StringGrid& grid, int column) {
+qint64 TDM1::CalcSummaryUnitCosts(StringGrid& grid, int column) {
     const Divisors d = DivisorsOf(m_fm1);
     if (d.area < 1 || d.tsubo < 1.0L) return 0;
     const Basis basis = BasisOf(grid);
     const auto writeCost = [&](int row, long double value) {
-        int cost = 0;
+        qint64 cost = 0;
         if (UnitCost(basis, d, value, cost)) grid.SetCells(6, row, Thousands(cost));
     };
     const int k = grid.FloatingFooterVisible() ? 2 : 1;
@@ -139,7 +139,7 @@ int TDM1::CalcSummaryUnitCosts(StringGrid& grid, int column) {
         writeCost(row, total);
     }
     grid.SetFixedFontColor(ColorFromBgr(kSummaryFixedFontColor));
-    return CheckedInt32(total);
+    return total;
 }
 
 void TDM1::SetSummaryItemYN(int code, const QString& text) {
@@ -172,7 +172,7 @@ void TDM1::WriteFrameTotalRow(TFrameMu& frame) {
 }
 
 void TDM1::PostFrameTotal(StringGrid& frameGrid, int frameTag, int radioIndex) {
-    const int total = SumGridColumn(frameGrid, TFrameMu::ColKin, -1, -1);
+    const qint64 total = SumGridAmount(frameGrid, TFrameMu::ColKin, -1, -1);
     const int module = ModuleOfFrame(frameTag, radioIndex);
     const int code = module * 10 + 7;
     StringGrid* grid = module > 0 ? SummaryGridOfCode(m_fm1, code) : nullptr;

@@ -85,7 +85,7 @@ void WorkCollector::Append(const Record& record) {
     m_pageLines = m_pageLines % kRecordsPerPage + 1;
 }
 
-WorkCollector::Record WorkCollector::Total(const QString& name, int amount) {
+WorkCollector::Record WorkCollector::Total(const QString& name, qint64 amount) {
     Record r;
     r[Mei] = Text(name);
     r[Siyo] = Text(QStringLiteral("0"));
@@ -109,7 +109,7 @@ void WorkCollector::AppendGrid(const StringGrid& grid) {
     if (last < 1) return;
     const FieldValue headCode = Integer(grid.Cells(kColCode, 1));
     const FieldValue headKno = Integer(grid.Cells(kColKno, 1));
-    const int sum = last >= 3 ? m_dm1.SumGridColumn(grid, kColKin, 3, last) : 0;
+    const qint64 sum = last >= 3 ? m_dm1.SumGridAmount(grid, kColKin, 3, last) : 0;
     for (int row = 1; row <= last; ++row) {
         Record r;
         const QString code = grid.Cells(kColCode, row);
@@ -137,7 +137,7 @@ void WorkCollector::AppendGrid(const StringGrid& grid) {
 
 void WorkCollector::AppendSummary(StringGrid& summary) {
     Clear();
-    const int total = m_dm1.CalcSummaryUnitCosts(summary, kColKin);
+    const qint64 total = m_dm1.CalcSummaryUnitCosts(summary, kColKin);
     for (int row = 1; row <= summary.RowCount() - 2; ++row) {
         const bool priced =
             summary.Cells(1, row) != QLatin1String("N") && TDM1::TextToValue(summary.Cells(kColKin, row)) > 0;

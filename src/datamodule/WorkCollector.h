@@ -36,7 +36,7 @@ private:
     using Record = std::array<FieldValue, SlotCount>;
 
     // A subtotal or total line: its name and amount, the specification and unit marked "0".
-    static Record Total(const QString& name, int amount);
+    static Record Total(const QString& name, qint64 amount);
     void Append(const Record& record);
     void PadPage();
 

@@ -30,7 +30,11 @@ qint64 Ceil(long double value) {
 }
 
 qint64 CeilAmount(long double value) {
-    return Ceil(static_cast<long double>(Round(value * 1e6L)) / 1e6L);
+    const long double micro = value * 1e6L;
+    // Beyond 2^63 millionths (some 9 × 10^12 yen) an extended value has no millionths left to
+    // take off.
+    if (!(micro >= -0x1p63L && micro < 0x1p63L)) return Ceil(value);
+    return Ceil(static_cast<long double>(Round(micro)) / 1e6L);
 }
 
 qint64 Floor(long double value) {
@@ -43,6 +47,14 @@ qint64 Trunc(long double value) {
 
 long double Frac(long double value) {
     return value - std::trunc(value);
+}
+
+qint64 AddAmounts(qint64 a, qint64 b) {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        throw RangeError(QStringLiteral("整数の範囲を超えています (%1)")
+                             .arg(static_cast<double>(static_cast<long double>(a) + b), 0, 'g', 17));
+    return sum;
 }
 
 int CheckedInt32(qint64 value) {

@@ -18,6 +18,9 @@ qint64 CeilAmount(long double value);
 // The fractional part with the sign of the value: Frac(-2.75) = -0.75.
 long double Frac(long double value);
 
+// The sum of two yen amounts; RangeError where it leaves the 64-bit range.
+qint64 AddAmounts(qint64 a, qint64 b);
+
 // Where the program keeps an Integer: the value itself when it fits in 32 bits, RangeError
 // otherwise.
 int CheckedInt32(qint64 value);

@@ -129,6 +129,6 @@ void GenerateModule(TFm1& fm1, StringGrid& grid, const TradeModule& item) {
     int row = 0;
     QString heading;
     dm.GetModuleHeading(N, row, heading);
-    SummaryGridOf(fm1, N).SetCells(7, row, QString::number(dm.SumGridColumn(grid, 7, -1, -1)));
+    SummaryGridOf(fm1, N).SetCells(7, row, QString::number(dm.SumGridAmount(grid, 7, -1, -1)));
     if (item.summary) item.summary(fm1, row);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "app/TFrameMu.h"
 #include "app/view/SampleWalkFixture.h"
 #include "datamodule/TDM1.h"
+#include "platform/Numbers.h"
+
+#include <QApplication>
 
 // The three trade pages as the estimator reaches them: the step button that opens the page and the
 // page's "明細 生成", "xls出力" and "印刷" buttons.
@@ -36,6 +40,25 @@ protected:
     StringGrid& SummaryGrid(const TradePage& page) {
         TFm1& f = fm1();
         return page.trade == 3 ? f.MOGrid30 : page.trade == 4 ? f.MOGrid40 : f.MOGrid50;
+    }
+    // A yen amount as a grid shows it ("1,234,567" or "1234567"), in 64 bits.
+    static qint64 Amount(const QString& text) { return Round(TDM1::TextToValue(text)); }
+    // Shows the work item's lines in its breakdown frame as the estimator does (its choice in the
+    // frame's radio group, then the show button) and gives the frame's grid; null without a frame.
+    const StringGrid* ShowBreakdownFrame(int module) {
+        TFrameMu* frame = dm1().FrameOfModule(module);
+        EXPECT_NE(frame, nullptr) << module;
+        if (!frame) return nullptr;
+        int choice = -1;
+        for (int i = 0; i < frame->RadioGroupMu.Items().size() && choice < 0; ++i)
+            if (TDM1::ModuleOfFrame(frame->Tag(), i) == module) choice = i;
+        if (frame->RadioGroupMu.ItemIndex() != choice) frame->RadioGroupMu.UserClick(choice);
+        EXPECT_EQ(frame->RadioGroupMu.ItemIndex(), choice) << module;
+        if (frame->tmsCGridMu.Visible()) frame->ShBtnMu.Click();
+        frame->ShBtnMu.Click();
+        QApplication::processEvents();
+        EXPECT_TRUE(frame->tmsCGridMu.Visible()) << module;
+        return &frame->tmsCGridMu;
     }
     // Opens the trade page and ticks every work item of its summary that is off; a row hidden for
     // the building use takes no click, as in the window.

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QRegularExpression>
 
+#include <limits>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -142,7 +144,55 @@ std::set<Miss> MissesOf(const CatalogueMisses& misses, const std::set<Miss>& exp
     return found;
 }
 
-class TradesAcceptance : public AcceptanceWalk, public ::testing::WithParamInterface<SampleCase> {
+// The walk of a trade: every work item ticked, "明細 生成" pressed, and each work item's lines
+// checked in its breakdown frame.
+class TradeWalk : public AcceptanceWalk {
+protected:
+    // Shows the work item's lines in its breakdown frame as the estimator does (its choice in the
+    // frame's radio group, then the show button), checks them against the frame's total line and
+    // the summary row, and tells what the work item came to.
+    Outcome ShowBreakdown(int module, qint64 summaryAmount) {
+        const StringGrid* frameGrid = ShowBreakdownFrame(module);
+        if (!frameGrid) return Outcome::Hidden;
+        const StringGrid& grid = *frameGrid;
+        const int last = grid.RowCount() - 1;
+        qint64 lines = 0;
+        for (int r = 1; r < last; ++r) {
+            const int key = grid.Cells(TFrameMu::ColKno, r).toInt();
+            EXPECT_TRUE(key >= module * 10 && key <= module * 10 + 6)
+                << module << " row " << r << " key " << key;
+            lines += Amount(grid.Cells(TFrameMu::ColKin, r));
+        }
+        EXPECT_EQ(lines, summaryAmount) << module;
+        if (last <= 1) return Outcome::Unwritten;
+        EXPECT_EQ(Amount(grid.Cells(TFrameMu::ColKin, last)), lines) << module;
+        return lines > 0 ? Outcome::Booked : Outcome::Zero;
+    }
+
+    // Ticks every work item of the trade and generates it; each work item's lines add up to its
+    // summary row and the rows to the trade's total. Gives what each work item came to.
+    std::map<int, Outcome> GenerateWithEveryItem(const TradePage& page) {
+        StringGrid& summary = SummaryGrid(page);
+        SwitchEveryItemOn(page);
+        Press(page.generate);
+        std::map<int, Outcome> outcomes;
+        qint64 rows = 0;
+        for (int row = 3; row <= summary.RowCount() - 2; ++row) {
+            const int module = TDM1::ModuleOfSummaryRow(row, page.trade * 100);
+            if (!module) continue;
+            const qint64 amount = Amount(summary.Cells(7, row));
+            rows += amount;
+            // A row stays off only where the use hides it.
+            const bool on = summary.Cells(1, row) == QLatin1String("Y");
+            EXPECT_TRUE(on || summary.RowHidden(row)) << "work item " << module;
+            outcomes[module] = on ? ShowBreakdown(module, amount) : Outcome::Hidden;
+        }
+        EXPECT_EQ(Amount(summary.Cells(7, summary.RowCount() - 1)), rows) << "trade " << page.trade;
+        return outcomes;
+    }
+};
+
+class TradesAcceptance : public TradeWalk, public ::testing::WithParamInterface<SampleCase> {
 protected:
     // The foam system of a mechanical car park, chosen on the fire-protection tab.
     void ChooseFoamSystem() {
@@ -154,38 +204,6 @@ protected:
         ASSERT_TRUE(f.PageControl3.UserSelectTab(0));
         QApplication::processEvents();
     }
-
-    // Shows the work item's lines in its breakdown frame as the estimator does (its choice in the
-    // frame's radio group, then the show button), checks them against the frame's total line and
-    // the summary row, and tells what the work item came to.
-    Outcome ShowBreakdown(int module, qint64 summaryAmount) {
-        TFrameMu* frame = dm1().FrameOfModule(module);
-        EXPECT_NE(frame, nullptr) << module;
-        if (!frame) return Outcome::Hidden;
-        int choice = -1;
-        for (int i = 0; i < frame->RadioGroupMu.Items().size() && choice < 0; ++i)
-            if (TDM1::ModuleOfFrame(frame->Tag(), i) == module) choice = i;
-        if (frame->RadioGroupMu.ItemIndex() != choice) frame->RadioGroupMu.UserClick(choice);
-        EXPECT_EQ(frame->RadioGroupMu.ItemIndex(), choice) << module;
-        if (frame->tmsCGridMu.Visible()) frame->ShBtnMu.Click();
-        frame->ShBtnMu.Click();
-        QApplication::processEvents();
-
-        const StringGrid& grid = frame->tmsCGridMu;
-        EXPECT_TRUE(grid.Visible()) << module;
-        const int last = grid.RowCount() - 1;
-        qint64 lines = 0;
-        for (int r = 1; r < last; ++r) {
-            const int key = grid.Cells(TFrameMu::ColKno, r).toInt();
-            EXPECT_TRUE(key >= module * 10 && key <= module * 10 + 6)
-                << module << " row " << r << " key " << key;
-            lines += TFm1::NumTextToInt(grid.Cells(TFrameMu::ColKin, r));
-        }
-        EXPECT_EQ(lines, summaryAmount) << module;
-        if (last <= 1) return Outcome::Unwritten;
-        EXPECT_EQ(TFm1::NumTextToInt(grid.Cells(TFrameMu::ColKin, last)), lines) << module;
-        return lines > 0 ? Outcome::Booked : Outcome::Zero;
-    }
 };
 
 TEST_P(TradesAcceptance, EveryTradeOfTheSampleAddsUp) {
@@ -193,25 +211,9 @@ TEST_P(TradesAcceptance, EveryTradeOfTheSampleAddsUp) {
     const CatalogueMisses misses;
     WalkSample(sample.kind);
     if (sample.kind == 1) ChooseFoamSystem();
-    for (const TradePage& page : kTradePages) {
-        StringGrid& summary = SummaryGrid(page);
-        SwitchEveryItemOn(page);
-        Press(page.generate);
-        qint64 rows = 0;
-        for (int row = 3; row <= summary.RowCount() - 2; ++row) {
-            const int module = TDM1::ModuleOfSummaryRow(row, page.trade * 100);
-            if (!module) continue;
-            const qint64 amount = TFm1::NumTextToInt(summary.Cells(7, row));
-            rows += amount;
-            // A row stays off only where the use hides it.
-            const bool on = summary.Cells(1, row) == QLatin1String("Y");
-            EXPECT_TRUE(on || summary.RowHidden(row)) << "work item " << module;
-            const Outcome outcome = on ? ShowBreakdown(module, amount) : Outcome::Hidden;
+    for (const TradePage& page : kTradePages)
+        for (const auto& [module, outcome] : GenerateWithEveryItem(page))
             EXPECT_EQ(NameOf(outcome), NameOf(sample.Of(module))) << "work item " << module;
-        }
-        EXPECT_EQ(TFm1::NumTextToInt(summary.Cells(7, summary.RowCount() - 1)), rows)
-            << "trade " << page.trade;
-    }
     // A failed work item, a routine not built, any error: each would have shown a message.
     EXPECT_EQ(services().messages.Texts(), QStringList());
     EXPECT_EQ(MissesOf(misses, sample.misses), sample.misses);
@@ -227,6 +229,40 @@ TEST(TradesAcceptanceCoverage, EveryWorkItemIsBookedOnSomeSample) {
     for (const SampleCase& sample : kSamples)
         std::erase_if(unbooked, [&](int module) { return sample.Of(module) == Outcome::Booked; });
     EXPECT_EQ(unbooked, (std::set<int>{340, 562}));
+}
+
+// The largest apartment house the outline takes on 9 storeys: 99,998 m² and 1,255 dwellings. Its
+// floors want more dwellings than a floor's columns hold and its water supply more systems than
+// there are, which the program says; beyond that, every work item books and each trade comes to
+// more than 2^31 yen, its lines, frames and summary adding up to the yen.
+class LargeApartmentAcceptance : public TradeWalk {
+protected:
+    void TypeOutline(int row, const QString& value) {
+        StringGrid& outline = fm1().tmsCGrid0;
+        ASSERT_TRUE(outline.SetCurrentCell(1, row));
+        outline.UserEditCell(1, row, value);
+        ASSERT_EQ(outline.Cells(1, row), value);
+    }
+};
+
+TEST_F(LargeApartmentAcceptance, EveryTradeAddsUpBeyondTwoToThe31Yen) {
+    ShowWindow();
+    TypeOutline(7, QStringLiteral("9"));
+    TypeOutline(6, QStringLiteral("99998"));
+    Press("shBtn2");
+    Press("shBtn3");
+    ASSERT_EQ(fm1().Label_ko.Caption(), QStringLiteral("1,255"));
+    for (const TradePage& page : kTradePages) {
+        for (const auto& [module, outcome] : GenerateWithEveryItem(page))
+            EXPECT_NE(NameOf(outcome), NameOf(Outcome::Unwritten)) << "work item " << module;
+        const StringGrid& summary = SummaryGrid(page);
+        EXPECT_GT(Amount(summary.Cells(7, summary.RowCount() - 1)), qint64(std::numeric_limits<int>::max()))
+            << "trade " << page.trade;
+    }
+    QStringList shown = services().messages.Texts();
+    shown.removeDuplicates();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("エラー!!\r\n\r\n１フロアでの住戸数の許容を超えました｡"),
+                                  QStringLiteral("申し分けございません｡\r\n系統数がオーバーしました｡")}));
 }
 
 } // namespace

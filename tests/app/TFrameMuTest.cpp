@@ -87,6 +87,14 @@ TEST_F(Frame, ACodeTypedIntoALineTakesTheMaterialAndTheProjectPrice) {
     EXPECT_EQ(cell(TFrameMu::ColKin, 5), "0");
 }
 
+// A lump-sum line carries its whole amount as its price: a large building's passes 2^31 yen.
+TEST_F(Frame, APriceBeyondTwoToThe31TimesTheQuantity) {
+    ASSERT_TRUE(grid.UserEditCell(TFrameMu::ColTan, 2, "2,955,429,000"));
+    ASSERT_TRUE(grid.UserEditCell(TFrameMu::ColSu, 2, "2"));
+    EXPECT_EQ(cell(TFrameMu::ColKin, 2), "5910858000");
+    EXPECT_EQ(cell(TFrameMu::ColKin, 5), "5,910,858,000");
+}
+
 TEST_F(Frame, APanelPartIsPricedInItsPanelNotOnItsOwnLine) {
     TFrameMu& panel = fm1().FrameMu504;
     StringGrid& g = panel.tmsCGridMu;

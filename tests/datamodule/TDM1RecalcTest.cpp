@@ -212,12 +212,25 @@ TEST_F(Recalc, SiteExpensesAndOverheadsDoNotRaiseTheTotal) {
     EXPECT_EQ(Amounts(), QStringList({"1,234,567", "123,000", "123,000", ""}));
 }
 
+// Yen amounts are 64-bit: lines of billions add up, and their site expenses follow.
+TEST_F(Recalc, AmountsBeyondTwoToThe31AddUp) {
+    Fill({
+        {"20100", "既設撤去", "式", "2,000,000,000", "", " A"},
+        {"20100", "既設撤去", "式", "2,000,000,000", "", " A"},
+        {"10845", "現場経費", "式", "", "", " (880)  0.100"},
+    });
+
+    dm1().RecalcBreakdownGrid(grid());
+
+    EXPECT_EQ(Amounts(), QStringList({"2,000,000,000", "2,000,000,000", "400,000,000", ""}));
+}
+
 TEST_F(Recalc, SumsBeyondTheIntegerRangeLeaveTheGridAsItWas) {
     Fill({
         {"11501", "VP管", "ｍ", "1,000", "", " (11)  1.0 b"},
         {"11502", "同上継手・接合材", "式", "9", "", " (811)  0.25 b"},
-        {"20100", "既設撤去", "式", "2,000,000,000", "", " A"},
-        {"20100", "既設撤去", "式", "2,000,000,000", "", " A"},
+        {"20100", "既設撤去", "式", "5,000,000,000,000,000,000", "", " A"},
+        {"20100", "既設撤去", "式", "5,000,000,000,000,000,000", "", " A"},
     });
     grid().SetCurrentCell(TFrameMu::ColSu, 4);
 

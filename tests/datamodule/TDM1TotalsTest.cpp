@@ -9,14 +9,30 @@ TEST(RoundUnitCost, UnitFollowsTheStepAndNeverGoesBelowIt) {
     struct Case {
         int step;
         long double value;
-        int result;
+        qint64 result;
     } cases[] = {
-        {10, 4.9L, 10},       {10, 16, 20},           {10, 14, 10},
-        {100, 149.9L, 100},   {1000, 2600, 3000},     {1000, 2400, 2000},
-        {1000, 200, 1000},    {1000, 0, 0},           {1000, -2500.7L, -2500},
-        {250, 1234, 1200},    {1, 0.4L, 1},           {1, 2.5L, 3},
-        {0, 0.3L, 0},         {10000, 15000, 20000},  {100000, 149999, 100000},
-        {-5, 250000, 300000}, {1000, 180500, 181000}, {10, 0.05L, 10},
+        {10, 4.9L, 10},
+        {10, 16, 20},
+        {10, 14, 10},
+        {100, 149.9L, 100},
+        {1000, 2600, 3000},
+        {1000, 2400, 2000},
+        {1000, 200, 1000},
+        {1000, 0, 0},
+        {1000, -2500.7L, -2500},
+        {250, 1234, 1200},
+        {1, 0.4L, 1},
+        {1, 2.5L, 3},
+        {0, 0.3L, 0},
+        {10000, 15000, 20000},
+        {100000, 149999, 100000},
+        {-5, 250000, 300000},
+        {1000, 180500, 181000},
+        {10, 0.05L, 10},
+        // Amounts of a large building, beyond 2^31 yen.
+        {1000, 2955429499.5L, 2955429000},
+        {1000, 3652492600, 3652493000},
+        {1, -3e9L, -3000000000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TDM1::RoundUnitCost(c.step, c.value), c.result) << c.step << " " << double(c.value);
@@ -83,6 +99,25 @@ TEST_F(Totals, SummaryTotalsTheSwitchedOnRows) {
     g.SetCells(6, 3, "kept");
     EXPECT_EQ(dm1().CalcSummaryUnitCosts(g, 7), 0);
     EXPECT_EQ(g.Cells(6, 3), "kept");
+}
+
+// A large building's work items pass 2^31 yen: their totals, unit costs and the trade's total row.
+TEST_F(Totals, AmountsBeyondTwoToThe31) {
+    StringGrid& g = fm1().MOGrid30;
+    g.SetCells(7, 3, "2955429000");
+    g.SetCells(7, 5, "3652493000");
+    EXPECT_EQ(dm1().CalcSummaryUnitCosts(g, 7), 6607922000);
+    EXPECT_EQ(g.Cells(7, 31), "6,607,922,000");
+    EXPECT_EQ(g.Cells(6, 3), "2,955,430");
+    EXPECT_EQ(g.Cells(6, 31), "6,607,920");
+
+    StringGrid& frame = fm1().FrameMu304.tmsCGridMu;
+    frame.SetRowCount(4);
+    frame.SetCells(TFrameMu::ColKin, 1, "2,000,000,000");
+    frame.SetCells(TFrameMu::ColKin, 2, "955,429,123");
+    dm1().PostFrameTotal(frame, 304, 1); // 321
+    EXPECT_EQ(g.Cells(7, 3), "2955429123");
+    EXPECT_EQ(g.Cells(6, 3), "2,955,430");
 }
 
 TEST_F(Totals, WorkItemRowsByCode) {

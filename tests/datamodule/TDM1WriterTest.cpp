@@ -293,12 +293,30 @@ TEST_F(Dispatch, MissingCodeIsReportedAndWrittenEmpty) {
     EXPECT_EQ(Messages()[1].toStdString(), "電気設備 材料データファイル Code= 39999 でアクセスエラー");
 }
 
+// The amounts and sums of a run are 64-bit yen: a line of billions books, and the site expenses
+// and overheads are taken of the whole.
+TEST_F(Dispatch, AmountsBeyondTwoToThe31Book) {
+    Zai(11700, 21, "大型機器", "個", 900000000);
+    grid().SetRowCount(2);
+    StartWithSums(322);
+    Write(10, 11700);
+    EXPECT_EQ(grid().Cells(TFrameMu::ColKin, LastLine()), "9,000,000,000");
+    EXPECT_EQ(rec.MaterialSum, 9000040000);
+    EXPECT_EQ(rec.Total, 9000100000);
+    Write(1, 10843); // 5 % of 9,000,100,000 to thousands
+    EXPECT_EQ(grid().Cells(TFrameMu::ColKin, LastLine()), "450,005,000");
+    Write(1, 10850); // 10 % of the total before the site expenses
+    EXPECT_EQ(grid().Cells(TFrameMu::ColKin, LastLine() - 2), "900,010,000");
+    EXPECT_EQ(rec.Total, 10350115000);
+    EXPECT_EQ(Messages(), QStringList());
+}
+
 TEST_F(Dispatch, FailingLineIsReportedAndLeavesTheRunAsItWas) {
-    Zai(11700, 21, "巨大品", "個", 900000000);
+    Zai(11700, 21, "巨大品", "個", 900000000000000);
     grid().SetRowCount(2);
     StartWithSums(322);
     const TDataWriteRec before = rec;
-    Write(10, 11700); // 9,000,000,000 yen does not fit the amount
+    Write(100000, 11700); // 9 × 10^19 yen does not fit the amount
     EXPECT_EQ(grid().RowCount(), 2);
     EXPECT_EQ(rec.Count, before.Count);
     EXPECT_EQ(rec.Total, before.Total);

@@ -63,6 +63,16 @@ TEST(Numbers, CeilOfAnAmountIgnoresTheBinaryFormOfDecimalRates) {
     EXPECT_EQ(CeilAmount(99.5L), 100);
     EXPECT_EQ(CeilAmount(-2.1L), -2);
     EXPECT_THROW(CeilAmount(1e30L), RangeError);
+    // Past 2^63 millionths the amount is taken up whole.
+    EXPECT_EQ(CeilAmount(3652492600.1L), 3652492601);
+    EXPECT_EQ(CeilAmount(1e13L + 0.25L), 10000000000001);
+}
+
+TEST(Numbers, AmountsAddInSixtyFourBits) {
+    EXPECT_EQ(AddAmounts(2955429000, 3652493000), 6607922000);
+    EXPECT_EQ(AddAmounts(std::numeric_limits<qint64>::max(), -1), std::numeric_limits<qint64>::max() - 1);
+    EXPECT_THROW(AddAmounts(std::numeric_limits<qint64>::max(), 1), RangeError);
+    EXPECT_THROW(AddAmounts(std::numeric_limits<qint64>::min(), -1), RangeError);
 }
 
 TEST(Numbers, ValuesOutsideTheIntegerRangeRaiseRangeError) {
