@@ -67,7 +67,9 @@ TEST(Utf8, DecodesAsTheStreamsWroteAndReportsEveryOtherByte) {
         bool ok = !c.ok;
         const QString text = utf8::Decode(c.bytes, &ok);
         EXPECT_EQ(ok, c.ok) << c.what;
-        if (c.ok) EXPECT_EQ(text, QString::fromUtf8(c.bytes)) << c.what;
+        if (c.ok) {
+            EXPECT_EQ(text, QString::fromUtf8(c.bytes)) << c.what;
+        }
         // A good text after it decodes cleanly.
         EXPECT_EQ(utf8::Decode(QByteArray("\xE9\x85\x8D"), &ok), U("配")) << c.what;
         EXPECT_TRUE(ok) << c.what;
