@@ -122,6 +122,28 @@ void FilterSeeds() {
               "<> 0.5)");
 }
 
+// The least project with a small rate grid, one of whose cells holds its text in code page 932
+// under the UTF-8 tag: a file the program refuses as damaged.
+QByteArray Cp932CellProject(const QByteArray& least) {
+    QBuffer in;
+    in.setData(least);
+    in.open(QIODevice::ReadOnly);
+    TDataList items;
+    items.LoadFromStream(in);
+    items.Add({QStringLiteral("MOGrid8282"), Variant::FromInt(0), 0, 2, 2});
+    for (int col = 0; col < 2; ++col)
+        items.Add({QString(), Variant::FromInt(0), 0, 80, 0});
+    for (const char* text : {"単価", "名称", "1500", "配管"})
+        items.Add({QString(), Variant::FromText(QString::fromUtf8(text)), 0, 80, 0});
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    items.SaveToStream(out);
+    TDataRecList().SaveToStream(out);
+    // "配管" in code page 932 and two blanks: as long as its UTF-8 form, so the length stays.
+    QByteArray bytes = out.data();
+    return bytes.replace(QByteArray("\xE9\x85\x8D\xE7\xAE\xA1"), QByteArray("\x94\x7A\x8A\xC7  "));
+}
+
 void ProgramSeeds(FuzzProgram& program) {
     TFm1& fm1 = program.fm1();
     program.AnswerFileDialog(Seed(QStringLiteral("project"), QStringLiteral("apartment.vam")));
@@ -129,6 +151,8 @@ void ProgramSeeds(FuzzProgram& program) {
     QByteArray saved;
     filebytes::TryRead(Seed(QStringLiteral("project"), QStringLiteral("apartment.vam")), saved);
     WriteSeed(QStringLiteral("project"), QStringLiteral("least.vam"), LeastProject(saved));
+    WriteSeed(QStringLiteral("project"), QStringLiteral("cp932-cell.vam"),
+              Cp932CellProject(LeastProject(saved)));
     for (int page : {30, 40, 50}) {
         fm1.gGrdTag = page;
         program.AnswerFileDialog(Seed(QStringLiteral("pagedata"), QStringLiteral("page%1.dat").arg(page)));

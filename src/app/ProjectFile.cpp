@@ -12,6 +12,7 @@
 #include "building/WorkItemDefaults.h"
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
+#include "catalogue/ValueStream.h"
 #include "datamodule/BuildingUse.h"
 #include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
@@ -348,13 +349,50 @@ StoredGrid DecodeGrid(const TDataList& list, StringGrid& grid) {
     return g;
 }
 
+// Where a text that did not decode stands, in the program's terms: the value of a named item, a
+// cell or header of a grid, else the item by its number. items holds the items read before it.
+QString TextPlace(TFm1& fm1, const TDataList& items, const UndecodableTextError& e) {
+    if (e.Where() != UndecodableTextError::Place::ItemValue) return e.PlaceText();
+    if (!e.Owner().isEmpty()) return QStringLiteral("%1 の値").arg(e.Owner());
+    // An unnamed item is a column or cell of the grid whose header is the last named item before it.
+    for (int h = e.Index() - 1; h >= 0; --h) {
+        TDataItem header;
+        items.GetItem(h, header);
+        if (header.Name.isEmpty()) continue;
+        const int cols = header.Int2;
+        const qint64 cell = qint64(e.Index()) - h - 1 - cols;
+        if (cols < 1 || cell < 0 || cell >= qint64(cols) * header.Int3) break;
+        for (const auto& group : GridGroups(fm1))
+            for (const StringGrid* g : group) {
+                if (g->Name() + QString::number(g->Tag()) != header.Name) continue;
+                const int c = int(cell % cols), r = int(cell / cols);
+                if (r == 0 && g->FixedRows() > 0)
+                    return QStringLiteral("%1 の見出し (列 %2)").arg(g->Name()).arg(c);
+                return QStringLiteral("%1 のセル (列 %2, 行 %3)").arg(g->Name()).arg(c).arg(r);
+            }
+        break;
+    }
+    return e.PlaceText();
+}
+
+// A text whose bytes are not of the file's encoding refuses the whole file: read on, it would come
+// back as substitute characters, and the next save would keep them in place of the text.
+StreamError Undecodable(const QString& place, const UndecodableTextError& e) {
+    return StreamError(QStringLiteral("ファイルが壊れています｡\r\n%1が %2 の文字列として読めません｡")
+                           .arg(place, e.Encoding()));
+}
+
 DecodedProject Decode(TFm1& fm1, const QByteArray& bytes, int& version) {
     DecodedProject d;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     TDataList list;
-    list.LoadFromStream(buffer);
+    try {
+        list.LoadFromStream(buffer);
+    } catch (const UndecodableTextError& e) {
+        throw Undecodable(TextPlace(fm1, list, e), e);
+    }
     const auto ver = FindItem(list, QStringLiteral("Label_ver"));
     version = ver ? ver->Int1 : 0;
     if (version < kFirstReadableVersion) return d;
@@ -364,7 +402,11 @@ DecodedProject Decode(TFm1& fm1, const QByteArray& bytes, int& version) {
     d.yotoCaption = AsText(yoto->Value);
     if (!BuildingUse::IsOffered(d.yotoIndex))
         throw StreamError(QStringLiteral("建物用途が不明です (%1)").arg(d.yotoIndex));
-    d.dlist.LoadFromStream(buffer);
+    try {
+        d.dlist.LoadFromStream(buffer);
+    } catch (const UndecodableTextError& e) {
+        throw Undecodable(QStringLiteral("DList の ") + e.PlaceText(), e);
+    }
 
     for (const char* name : ControlNames()) {
         Component* c = fm1.Registry().Find(QString::fromLatin1(name));

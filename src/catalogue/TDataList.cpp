@@ -29,8 +29,17 @@ void TDataList::LoadFromStream(QIODevice& device) {
     if (count < 0) throw StreamError(QStringLiteral("項目数が不正です (%1)").arg(count));
     for (qint32 i = 0; i < count; ++i) {
         TDataItem item;
-        item.Name = reader.ReadText();
-        item.Value = reader.ReadVariant();
+        // A text that does not decode is named by its item, so the caller can say where it stands.
+        try {
+            item.Name = reader.ReadText();
+        } catch (const UndecodableTextError& e) {
+            throw UndecodableTextError(e, UndecodableTextError::Place::ItemName, i, {});
+        }
+        try {
+            item.Value = reader.ReadVariant();
+        } catch (const UndecodableTextError& e) {
+            throw UndecodableTextError(e, UndecodableTextError::Place::ItemValue, i, item.Name);
+        }
         item.Int1 = reader.ReadInteger();
         item.Int2 = reader.ReadInteger();
         item.Int3 = reader.ReadInteger();

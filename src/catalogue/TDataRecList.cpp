@@ -35,7 +35,14 @@ void TDataRecList::LoadFromStream(QIODevice& device) {
     if (count < 0) throw StreamError(QStringLiteral("レコード数が不正です (%1)").arg(count));
     for (qint32 i = 0; i < count; ++i) {
         auto record = std::make_unique<TDataRec>();
-        record->ReadData(reader);
+        try {
+            record->ReadData(reader);
+        } catch (const UndecodableTextError& e) {
+            // The name is read last: the serial and code say which line it is.
+            throw UndecodableTextError(
+                e, UndecodableTextError::Place::RecordName, i,
+                QStringLiteral("連番 %1, コード %2").arg(record->Serial).arg(record->Code));
+        }
         Add(std::move(record));
     }
 }

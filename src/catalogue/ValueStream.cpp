@@ -54,8 +54,20 @@ QString asProgramText(const QString& text) {
 // would turn control codes such as #28 and #127 into one another.
 QString decodeStoredText(const QByteArray& bytes) {
     for (char c : bytes)
-        if (quint8(c) > 0x7F) return cp932::Decode(bytes);
+        if (quint8(c) > 0x7F) {
+            bool ok = false;
+            QString text = cp932::Decode(bytes, &ok);
+            if (!ok) throw UndecodableTextError(QStringLiteral("Shift_JIS"));
+            return text;
+        }
     return QString::fromLatin1(bytes);
+}
+
+QString decodeUtf8(const QByteArray& bytes) {
+    bool ok = false;
+    QString text = utf8::Decode(bytes, &ok);
+    if (!ok) throw UndecodableTextError(QStringLiteral("UTF-8"));
+    return text;
 }
 
 QString decodeUtf16(const QByteArray& bytes) {
@@ -75,7 +87,36 @@ QString decodeUtf16(const QByteArray& bytes) {
     return out;
 }
 
+QString placeText(UndecodableTextError::Place place, int index, const QString& owner) {
+    using P = UndecodableTextError::Place;
+    switch (place) {
+    case P::ItemName:
+        return QStringLiteral("%1 番目の項目の名前").arg(index + 1);
+    case P::ItemValue:
+        return owner.isEmpty() ? QStringLiteral("%1 番目の項目の値").arg(index + 1)
+                               : QStringLiteral("%1 番目の項目 (%2) の値").arg(index + 1).arg(owner);
+    case P::RecordName:
+        return QStringLiteral("%1 番目のレコード (%2) の名称").arg(index + 1).arg(owner);
+    case P::Value:
+        break;
+    }
+    return QStringLiteral("値");
+}
+
 } // namespace
+
+UndecodableTextError::UndecodableTextError(const QString& encoding)
+    : StreamError(QStringLiteral("%1 として読めない文字列があります｡").arg(encoding)), m_encoding(encoding) {}
+
+UndecodableTextError::UndecodableTextError(const UndecodableTextError& text, Place place, int index,
+                                           const QString& owner)
+    : StreamError(QStringLiteral("%1が %2 の文字列として読めません｡")
+                      .arg(placeText(place, index, owner), text.Encoding())),
+      m_encoding(text.Encoding()), m_place(place), m_index(index), m_owner(owner) {}
+
+QString UndecodableTextError::PlaceText() const {
+    return placeText(m_place, m_index, m_owner);
+}
 
 void ValueWriter::put(const QByteArray& bytes) {
     put(bytes.constData(), bytes.size());
@@ -252,7 +293,7 @@ QString ValueReader::ReadText() {
     case TagLongText:
         return decodeStoredText(take(takeLength()));
     case TagUtf8Text:
-        return asProgramText(QString::fromUtf8(take(takeLength())));
+        return asProgramText(decodeUtf8(take(takeLength())));
     case TagWideText:
         return asProgramText(decodeUtf16(take(qint64(takeLength()) * 2)));
     default:
@@ -306,7 +347,7 @@ Variant ValueReader::ReadVariant() {
     case TagInt64:
         return Variant::Int(Variant::Kind::Int64, takeSigned(8));
     case TagUtf8Text:
-        return Variant::FromWideText(QString::fromUtf8(take(takeLength())));
+        return Variant::FromWideText(decodeUtf8(take(takeLength())));
     default:
         throw StreamError(QStringLiteral("不明な値の種類 (%1) です。").arg(t));
     }

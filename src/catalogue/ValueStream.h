@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Errors.h"
 #include "platform/Variant.h"
 
 #include <QIODevice>
@@ -8,6 +9,31 @@
 // The byte encoding in which the record lists write themselves into project and page data files:
 // every value is a tag byte and a payload, little-endian, with no header or terminator. Reading and
 // writing happen at the device's current position, so blocks follow each other in one stream.
+// A text whose bytes are not text in the encoding its tag declares: UTF-8, or code page 932 for
+// a short or long text. The stream is damaged: read on, the text would come back as substitutes
+// and the next save would keep them. The record lists say where the text stands.
+class UndecodableTextError : public StreamError {
+public:
+    enum class Place { Value, ItemName, ItemValue, RecordName };
+    explicit UndecodableTextError(const QString& encoding);
+    // The same text as the index-th (0-based) item or record of a list; owner is the name of the
+    // item whose value it is, or the serial and code of the record whose name it is.
+    UndecodableTextError(const UndecodableTextError& text, Place place, int index, const QString& owner);
+    // "UTF-8" or "Shift_JIS".
+    const QString& Encoding() const { return m_encoding; }
+    Place Where() const { return m_place; }
+    // The place in words ("3 番目の項目 (Label2) の値"), as the message names it.
+    QString PlaceText() const;
+    int Index() const { return m_index; }
+    const QString& Owner() const { return m_owner; }
+
+private:
+    QString m_encoding;
+    Place m_place = Place::Value;
+    int m_index = -1;
+    QString m_owner;
+};
+
 class ValueWriter {
 public:
     explicit ValueWriter(QIODevice& device) : m_device(device) {}
@@ -32,6 +58,7 @@ public:
     // An integer where the layout requires one (tags 0x02, 0x03, 0x04); anything else is an error.
     qint32 ReadInteger();
     // A text where the layout requires one; wide and UTF-8 texts come back as the program's text.
+    // Bytes that are not text of their tag's encoding are an UndecodableTextError.
     QString ReadText();
     Variant ReadVariant();
 

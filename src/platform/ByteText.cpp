@@ -5,16 +5,16 @@
 
 #include <optional>
 
-namespace cp932 {
-
 namespace {
 
 // One converter of each way per thread, kept: opening the code page costs more than converting
 // most of the texts a project holds, and a project file carries tens of thousands of them. A
-// converter's error count survives its reset, so one that has met an error is replaced.
-template <typename Converter> Converter& KeptConverter(std::optional<Converter>& kept) {
+// converter's error count survives its reset, so one that has met an error is replaced. (UTF-8 costs
+// little to open, but its error count survives a reset all the same.)
+template <typename Converter, typename Encoding>
+Converter& KeptConverter(std::optional<Converter>& kept, Encoding encoding) {
     if (!kept || kept->hasError())
-        kept.emplace("windows-31j", QStringConverter::Flag::Stateless);
+        kept.emplace(encoding, QStringConverter::Flag::Stateless);
     else
         kept->resetState();
     return *kept;
@@ -22,9 +22,11 @@ template <typename Converter> Converter& KeptConverter(std::optional<Converter>&
 
 } // namespace
 
+namespace cp932 {
+
 QByteArray Encode(const QString& text, bool* ok) {
     thread_local std::optional<QStringEncoder> kept;
-    QStringEncoder& enc = KeptConverter(kept);
+    QStringEncoder& enc = KeptConverter(kept, "windows-31j");
     QByteArray out = enc.encode(text);
     if (ok) *ok = !enc.hasError();
     return out;
@@ -32,13 +34,25 @@ QByteArray Encode(const QString& text, bool* ok) {
 
 QString Decode(const QByteArray& bytes, bool* ok) {
     thread_local std::optional<QStringDecoder> kept;
-    QStringDecoder& dec = KeptConverter(kept);
+    QStringDecoder& dec = KeptConverter(kept, "windows-31j");
     QString out = dec.decode(bytes);
     if (ok) *ok = !dec.hasError();
     return out;
 }
 
 } // namespace cp932
+
+namespace utf8 {
+
+QString Decode(const QByteArray& bytes, bool* ok) {
+    thread_local std::optional<QStringDecoder> kept;
+    QStringDecoder& dec = KeptConverter(kept, QStringConverter::Utf8);
+    QString out = dec.decode(bytes);
+    if (ok) *ok = !dec.hasError();
+    return out;
+}
+
+} // namespace utf8
 
 namespace bytetext {
 

@@ -14,6 +14,13 @@ QByteArray Encode(const QString& text, bool* ok = nullptr);
 QString Decode(const QByteArray& bytes, bool* ok = nullptr);
 } // namespace cp932
 
+// UTF-8, the encoding in which the program's streams keep a text that holds more than ASCII.
+namespace utf8 {
+// Decodes as QString::fromUtf8 does (a leading byte-order mark is dropped); *ok becomes false on
+// bytes that are not UTF-8 (each such sequence is read as U+FFFD).
+QString Decode(const QByteArray& bytes, bool* ok = nullptr);
+} // namespace utf8
+
 namespace bytetext {
 // Bytes the character takes in code page 932 (a surrogate pair counts once, as two bytes).
 int CharBytes(QChar c);

@@ -5,12 +5,16 @@
 #include "building/BuildingModel.h"
 #include "catalogue/TDataList.h"
 #include "catalogue/TDataRecList.h"
+#include "catalogue/ValueStream.h"
+#include "platform/ByteText.h"
 #include "platform/FileBytes.h"
 #include "support/HandMadeProject.h"
 #include "support/ProgramFixture.h"
 
 #include <QBuffer>
 #include <QDir>
+
+#include <functional>
 
 namespace {
 
@@ -83,12 +87,23 @@ protected:
     QString LastMessage() {
         return services().messages.Shown().empty() ? QString() : services().messages.Shown().back().text;
     }
-    // What a refused load must leave as it was: the outline, the floor table, a trade grid, the
-    // catalogue's quantities and a few program-wide values.
+    // What a refused load must leave as it was: the title, the outline, the floor table, a trade
+    // grid, the catalogue's quantities, the change flags and a few program-wide values.
     QStringList ProjectState() {
         TFm1& f = fm1();
-        QStringList s{f.Panel_yoto.Caption(), f.Label2.Caption(), QString::number(f.gEt_HoMen),
-                      QString::number(f.gSpd3), QString::number(f.DList.Count())};
+        QStringList s{f.Caption,
+                      f.Panel_yoto.Caption(),
+                      f.Label2.Caption(),
+                      QString::number(f.gEt_HoMen),
+                      QString::number(f.gSpd3),
+                      QString::number(f.DList.Count()),
+                      QStringLiteral("%1 %2 %3 %4 %5 %6")
+                          .arg(f.MgP)
+                          .arg(f.MgE)
+                          .arg(f.kFlgPi)
+                          .arg(f.kFlgAc)
+                          .arg(f.kFlgDe)
+                          .arg(f.ProjectOpened)};
         for (const StringGrid* g : {&f.tmsCGrid0, &f.MOGrid1, &f.tmsC345}) {
             s << QStringLiteral("%1x%2").arg(g->ColCount()).arg(g->RowCount());
             for (int r = 0; r < g->RowCount(); ++r)
@@ -352,6 +367,180 @@ TEST_F(ProjectFile, DamagedFilesAreRefusedAndLeaveTheProjectAsItWas) {
     }
     EXPECT_FALSE(Open(folder().filePath(QStringLiteral("missing.vam"))));
     EXPECT_EQ(ProjectState(), before);
+}
+
+template <class Write> QByteArray Written(Write write) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    ValueWriter writer(buffer);
+    write(writer);
+    return buffer.data();
+}
+
+// A text's tag, its length (one byte for the short text, else four) and its bytes, whatever they are.
+QByteArray Tagged(char tag, const QByteArray& bytes) {
+    QByteArray out(1, tag);
+    const int lengthBytes = tag == '\x06' ? 1 : 4;
+    for (int i = 0; i < lengthBytes; ++i)
+        out += char((bytes.size() >> (8 * i)) & 0xFF);
+    return out + bytes;
+}
+
+QByteArray Utf8Tagged(const QByteArray& bytes) {
+    return Tagged('\x14', bytes);
+}
+
+// A saved file written again value by value as the program writes it, except the texts for which
+// textOf gives the bytes (tag and payload) to write instead. textOf sees the item's index for the
+// value of an item of block A, and -1 - n for the name of line n of the catalogue.
+QByteArray Rewritten(const QByteArray& saved, const std::function<QByteArray(int, const QString&)>& textOf) {
+    QBuffer in;
+    in.setData(saved);
+    in.open(QIODevice::ReadOnly);
+    TDataList items;
+    TDataRecList dlist;
+    items.LoadFromStream(in);
+    dlist.LoadFromStream(in);
+    const auto text = [&](int at, const QString& t) {
+        const QByteArray instead = textOf(at, t);
+        return instead.isEmpty() ? Written([&](ValueWriter& w) { w.WriteText(t); }) : instead;
+    };
+    QByteArray out = Int(items.Count());
+    for (int i = 0; i < items.Count(); ++i) {
+        TDataItem it;
+        items.GetItem(i, it);
+        out += Written([&](ValueWriter& w) { w.WriteText(it.Name); });
+        out += it.Value.IsText() ? text(i, it.Value.TextValue())
+                                 : Written([&](ValueWriter& w) { w.WriteVariant(it.Value); });
+        out += Int(it.Int1) + Int(it.Int2) + Int(it.Int3);
+    }
+    out += Int(dlist.Count());
+    for (int n = 0; n < dlist.Count(); ++n) {
+        const TDataRec& r = dlist.GetItem(n);
+        out += Int(r.Serial) + Int(r.Code) + Int(r.Qty) + text(-1 - n, r.Name);
+    }
+    return out;
+}
+
+bool IsAscii(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+// A project whose texts do not decode is refused whole, through File → Open as the user opens it:
+// the message names the file and the first bad text's place, and the open project stays as it
+// was. The same project with its texts in code page 932 under the text tags that hold them, as
+// other writers keep them, opens as the program's own file does.
+TEST_F(ProjectFile, AFileWhoseTextsDoNotDecodeIsRefusedNamingTheFirstBadText) {
+    CommitSample(0);
+    const QString goodPath = Save(QStringLiteral("good.vam"));
+    const QByteArray good = filebytes::Read(goodPath);
+    ASSERT_EQ(Rewritten(good, [](int, const QString&) { return QByteArray(); }), good);
+    const TDataList list = Items(good);
+    const auto cellItem = [&](const char* key, int col, int row) {
+        const int at = list.IndexOfName(QString::fromLatin1(key));
+        TDataItem header;
+        list.GetItem(at, header);
+        return at + header.Int2 + 1 + row * header.Int2 + col;
+    };
+    const auto valueOf = [&](int at) {
+        TDataItem it;
+        list.GetItem(at, it);
+        return it.Value.TextValue();
+    };
+    // The first Japanese cell of a specification grid below its header, and the first Japanese
+    // header of the sanitary summary.
+    const auto firstJapanese = [&](const StringGrid& g, int fromRow, int toRow) {
+        for (int r = fromRow; r <= toRow; ++r)
+            for (int c = 0; c < g.ColCount(); ++c)
+                if (!IsAscii(g.Cells(c, r))) return std::pair{c, r};
+        return std::pair{-1, -1};
+    };
+    ASSERT_GT(fm1().MOGrid30.FixedRows(), 0);
+    const auto [cellCol, cellRow] = firstJapanese(fm1().tmsC345, 1, fm1().tmsC345.RowCount() - 1);
+    const auto [headerCol, headerRow] = firstJapanese(fm1().MOGrid30, 0, 0);
+    ASSERT_GE(cellRow, 1);
+    ASSERT_EQ(headerRow, 0);
+    const int cell = cellItem("tmsC345345", cellCol, cellRow);
+    const int header = cellItem("MOGrid3030", headerCol, 0);
+    const int label = list.IndexOfName(QStringLiteral("Label2"));
+    int line = 0; // a catalogue line with a Japanese name
+    while (line < fm1().DList.Count() && IsAscii(fm1().DList.GetItem(line).Name))
+        ++line;
+    ASSERT_LT(line, fm1().DList.Count());
+    const TDataRec& named = fm1().DList.GetItem(line);
+
+    // The whole file re-encoded: every text that holds more than ASCII in code page 932 bytes
+    // under the UTF-8 tag.
+    int reencoded = 0;
+    const QByteArray wrongEncoding = Rewritten(good, [&](int, const QString& t) {
+        if (IsAscii(t)) return QByteArray();
+        ++reencoded;
+        return Utf8Tagged(cp932::Encode(t));
+    });
+    EXPECT_GT(reencoded, 1000);
+    const auto oneBad = [&](int target, const QByteArray& bytes) {
+        return Rewritten(good, [=](int at, const QString&) { return at == target ? bytes : QByteArray(); });
+    };
+    const QByteArray invalid = Utf8Tagged(QByteArray("\xE9\x85\xFF\x8D"));
+    // The other writers' short text, with bytes that are no code page 932.
+    const QByteArray invalidShort("\x06\x03\x94\x7A\x80", 5);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString place;
+        QString encoding;
+    } cases[] = {
+        {"texts in code page 932", wrongEncoding, QStringLiteral("Panel_yoto の値"), QStringLiteral("UTF-8")},
+        {"one cell", oneBad(cell, invalid),
+         QStringLiteral("tmsC345 のセル (列 %1, 行 %2)").arg(cellCol).arg(cellRow), QStringLiteral("UTF-8")},
+        {"one header", oneBad(header, invalid), QStringLiteral("MOGrid30 の見出し (列 %1)").arg(headerCol),
+         QStringLiteral("UTF-8")},
+        {"one label", oneBad(label, invalidShort), QStringLiteral("Label2 の値"),
+         QStringLiteral("Shift_JIS")},
+        {"one catalogue name", oneBad(-1 - line, invalid),
+         QStringLiteral("DList の %1 番目のレコード (連番 %2, コード %3) の名称")
+             .arg(line + 1)
+             .arg(named.Serial)
+             .arg(named.Code),
+         QStringLiteral("UTF-8")},
+    };
+
+    // The open project differs from the file.
+    fm1().tmsC345.SetCells(cellCol, cellRow, QStringLiteral("変更した"));
+    fm1().Label2.SetCaption(QStringLiteral("開いている物件"));
+    fm1().MarkChanged(2);
+    fm1().ProjectOpened = true;
+    const QStringList before = ProjectState();
+    for (const Case& c : cases) {
+        const QString path = folder().writeFile(QStringLiteral("damaged.vam"), c.bytes);
+        const size_t shown = services().messages.Shown().size();
+        services().files.QueuePath(path);
+        fm1().FileOpen1.Click();
+        ASSERT_EQ(services().messages.Shown().size(), shown + 2) << c.what;
+        EXPECT_EQ(services().messages.Shown()[shown].text,
+                  QStringLiteral("プロジェクトファイルを読み込めませんでした｡\r\n( %1 )\r\n\r\n"
+                                 "ファイルが壊れています｡\r\n%2が %3 の文字列として読めません｡")
+                      .arg(QDir::toNativeSeparators(path), c.place, c.encoding))
+            << c.what;
+        EXPECT_EQ(LastMessage(), kNotOpened) << c.what;
+        EXPECT_EQ(ProjectState(), before) << c.what;
+        EXPECT_EQ(fm1().tmsC345.Cells(cellCol, cellRow), QStringLiteral("変更した")) << c.what;
+    }
+
+    // Code page 932 under the short and long text tags is the same project: it opens, and saves
+    // as the program's own file.
+    const QByteArray shiftJis = Rewritten(good, [](int, const QString& t) {
+        if (IsAscii(t)) return QByteArray();
+        const QByteArray bytes = cp932::Encode(t);
+        return Tagged(bytes.size() <= 255 ? '\x06' : '\x0C', bytes);
+    });
+    fm1().ProjectOpened = false;
+    services().files.QueuePath(folder().writeFile(QStringLiteral("shiftjis.vam"), shiftJis));
+    fm1().FileOpen1.Click();
+    EXPECT_EQ(LastMessage(), kOpened);
+    EXPECT_TRUE(fm1().ProjectOpened);
+    EXPECT_EQ(fm1().tmsC345.Cells(cellCol, cellRow), valueOf(cell));
+    EXPECT_EQ(filebytes::Read(Save(QStringLiteral("again.vam"))), good);
 }
 
 TEST_F(ProjectFile, AFileOfAnotherBuildingUseOpensAfterARestartIntoThatUse) {

@@ -213,6 +213,89 @@ TEST(RecordLists, DamagedStreamsAreRefusedAndKeepWhatWasRead) {
     }
 }
 
+// A text whose bytes are not of its tag's encoding (code page 932 bytes under the UTF-8 tag, or
+// bytes that are no code page 932 under the short-text tag) is refused, naming the item or record
+// it stands in; valid texts of either encoding read on.
+TEST(RecordLists, TextsThatDoNotDecodeAreRefusedWithTheirPlace) {
+    using Place = UndecodableTextError::Place;
+    const char* const first = "02020601610201020002000200"; // two items, the first "a" = 1
+    struct Case {
+        const char* what;
+        const char* second; // the second item
+        Place place;
+        QString owner;
+        QString encoding;
+    } cases[] = {
+        {"code page 932 under the UTF-8 tag",
+         "0606"
+         "67596f746f4f"
+         "1404000000947a8ac7"
+         "020002000200",
+         Place::ItemValue, QStringLiteral("gYotoO"), QStringLiteral("UTF-8")},
+        {"unnamed cell",
+         "0600"
+         "1403000000e381"
+         "020002000200",
+         Place::ItemValue, QString(), QStringLiteral("UTF-8")},
+        {"no code page 932 in a short text",
+         "06028120"
+         "0201"
+         "020002000200",
+         Place::ItemName, QString(), QStringLiteral("Shift_JIS")},
+    };
+    for (const auto& c : cases) {
+        QByteArray b = hex(first) + hex(c.second);
+        QBuffer in(&b);
+        in.open(QIODevice::ReadOnly);
+        TDataList list;
+        try {
+            list.LoadFromStream(in);
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const UndecodableTextError& e) {
+            EXPECT_EQ(e.Where(), c.place) << c.what;
+            EXPECT_EQ(e.Index(), 1) << c.what;
+            EXPECT_EQ(e.Owner(), c.owner) << c.what;
+            EXPECT_EQ(e.Encoding(), c.encoding) << c.what;
+        }
+        EXPECT_EQ(list.Count(), 1) << c.what;
+    }
+    // The message names the place and the encoding.
+    QByteArray named = hex(first) + hex(cases[0].second);
+    QBuffer namedIn(&named);
+    namedIn.open(QIODevice::ReadOnly);
+    try {
+        TDataList().LoadFromStream(namedIn);
+        ADD_FAILURE() << "read";
+    } catch (const StreamError& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("2 番目の項目 (gYotoO) の値が UTF-8 の文字列として読めません｡"));
+    }
+
+    // A catalogue line's name: the line by its number, serial and code. The first line's name is
+    // code page 932 under the short-text tag, as other writers keep it, and reads.
+    QByteArray recs = hex("0202"
+                          "04f9e50400"
+                          "04784f0000"
+                          "0200"
+                          "0604947a8ac7"
+                          "04fae50400"
+                          "042c270000"
+                          "0205"
+                          "1404000000947a8ac7");
+    QBuffer recsIn(&recs);
+    recsIn.open(QIODevice::ReadOnly);
+    TDataRecList records;
+    try {
+        records.LoadFromStream(recsIn);
+        ADD_FAILURE() << "read";
+    } catch (const UndecodableTextError& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("2 番目のレコード (連番 321018, コード 10028) の名称が UTF-8 "
+                                              "の文字列として読めません｡"));
+    }
+    ASSERT_EQ(records.Count(), 1);
+    EXPECT_EQ(records.GetItem(0).Name, QStringLiteral("配管"));
+}
+
 TEST(TDataList, IndexOfNameSearchesFromStartWithoutWrapping) {
     TDataList list;
     for (const char* n : {"a", "b", "c", "d", "e"})

@@ -47,6 +47,38 @@ TEST(Cp932, ReportsWhatItCannotConvert) {
     EXPECT_TRUE(ok);
 }
 
+// The streams' UTF-8 texts: every byte sequence that is not UTF-8 is reported, code page 932 bytes
+// above all, and a failure or a cut sequence does not carry over into the next text.
+TEST(Utf8, DecodesAsTheStreamsWroteAndReportsEveryOtherByte) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool ok;
+    } cases[] = {
+        {"mixed text", QByteArray("\xE9\x85\x8D\xE7\xAE\xA1 20A \xEF\xBD\xB4"), true},
+        {"code page 932", QByteArray("\x94\x7A\x8A\xC7"), false},
+        {"cut at the end", QByteArray("a\xE3\x81"), false},
+        {"lone continuation byte", QByteArray::fromHex("618062"), false},
+        {"overlong form", QByteArray("\xC0\xAF"), false},
+        {"encoded surrogate", QByteArray("\xED\xA0\x80"), false},
+        {"beyond U+10FFFF", QByteArray("\xF4\x90\x80\x80"), false},
+    };
+    for (const auto& c : cases) {
+        bool ok = !c.ok;
+        const QString text = utf8::Decode(c.bytes, &ok);
+        EXPECT_EQ(ok, c.ok) << c.what;
+        if (c.ok) {
+            EXPECT_EQ(text, QString::fromUtf8(c.bytes)) << c.what;
+        }
+        // A good text after it decodes cleanly.
+        EXPECT_EQ(utf8::Decode(QByteArray("\xE9\x85\x8D"), &ok), U("配")) << c.what;
+        EXPECT_TRUE(ok) << c.what;
+    }
+    // A leading byte-order mark is dropped, as the stream's readers always did.
+    const QByteArray marked = QByteArray::fromHex("efbbbf61");
+    EXPECT_EQ(utf8::Decode(marked), QString::fromUtf8(marked));
+}
+
 TEST(ByteText, CountsAndCutsByBytesOfMixedText) {
     const QString mixed = U("Aｱ漢B字");
     EXPECT_EQ(bytetext::Length(mixed), 7);
