@@ -31,8 +31,7 @@ TFm1::TFm1(QString programFolder, Services services)
     MOGrid41b.SetColCount(14);
     MOGrid41b.SetRowCount(6);
     // The common rooms head their pairs: the room over its equipment, "[m2]" over the count (the
-    // defaults write the room's area there); the room-name column stays hidden.
-    MOGrid41b.SetColWidth(1, 0);
+    // defaults write the room's area there).
     {
         const char* const rooms[] = {"ｴﾝﾄﾗﾝｽﾎｰﾙ", "各階ELVﾎｰﾙ", "各階中廊下",
                                      "ｺﾞﾐ置場",   "屋内駐輪",   "その他"};

@@ -43,7 +43,6 @@ TEST_F(HvacGridHeaders, TheCommonRoomsHeadTheirColumnsAndTheirModelsShowWhole) {
     EXPECT_EQ(header(4), QStringLiteral("各階ELVﾎｰﾙ"));
     EXPECT_EQ(header(12), QStringLiteral("その他"));
     EXPECT_EQ(header(3), QStringLiteral("106")); // the entrance hall's area
-    EXPECT_TRUE(view->table()->isColumnHidden(1));
     // Every room's name is read whole over its column.
     for (int c = 2; c <= 12; c += 2)
         EXPECT_GE(view->table()->columnWidth(c), TextWidth(*view, header(c)) - 8) << c;

@@ -256,8 +256,9 @@ TEST_F(TrunkFeedersTest, ApartmentRecalculationKeepsTheLengthTheUserEntered) {
                                     GetCableSizeByCurrent(current)));
     fm1().ShineBtn_kw.Click();
     for (int row = 1; row < grid().RowCount(); ++row)
-        if (Cell(0, row).startsWith(QStringLiteral("L01")))
+        if (Cell(0, row).startsWith(QStringLiteral("L01"))) {
             EXPECT_EQ(Cell(7, row), QStringLiteral("55")) << row;
+        }
     // A full rebuild of the areas' design takes the computed length again.
     RecalcTrunkLines(fm1(), 0);
     EXPECT_EQ(Cell(7, RowNamed(QStringLiteral("L01-"))), computed);
