@@ -1,7 +1,10 @@
 #pragma once
 
+#include "app/TFrameMu.h"
 #include "app/view/SampleWalkFixture.h"
 #include "datamodule/TDM1.h"
+
+#include <QApplication>
 
 // The three trade pages as the estimator reaches them: the step button that opens the page and the
 // page's "明細 生成", "xls出力" and "印刷" buttons.
@@ -36,6 +39,21 @@ protected:
     StringGrid& SummaryGrid(const TradePage& page) {
         TFm1& f = fm1();
         return page.trade == 3 ? f.MOGrid30 : page.trade == 4 ? f.MOGrid40 : f.MOGrid50;
+    }
+    // Shows the work item's lines in its breakdown frame as the estimator does: its choice in the
+    // frame's radio group, then the show button. Null when no frame holds the work item.
+    TFrameMu* ShowBreakdownFrame(int module) {
+        TFrameMu* frame = dm1().FrameOfModule(module);
+        if (!frame) return nullptr;
+        int choice = -1;
+        for (int i = 0; i < frame->RadioGroupMu.Items().size() && choice < 0; ++i)
+            if (TDM1::ModuleOfFrame(frame->Tag(), i) == module) choice = i;
+        if (frame->RadioGroupMu.ItemIndex() != choice) frame->RadioGroupMu.UserClick(choice);
+        EXPECT_EQ(frame->RadioGroupMu.ItemIndex(), choice) << module;
+        if (frame->tmsCGridMu.Visible()) frame->ShBtnMu.Click();
+        frame->ShBtnMu.Click();
+        QApplication::processEvents();
+        return frame;
     }
     // Opens the trade page and ticks every work item of its summary that is off; a row hidden for
     // the building use takes no click, as in the window.

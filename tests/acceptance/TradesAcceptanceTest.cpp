@@ -155,21 +155,12 @@ protected:
         QApplication::processEvents();
     }
 
-    // Shows the work item's lines in its breakdown frame as the estimator does (its choice in the
-    // frame's radio group, then the show button), checks them against the frame's total line and
-    // the summary row, and tells what the work item came to.
+    // Shows the work item's lines in its breakdown frame, checks them against the frame's total
+    // line and the summary row, and tells what the work item came to.
     Outcome ShowBreakdown(int module, qint64 summaryAmount) {
-        TFrameMu* frame = dm1().FrameOfModule(module);
+        TFrameMu* frame = ShowBreakdownFrame(module);
         EXPECT_NE(frame, nullptr) << module;
         if (!frame) return Outcome::Hidden;
-        int choice = -1;
-        for (int i = 0; i < frame->RadioGroupMu.Items().size() && choice < 0; ++i)
-            if (TDM1::ModuleOfFrame(frame->Tag(), i) == module) choice = i;
-        if (frame->RadioGroupMu.ItemIndex() != choice) frame->RadioGroupMu.UserClick(choice);
-        EXPECT_EQ(frame->RadioGroupMu.ItemIndex(), choice) << module;
-        if (frame->tmsCGridMu.Visible()) frame->ShBtnMu.Click();
-        frame->ShBtnMu.Click();
-        QApplication::processEvents();
 
         const StringGrid& grid = frame->tmsCGridMu;
         EXPECT_TRUE(grid.Visible()) << module;
