@@ -333,7 +333,7 @@ std::vector<Record> BuildRecords() {
             if (code == 10989 || code == 30989) r.mei.clear();
         } else {
             const masterrules::Category& c = masterrules::CategoryOf(code, line.name);
-            const double size = masterrules::SizeOf(line.name);
+            const double size = masterrules::SizeOf(c, line.name);
             r.cd = c.cd;
             r.tai = Text(c.unit);
             r.siyo = Text(c.spec);

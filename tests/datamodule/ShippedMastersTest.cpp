@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -185,6 +186,114 @@ TEST_F(ShippedMasters, CarryEachWorkItemOnItsTitleRecord) {
         const auto found = dm1().CDSetNewE.Lookup(QStringLiteral("cd"), item, QStringLiteral("mei"));
         ASSERT_EQ(found.size(), 1u) << item;
         EXPECT_TRUE(found[0].AsString().startsWith(U("【"))) << item;
+    }
+}
+
+// A material record as the masters hold it.
+struct MasterRecord {
+    int code = 0;
+    int cd = 0;
+    QString mei, tai;
+    double tan = 0, bu = 0;
+};
+
+std::vector<MasterRecord> MaterialRecords(ClientDataSet& master) {
+    std::vector<MasterRecord> records;
+    for (master.First(); !master.Eof(); master.Next()) {
+        MasterRecord r;
+        r.code = master.FieldByName(QStringLiteral("code")).AsInteger();
+        r.cd = master.FieldByName(QStringLiteral("cd")).AsInteger();
+        r.mei = master.FieldByName(QStringLiteral("mei")).AsString();
+        r.tai = master.FieldByName(QStringLiteral("tai")).AsString();
+        r.tan = master.FieldByName(QStringLiteral("tan")).AsFloat();
+        r.bu = master.FieldByName(QStringLiteral("bu")).AsFloat();
+        // Headings, rates and labour rows, and lines priced as a percentage of others, are no
+        // material of their own.
+        const bool reserved = (r.code >= 10000 && r.code < 11000) || (r.code >= 30000 && r.code < 31000);
+        if (!reserved && r.cd < 800 && !r.tai.isEmpty() && r.tai != QStringLiteral("式"))
+            records.push_back(r);
+    }
+    return records;
+}
+
+// The kind a record's name gives it: the words before its first size, bore, bracket or blank
+// ("天井扇" of "天井扇330囗280CMH", "IV" of "IV 5.5").
+QString KindOf(const QString& name) {
+    static const QRegularExpression kStem(QStringLiteral("^[^0-9 　(（\\[φ×_]+"));
+    return kStem.match(name).captured(0);
+}
+
+// The size a name states, at least 1: its first number.
+double StatedSize(const QString& name) {
+    static const QRegularExpression kNumber(QStringLiteral("(?<![0-9.])([0-9]+(?:\\.[0-9]+)?)"));
+    const QRegularExpressionMatch m = kNumber.match(name);
+    return m.hasMatch() ? std::max(1.0, m.captured(1).toDouble()) : 1.0;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Records of one kind (one class, one kind of name) are sold in one unit, and their prices and
+// labour factors are of one order: within four times the kind's median, widened by how much
+// larger or smaller than the kind's median size the record's stated size is. The MDF and terminal
+// boards (priced by the floor area they serve, their labour in rows of their own) and the rack
+// amplifier built to order (by the watt) are priced otherwise on purpose, and the photovoltaic
+// modules are sold by the kW, the m² or the panel.
+TEST_F(ShippedMasters, PriceEachKindInOneUnitAndOneOrder) {
+    const std::set<int> pricedOtherwise = {38070, 38071, 38072, 38073, 38074,
+                                           38075, 38405, 41211, 41212, 41213};
+    constexpr double kSpread = 4;
+    int kinds = 0;
+    for (ClientDataSet* master : {&dm1().CDSetNewM, &dm1().CDSetNewE}) {
+        std::map<std::pair<int, QString>, std::vector<MasterRecord>> groups;
+        for (const MasterRecord& r : MaterialRecords(*master)) {
+            const QString kind = KindOf(r.mei);
+            if (kind.size() >= 2 && !pricedOtherwise.count(r.code)) groups[{r.cd, kind}].push_back(r);
+        }
+        for (const auto& [key, group] : groups) {
+            for (const MasterRecord& r : group)
+                EXPECT_EQ(r.tai, group.front().tai) << r.code << " against " << group.front().code;
+            if (group.size() < 3) continue;
+            ++kinds;
+            std::vector<double> sizes, prices, factors;
+            for (const MasterRecord& r : group) {
+                sizes.push_back(StatedSize(r.mei));
+                prices.push_back(r.tan);
+                factors.push_back(r.bu);
+            }
+            const double size = Median(sizes), price = Median(prices), factor = Median(factors);
+            for (const MasterRecord& r : group) {
+                const double larger = std::max(1.0, StatedSize(r.mei) / size);
+                const double smaller = std::max(1.0, size / StatedSize(r.mei));
+                EXPECT_LE(r.tan, price * kSpread * larger) << r.code;
+                EXPECT_GE(r.tan, price / (kSpread * smaller)) << r.code;
+                EXPECT_LE(r.bu, factor * kSpread * larger) << r.code;
+                EXPECT_GE(r.bu, factor / (kSpread * smaller)) << r.code;
+            }
+        }
+    }
+    EXPECT_GT(kinds, 300);
+}
+
+// The records that the quantity rules book by another measure than the piece carry that measure as
+// their unit: the snow melting's paving heater by the m² of the area, its downspout and parapet
+// heaters and lead cables by the metre, their panels by the kW they feed; the foam concentrate by
+// the litre; the lightning protection's test lead by the metre; the photovoltaic modules by the kW
+// of the array and their frames by the panel.
+TEST_F(ShippedMasters, CarryTheMeasureTheRulesBookBy) {
+    const std::pair<int, const char*> measured[] = {
+        {25260, "m2"}, {25241, "ｍ"}, {25251, "ｍ"}, {25252, "ｍ"}, {25261, "ｍ"},
+        {25242, "kW"}, {25254, "kW"}, {25264, "kW"}, {21882, "L"},  {38273, "ｍ"},
+        {41211, "kW"}, {41221, "枚"}, {41222, "枚"}};
+    for (const auto& [code, unit] : measured) {
+        ClientDataSet& master = code >= 30000 ? dm1().CDSetNewE : dm1().CDSetNewM;
+        const auto found = master.Lookup(QStringLiteral("code"), code, QStringLiteral("tai;tan"));
+        ASSERT_EQ(found.size(), 2u) << code;
+        EXPECT_EQ(found[0].AsString(), U(unit)) << code;
+        EXPECT_GT(found[1].AsFloat(), 0) << code;
     }
 }
 

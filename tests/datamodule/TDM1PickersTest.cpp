@@ -88,9 +88,9 @@ TEST_F(Pickers, BindingShowsThePickerOverItsMasterAndUnbindingDetachesIt) {
 
     ASSERT_TRUE(master.Locate("code", 25401));
     EXPECT_EQ(picker.DBMemo1.Text(), U("空調換気扇 110m3 455囗"));
-    EXPECT_EQ(picker.DBMemo2.Text(), U("100φ×100 低騒音形 ﾀﾞｸﾄ接続"));
-    EXPECT_EQ(picker.DBEdit1.Text(), "265000");
-    EXPECT_EQ(picker.DBEdit2.Text(), "1.15");
+    EXPECT_EQ(picker.DBMemo2.Text(), U("100φ×100 全熱交換形 ﾀﾞｸﾄ接続"));
+    EXPECT_EQ(picker.DBEdit1.Text(), "166500");
+    EXPECT_EQ(picker.DBEdit2.Text(), "0.91");
     dm1().ZaiTrackM = true;
     master.SetRecNo(7);
     EXPECT_EQ(dm1().ZaiRecNoM, 7);
