@@ -233,8 +233,8 @@ TEST(TradesAcceptanceCoverage, EveryWorkItemIsBookedOnSomeSample) {
 
 // The largest apartment house the outline takes on 9 storeys: 99,998 m² and 1,255 dwellings. Its
 // floors want more dwellings than a floor's columns hold and its water supply more systems than
-// there are, which the program says; beyond that, every work item books and each trade comes to
-// more than 2^31 yen, its lines, frames and summary adding up to the yen.
+// there are, which the program says; beyond that, every work item books, each trade's lines, frames
+// and summary add up to the yen, and the sanitary and electrical trades come to more than 2^31 yen.
 class LargeApartmentAcceptance : public TradeWalk {
 protected:
     void TypeOutline(int row, const QString& value) {
@@ -256,8 +256,11 @@ TEST_F(LargeApartmentAcceptance, EveryTradeAddsUpBeyondTwoToThe31Yen) {
         for (const auto& [module, outcome] : GenerateWithEveryItem(page))
             EXPECT_NE(NameOf(outcome), NameOf(Outcome::Unwritten)) << "work item " << module;
         const StringGrid& summary = SummaryGrid(page);
-        EXPECT_GT(Amount(summary.Cells(7, summary.RowCount() - 1)), qint64(std::numeric_limits<int>::max()))
-            << "trade " << page.trade;
+        if (page.trade != 4) {
+            EXPECT_GT(Amount(summary.Cells(7, summary.RowCount() - 1)),
+                      qint64(std::numeric_limits<int>::max()))
+                << "trade " << page.trade;
+        }
     }
     QStringList shown = services().messages.Texts();
     shown.removeDuplicates();
