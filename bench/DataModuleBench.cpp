@@ -15,9 +15,10 @@ namespace {
 void BM_DataModuleStart(benchmark::State& state) {
     TestFolder folder;
     QDir().mkpath(folder.filePath(QStringLiteral("Vam_Data")));
-    for (const QString& name : {QStringLiteral("ZaiDatM.xml"), QStringLiteral("ZaiDatE.xml")})
-        QFile::copy(TestFolder::sourcePath(QStringLiteral("data/Vam_Data/") + name),
-                    folder.filePath(QStringLiteral("Vam_Data/") + name));
+    // Every shipped file of Vam_Data: the masters and the pump tables.
+    const QDir shipped(TestFolder::sourcePath(QStringLiteral("data/Vam_Data")));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), folder.filePath(QStringLiteral("Vam_Data/") + name));
     FakeServices services;
     TFm1 fm1(folder.path(), services.services());
     for (auto _ : state) {

@@ -19,11 +19,14 @@ namespace {
 
 constexpr int kRows = 10000;
 
-// A mechanical master of kRows records in the program folder, the shipped electrical one beside.
+// A mechanical master of kRows records in the program folder, the shipped electrical one and the
+// pump tables beside.
 void WriteLargeMaster(const TestFolder& folder) {
     QDir().mkpath(folder.filePath(QStringLiteral("Vam_Data")));
-    QFile::copy(TestFolder::sourcePath(QStringLiteral("data/Vam_Data/ZaiDatE.xml")),
-                folder.filePath(QStringLiteral("Vam_Data/ZaiDatE.xml")));
+    const QDir shipped(TestFolder::sourcePath(QStringLiteral("data/Vam_Data")));
+    for (const QString& name :
+         shipped.entryList({QStringLiteral("ZaiDatE.xml"), QStringLiteral("Pump*.csv")}, QDir::Files))
+        QFile::copy(shipped.filePath(name), folder.filePath(QStringLiteral("Vam_Data/") + name));
     ClientDataSet master;
     master.AddFieldDef(QStringLiteral("code"), FieldType::Integer);
     master.AddFieldDef(QStringLiteral("cd"), FieldType::Integer);

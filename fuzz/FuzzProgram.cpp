@@ -21,9 +21,10 @@ FuzzProgram& FuzzProgram::Instance() {
 
 FuzzProgram::FuzzProgram() {
     QDir().mkpath(m_folder.filePath(QStringLiteral("Vam_Data")));
-    for (const QString& name : {QStringLiteral("ZaiDatM.xml"), QStringLiteral("ZaiDatE.xml")})
-        QFile::copy(TestFolder::sourcePath(QStringLiteral("data/Vam_Data/") + name),
-                    m_folder.filePath(QStringLiteral("Vam_Data/") + name));
+    // Every shipped file of Vam_Data: the masters and the pump tables.
+    const QDir shipped(TestFolder::sourcePath(QStringLiteral("data/Vam_Data")));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), m_folder.filePath(QStringLiteral("Vam_Data/") + name));
     m_fm1 = std::make_unique<TFm1>(m_folder.path(), m_services.services());
     StartProgram(*m_fm1, {},
                  [this]() -> TDM1& {

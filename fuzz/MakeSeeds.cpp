@@ -144,6 +144,18 @@ QByteArray Cp932CellProject(const QByteArray& least) {
     return bytes.replace(QByteArray("\xE9\x85\x8D\xE7\xAE\xA1"), QByteArray("\x94\x7A\x8A\xC7  "));
 }
 
+// The shipped pump tables, and a short one with a model by its code alone.
+void PumpTableSeeds() {
+    for (const char* name :
+         {"PumpBooster.csv", "PumpParallel.csv", "PumpUnitCtrl.csv", "PumpLift.csv", "PumpFire.csv"})
+        WriteSeed(QStringLiteral("pumptable"), QString::fromLatin1(name),
+                  filebytes::Read(
+                      TestFolder::sourcePath(QStringLiteral("data/Vam_Data/") + QString::fromLatin1(name))));
+    WriteSeed(
+        QStringLiteral("pumptable"), QStringLiteral("short.csv"),
+        QByteArray("code,hmin,hmax,qmax,slope,intercept\r\n17901,7,19,0.2,-50.658,24.763\r\n17902\r\n"));
+}
+
 void ProgramSeeds(FuzzProgram& program) {
     TFm1& fm1 = program.fm1();
     program.AnswerFileDialog(Seed(QStringLiteral("project"), QStringLiteral("apartment.vam")));
@@ -197,6 +209,7 @@ int main(int argc, char** argv) {
     GridSeeds(program.fm1());
     ValueStreamSeeds(program.fm1());
     FilterSeeds();
+    PumpTableSeeds();
     ProgramSeeds(program);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "app/TFm1.h"
 #include "datamodule/BuildingUse.h"
+#include "datamodule/PumpTables.h"
 #include "datamodule/SpecLists.h"
 #include "platform/StringGrid.h"
 #include "platform/StringListText.h"
@@ -9,7 +10,7 @@
 #include "trades/electrical/common/TrunkGrid.h"
 #include "trades/sanitary/FireBoxCounts.h"
 
-TDM1::TDM1(TFm1& fm1) : m_fm1(fm1) {
+TDM1::TDM1(TFm1& fm1) : m_fm1(fm1), m_pumps(std::make_unique<PumpModelTables>()) {
     // Shared routines find the main window's grids by their Tags.
     for (Component* c : fm1.Registry().All())
         if (auto* grid = dynamic_cast<StringGrid*>(c)) RegisterGrid(*grid);

@@ -24,6 +24,7 @@ class TFrameMg;
 class TFrameMu;
 class TabSheet;
 struct TDataWriteRec;
+struct PumpModelTables;
 class StringGrid;
 class DBGrid;
 
@@ -83,6 +84,11 @@ public:
     void DataModuleDestroy();
     void OpenMasterM();
     void OpenMasterE();
+    // Reads the pump performance tables of Vam_Data. A file that is missing or refused is reported
+    // with its name and the line at fault; its selection then has no model with data.
+    void OpenPumpTables();
+    // The pump models as read at start (every model without data before).
+    const PumpModelTables& PumpModels() const { return *m_pumps; }
     void CloseMasterM();
     void CloseMasterE();
     void OpenBreakdownM();
@@ -636,6 +642,7 @@ private:
 
     TFm1& m_fm1;
     QString m_workFolder;
+    std::unique_ptr<PumpModelTables> m_pumps;
     std::map<int, ModuleRoutine> m_modules;
     // Breakdown datasets whose unreadable file could not be kept aside: never written over.
     std::set<const ClientDataSet*> m_keepFile;

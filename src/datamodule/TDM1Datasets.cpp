@@ -4,6 +4,7 @@
 
 #include "app/ProjectFile.h"
 #include "app/TFm1.h"
+#include "datamodule/PumpTables.h"
 #include "datamodule/ZaiPriceGrids.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
@@ -99,6 +100,7 @@ void TDM1::DataModuleCreate(const QString& commandLineProject) {
 
     OpenMasterM();
     OpenMasterE();
+    OpenPumpTables();
     OpenBreakdownM();
     OpenBreakdownE();
     OpenWork();
@@ -181,6 +183,24 @@ void TDM1::OpenMasterM() {
 
 void TDM1::OpenMasterE() {
     OpenMaster(CDSetNewE, MasterPathE());
+}
+
+void TDM1::OpenPumpTables() {
+    PumpModelTables tables;
+    for (const PumpTableKind kind : {PumpTableKind::Booster, PumpTableKind::Parallel, PumpTableKind::UnitCtrl,
+                                     PumpTableKind::Lift, PumpTableKind::Fire}) {
+        const QString name = PumpTableFileName(kind);
+        QByteArray bytes;
+        QString error = filebytes::TryRead(
+            QDir(m_fm1.ProgramFolder()).filePath(QStringLiteral("Vam_Data/") + name), bytes);
+        if (error.isEmpty()) ReadPumpTable(kind, bytes, tables, error);
+        if (!error.isEmpty())
+            m_fm1.ShowMessage(QStringLiteral("ﾎﾟﾝﾌﾟ性能ﾃﾞｰﾀ ") + name + QStringLiteral(" を読込めません｡\n") +
+                                  error +
+                                  QStringLiteral("\nこの表の機種は性能ﾃﾞｰﾀ未登録として選定から外します｡"),
+                              MsgIcon::Warning, {MsgButton::OK});
+    }
+    *m_pumps = std::move(tables);
 }
 
 // Edits that the materials page did not write are dropped with the master.

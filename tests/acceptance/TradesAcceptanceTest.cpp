@@ -106,12 +106,12 @@ const SampleCase kSamples[] = {
       {596, 33921},
       {596, 34431}}},
     // Elderly-care home: most work items have no quantity rules for the use (their blocks are
-    // written with zero quantities, or nothing is written); the lightning protection (581) and the
-    // generator (523) have no inputs on the sample.
+    // written with zero quantities, or nothing is written); the lightning protection (581) has no
+    // inputs on the sample, while the generator (523) takes the load of its sprinkler pump.
     {2,
      {322, 325, 327, 332, 335, 343, 349, 462, 463, 471, 472,
       481, 483, 521, 531, 541, 547, 551, 555, 561, 568},
-     {331, 341, 342, 346, 354, 523, 558, 562, 571, 581, 583},
+     {331, 341, 342, 346, 354, 558, 562, 571, 581, 583},
      {340, 477, 585, 591},
      // The use's catalogue has no snow-melting block, while the snow melting computes for it.
      {{483, 0}, {593, 31002}, {595, 31003}, {595, 31010}, {595, 32328}}},

@@ -34,6 +34,7 @@ protected:
                            MasterPacket({{30001, 11, U("30001 電気側の境"), U("電気側"), QString(), QString(),
                                           0, 0, U("12.5")},
                                          {30510, 0, U("30510 ≪ 材料掛率 ≫")}}));
+        copyShippedPumpTables();
         dm1().DataModuleCreate();
     }
     QString pmei(int code, bool unfilter = true) {

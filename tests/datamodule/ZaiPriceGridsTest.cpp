@@ -28,6 +28,7 @@ protected:
                const QStringList& without = {}) {
         folder().writeFile(QStringLiteral("Vam_Data/ZaiDatM.xml"), MasterPacket(m, without));
         folder().writeFile(QStringLiteral("Vam_Data/ZaiDatE.xml"), MasterPacket(e));
+        copyShippedPumpTables();
         dm1().DataModuleCreate();
     }
     static QStringList column(const StringGrid& grid, int col) {

@@ -18,10 +18,19 @@ ProgramFixture::~ProgramFixture() {
     m_fm1.reset();
 }
 
+void ProgramFixture::copyShippedPumpTables() {
+    QDir().mkpath(folder().filePath(QStringLiteral("Vam_Data")));
+    const QDir shipped(TestFolder::sourcePath(QStringLiteral("data/Vam_Data")));
+    for (const QString& name : shipped.entryList({QStringLiteral("Pump*.csv")}, QDir::Files))
+        QFile::copy(shipped.filePath(name), folder().filePath(QStringLiteral("Vam_Data/") + name));
+}
+
 StartedProgramFixture::StartedProgramFixture(bool start) {
     QDir().mkpath(dataPath(QString()));
-    for (const QString& name : {QStringLiteral("ZaiDatM.xml"), QStringLiteral("ZaiDatE.xml")})
-        QFile::copy(TestFolder::sourcePath(QStringLiteral("data/Vam_Data/") + name), dataPath(name));
+    // Every shipped file of Vam_Data: the masters and the pump tables.
+    const QDir shipped(TestFolder::sourcePath(QStringLiteral("data/Vam_Data")));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), dataPath(name));
     if (start) startProgram();
 }
 

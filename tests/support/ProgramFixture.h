@@ -23,6 +23,10 @@ protected:
     FakeServices& services() { return m_services; }
     TestFolder& folder() { return m_folder; }
 
+    // Copies the shipped pump tables into the program folder's Vam_Data, for a test that writes
+    // masters of its own and starts the data module.
+    void copyShippedPumpTables();
+
 private:
     TestFolder m_folder;
     FakeServices m_services;

@@ -1,174 +1,28 @@
-// The fire-pump models in the order they are tried. Windows, order and minimum heads are the
-// makers' ranges; a model entered without its curves has no data yet (README, "Pump performance
-// data").
+// The fire-pump models in the order they are tried; their flow windows, minimum heads and head
+// curves come from the pump table in Vam_Data. The exact-flow tables of apartment sprinklers,
+// hydrants and standpipe boosters are complete here.
 #include "trades/sanitary/FirePumpModelTable.h"
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
-constexpr FirePumpModel NoData(int code, quint16 qMin, quint16 qMax, quint16 hMin = 0) {
-    FirePumpModel m{};
-    m.code = code;
-    m.qMin = qMin;
-    m.qMax = qMax;
-    m.hMin = hMin;
-    return m;
-}
-
-// H <= a·Q + b.
-constexpr FirePumpModel Limit(int code, quint16 qMin, quint16 qMax, double a, double b) {
-    FirePumpModel m = NoData(code, qMin, qMax);
-    m.hasData = true;
-    m.ub = a;
-    m.uc = b;
-    return m;
-}
-
-// hMin <= H <= ua·Q² + ub·Q + uc and H >= la·Q + lb.
-constexpr FirePumpModel Band(int code, quint16 qMin, quint16 qMax, quint16 hMin, double ua, double ub,
-                             double uc, double la, double lb) {
-    FirePumpModel m = Limit(code, qMin, qMax, ub, uc);
-    m.hMin = hMin;
-    m.ua = ua;
-    m.hasLower = true;
-    m.la = la;
-    m.lb = lb;
-    return m;
-}
-
 // Pump sets on the lowest floor: the limit rows, then the band rows.
-constexpr FirePumpModel kLowest[] = {
-    Limit(18511, 70, 150, -0.0607, 49.343),
-    NoData(18512, 70, 150),
-    NoData(18513, 70, 150),
-    NoData(18514, 70, 150),
-    NoData(18515, 70, 150),
-    NoData(18516, 150, 300),
-    NoData(18517, 150, 300),
-    NoData(18518, 150, 300),
-    NoData(18519, 150, 300),
-    Limit(18520, 150, 300, -0.0881, 105.76),
-    NoData(18530, 150, 350),
-    NoData(18531, 150, 350),
-    NoData(18522, 300, 450),
-    NoData(18523, 300, 350),
-    NoData(18525, 300, 450),
-    NoData(18526, 300, 450),
-    NoData(18527, 300, 350),
-    NoData(18528, 350, 450),
-    NoData(18529, 300, 450),
-    NoData(18537, 300, 450),
-    NoData(18532, 450, 800),
-    NoData(18533, 450, 600),
-    NoData(18536, 450, 600),
-    NoData(18539, 400, 600),
-    NoData(18540, 600, 900),
-    NoData(18541, 600, 750),
-    NoData(18534, 600, 750),
-    NoData(18542, 750, 900),
-    NoData(18543, 600, 750),
-    NoData(18535, 600, 750),
-    NoData(18544, 600, 900),
-    NoData(18538, 600, 750),
-    NoData(18545, 600, 900),
-    NoData(18546, 600, 900),
-    NoData(18547, 800, 1350, 35),
-    NoData(18556, 900, 1800, 33),
-    Band(18548, 800, 1150, 45, 0, -0.0339, 86.03, -0.013, 57.828),
-    NoData(18549, 800, 1380, 45),
-    NoData(18557, 900, 1800, 43),
-    NoData(18563, 1650, 2750, 45),
-    NoData(18550, 800, 1300, 54),
-    NoData(18551, 800, 1400, 54),
-    NoData(18558, 900, 1800, 50),
-    NoData(18564, 1600, 2750, 52),
-    NoData(18565, 1900, 2750, 52),
-    NoData(18552, 800, 1200, 70),
-    NoData(18553, 800, 1600, 65),
-    NoData(18566, 1600, 2400, 64),
-    NoData(18567, 1650, 2750, 64),
-    NoData(18568, 1800, 2750, 70),
-    NoData(18559, 900, 1800, 70),
-    NoData(18560, 1000, 1800, 75),
-    NoData(18569, 1800, 2000, 88),
-    NoData(18570, 1800, 2750, 80),
-    NoData(18571, 2000, 2750, 84),
-    NoData(18554, 800, 1400, 90),
-    NoData(18555, 800, 1600, 90),
-    NoData(18561, 900, 1800, 86),
-    NoData(18562, 1100, 1800, 86),
-    NoData(18572, 1600, 2200, 98),
-    NoData(18573, 1600, 2750, 92),
-    NoData(18582, 800, 1400, 110),
-    NoData(18583, 800, 1400, 112),
-    NoData(18584, 900, 1400, 118),
-    NoData(18588, 1400, 1800, 110),
-    NoData(18589, 1400, 2700, 110),
-    NoData(18590, 1700, 2700, 110),
-    NoData(18585, 800, 1200, 140),
-    NoData(18586, 800, 1400, 130),
-    NoData(18587, 1050, 1400, 146),
-    NoData(18591, 1350, 2000, 135),
-    NoData(18592, 1350, 2600, 131),
-    NoData(18593, 1700, 2700, 137),
-    NoData(18594, 1350, 2700, 160),
-    NoData(18595, 1750, 2700, 165),
-    NoData(18574, 2750, 3500, 52),
-    NoData(18575, 2750, 3800, 52),
-    NoData(18576, 2750, 3900, 59),
-    NoData(18577, 2750, 4000, 60),
-    NoData(18578, 2750, 4000, 76),
-    NoData(18579, 2750, 3100, 92),
-    NoData(18580, 2700, 3900, 90),
-    NoData(18581, 2700, 4000, 95),
-    NoData(18596, 2700, 3900, 115),
-    NoData(18597, 2700, 4000, 121),
-    NoData(18598, 2700, 4000, 140),
+constexpr int kLowest[] = {
+    18511, 18512, 18513, 18514, 18515, 18516, 18517, 18518, 18519, 18520, 18530, 18531, 18522, 18523, 18525,
+    18526, 18527, 18528, 18529, 18537, 18532, 18533, 18536, 18539, 18540, 18541, 18534, 18542, 18543, 18535,
+    18544, 18538, 18545, 18546, 18547, 18556, 18548, 18549, 18557, 18563, 18550, 18551, 18558, 18564, 18565,
+    18552, 18553, 18566, 18567, 18568, 18559, 18560, 18569, 18570, 18571, 18554, 18555, 18561, 18562, 18572,
+    18573, 18582, 18583, 18584, 18588, 18589, 18590, 18585, 18586, 18587, 18591, 18592, 18593, 18594, 18595,
+    18574, 18575, 18576, 18577, 18578, 18579, 18580, 18581, 18596, 18597, 18598,
 };
 
-// Pump sets on the roof floor.
-constexpr FirePumpModel kRoof[] = {
-    Limit(17974, 70, 150, -0.0913, 61.164),
-    NoData(18000, 140, 300),
-    NoData(17975, 70, 150),
-    NoData(18001, 140, 300),
-    NoData(17976, 70, 150),
-    NoData(18002, 140, 300),
-    NoData(18006, 270, 450),
-    NoData(18007, 270, 450),
-    NoData(18003, 400, 900),
-    NoData(18004, 400, 900),
-    NoData(18005, 400, 900),
-    Band(21471, 800, 1350, 35, 0, -0.0142, 59.174, 0.0234, 8.3735),
-    NoData(21480, 900, 1800),
-    // Between the curve of 21471 and its own parabola.
-    Band(21472, 800, 1100, 0, -0.00009, 0.1366, 6.38, -0.0142, 59.174),
-    NoData(21473, 900, 1380),
-    NoData(21481, 900, 1800),
-    NoData(21474, 800, 1270),
-    NoData(21475, 900, 1800),
-    NoData(21482, 900, 1800),
-    NoData(21487, 1800, 2700),
-    NoData(21476, 800, 1150),
-    NoData(21477, 800, 1600),
-    NoData(21488, 1600, 2700),
-    NoData(21489, 2000, 2700),
-    NoData(21490, 1800, 2330),
-    NoData(21483, 900, 1700),
-    NoData(21484, 1100, 1800),
-    NoData(21478, 800, 1300),
-    NoData(21479, 800, 1600),
-    NoData(21491, 1800, 2650),
-    NoData(21491, 1700, 1800),
-    NoData(21492, 1800, 2700),
-    NoData(21493, 1800, 1950),
-    NoData(21485, 900, 1800),
-    NoData(21486, 1100, 1800),
-    NoData(21494, 1800, 2700),
-    NoData(21495, 2000, 2700),
-    NoData(21496, 1600, 2137),
-    NoData(21497, 1600, 2700),
+// Pump sets on the roof floor; 21491 stands twice, with two flow windows.
+constexpr int kRoof[] = {
+    17974, 18000, 17975, 18001, 17976, 18002, 18006, 18007, 18003, 18004, 18005, 21471, 21480,
+    21472, 21473, 21481, 21474, 21475, 21482, 21487, 21476, 21477, 21488, 21489, 21490, 21483,
+    21484, 21478, 21479, 21491, 21491, 21492, 21493, 21485, 21486, 21494, 21495, 21496, 21497,
 };
 
 static_assert(std::size(kLowest) == 86 && std::size(kRoof) == 39);
@@ -292,8 +146,20 @@ constexpr FirePumpHeadBand kBooster[] = {
 
 } // namespace
 
-const FirePumpModelTable& ShippedFirePumpModels() {
-    static const FirePumpModelTable table{kLowest, kRoof};
+std::span<const int> FirePumpOrder(int place) {
+    if (place == 0) return kLowest;
+    return kRoof;
+}
+
+FirePumpModelTable FirePumpModelsWithoutData() {
+    FirePumpModelTable table;
+    for (const auto& [order, group] : {std::pair{std::span<const int>(kLowest), &table.lowest},
+                                       std::pair{std::span<const int>(kRoof), &table.roof}})
+        for (const int code : order) {
+            FirePumpModel m;
+            m.code = code;
+            group->push_back(m);
+        }
     return table;
 }
 

@@ -3,11 +3,12 @@
 #include <QtGlobal>
 
 #include <span>
+#include <vector>
 
-// The fire-pump models in the order the selection tries them. The flow windows, the order and the
-// minimum heads are the makers' ranges; the head curves are their figures, entered for a few models
-// so far. A model without its curves has no data: a search that reaches it with a duty point inside
-// its window cannot tell whether it fits and stops there (README, "Pump performance data").
+// The fire-pump models in the order the selection tries them. The flow windows, the minimum heads
+// and the head curves are read at start from the pump table in Vam_Data (README, "Pump
+// performance data"); a model that the table leaves without curves has no data and the selection
+// passes over it.
 
 // One model. Flow window in L/min, inclusive; the head H in m must satisfy
 //   H >= hMin, H <= ua·Q² + ub·Q + uc, and, where present, H >= la·Q + lb and H >= ea·Q + eb.
@@ -26,11 +27,16 @@ struct FirePumpModel {
 
 // The two ordered groups: pumps on the lowest floor and pumps on the roof floor.
 struct FirePumpModelTable {
-    std::span<const FirePumpModel> lowest;
-    std::span<const FirePumpModel> roof;
+    std::vector<FirePumpModel> lowest;
+    std::vector<FirePumpModel> roof;
 };
 
-const FirePumpModelTable& ShippedFirePumpModels();
+// The model codes of a group (place 0 lowest floor, any other roof floor) in the order they are
+// tried.
+std::span<const int> FirePumpOrder(int place);
+// Both groups in their order, no model with data: what the selection has before the table is read
+// or when the table file is refused.
+FirePumpModelTable FirePumpModelsWithoutData();
 
 // A head band of the exact-flow tables: for the place and the flow class, lo <= H <= hi gives code.
 struct FirePumpHeadBand {

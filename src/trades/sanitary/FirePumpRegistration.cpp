@@ -1,6 +1,7 @@
 #include "trades/sanitary/FirePumpRegistration.h"
 
 #include "app/TFm1.h"
+#include "datamodule/PumpTables.h"
 #include "datamodule/TDM1.h"
 #include "platform/Convert.h"
 #include "platform/Numbers.h"
@@ -21,11 +22,6 @@ struct PumpRows {
     int generatorRow;
 };
 
-QString NoDataText(int model) {
-    return QStringLiteral("機種 ") + QString::number(model) +
-           QStringLiteral(" の性能ﾃﾞｰﾀが未登録のため､選定できません｡");
-}
-
 void WriteLoadRows(TFm1& fm1, const PumpRows& rows, const QString& kw, const QString& count) {
     TDM1& dm = *fm1.DM1;
     for (const auto& [grid, row] :
@@ -35,51 +31,46 @@ void WriteLoadRows(TFm1& fm1, const PumpRows& rows, const QString& kw, const QSt
     }
 }
 
-// Writes the chosen model into the pump's rows and totals both load lists again. countZero: the
-// pump is entered with no units (a sprinkler pump under the heading "なし"). Returns the code to
-// keep: the model, 10980 when none fits, 0 when the choice is unknown for missing data.
+// Writes the chosen model into the pump's rows and totals both load lists again; the models the
+// selection passed over for want of data are named in the row's hint column (3). countZero: the
+// pump is entered with no units (a sprinkler pump under the heading "なし"). Returns the model's
+// code, 10980 when none fits.
 int RegisterPick(TFm1& fm1, const PumpPick& pick, int flow, int head, const PumpRows& rows, bool countZero) {
     TDM1& dm = *fm1.DM1;
-    if (pick.Unknown()) {
-        // The selection stopped at a model without performance data: the cell says so and the
-        // pump adds nothing to the loads until the model's figures are entered.
-        dm.SetCellText(rows.spec, rows.specRow, NoDataText(pick.noDataModel), 1);
-        dm.SetCellText(rows.spec, rows.specRow, QString(), 2);
+    rows.spec.SetCells(3, rows.specRow, SkippedModelsHint(pick.skipped));
+    QString text;
+    if (pick.code == kNoPumpFits) {
+        dm.LookupZaiMei(pick.code, true, text);
+    } else {
+        dm.LookupZaiSiyo(pick.code, true, text);
+        text += QStringLiteral("×") + QString::number(flow) + QStringLiteral("L/min×") +
+                QString::number(head) + QStringLiteral("m");
+    }
+    dm.SetCellText(rows.spec, rows.specRow, text, 1);
+    dm.SetCellText(rows.spec, rows.specRow, QString::number(pick.code), 2);
+    if (pick.code == kNoPumpFits) {
         WriteLoadRows(fm1, rows, QStringLiteral("0"), QStringLiteral("0"));
     } else {
-        QString text;
-        if (pick.code == kNoPumpFits) {
-            dm.LookupZaiMei(pick.code, true, text);
-        } else {
-            dm.LookupZaiSiyo(pick.code, true, text);
-            text += QStringLiteral("×") + QString::number(flow) + QStringLiteral("L/min×") +
-                    QString::number(head) + QStringLiteral("m");
-        }
-        dm.SetCellText(rows.spec, rows.specRow, text, 1);
-        dm.SetCellText(rows.spec, rows.specRow, QString::number(pick.code), 2);
-        if (pick.code == kNoPumpFits) {
-            WriteLoadRows(fm1, rows, QStringLiteral("0"), QStringLiteral("0"));
-        } else {
-            int size = 0, units = 0;
-            const double kw = dm.ParseLoadText(dm.GetCellText(rows.spec, rows.specRow, 1), size, 0, units);
-            WriteLoadRows(fm1, rows, FloatToStr(kw), countZero ? QStringLiteral("0") : QStringLiteral("1"));
-        }
+        int size = 0, units = 0;
+        const double kw = dm.ParseLoadText(dm.GetCellText(rows.spec, rows.specRow, 1), size, 0, units);
+        WriteLoadRows(fm1, rows, FloatToStr(kw), countZero ? QStringLiteral("0") : QStringLiteral("1"));
     }
     SumLoadList(fm1, fm1.MOGrid54);
     CalcGeneratorLoad(fm1);
-    return pick.Unknown() ? 0 : pick.code;
+    return pick.code;
 }
 
 PumpPick Exact(int code) {
-    return PumpPick{code, 0};
+    return PumpPick{code, {}};
 }
 
 } // namespace
 
 int RegisterSpPump(TFm1& fm1, int flow, int head, int place) {
     TDM1& dm = *fm1.DM1;
-    const PumpPick pick = dm.GetYotoKind() == 0 ? Exact(SelectJuukoSpPumpModel(flow, head, place))
-                                                : SelectFirePumpModel(flow, head, place);
+    const PumpPick pick = dm.GetYotoKind() == 0
+                              ? Exact(SelectJuukoSpPumpModel(flow, head, place))
+                              : SelectFirePumpModel(flow, head, place, dm.PumpModels().fire);
     const bool headingNone = dm.GetCellInt(fm1.tmsC372, 1, 2) == 0;
     const int code = RegisterPick(fm1, pick, flow, head, {fm1.tmsC372, 7, 11, 3}, headingNone);
     fm1.gSPomp = code;
@@ -90,7 +81,7 @@ int RegisterFoamPump(TFm1& fm1, int flow, int head) {
     TDM1& dm = *fm1.DM1;
     dm.SetCellText(fm1.tmsC372, 12, QString::number(head), 1);
     dm.SetCellText(fm1.tmsC372, 13, QString::number(flow), 1);
-    const PumpPick pick = SelectFirePumpModel(flow, head, 0);
+    const PumpPick pick = SelectFirePumpModel(flow, head, 0, dm.PumpModels().fire);
     const int code = RegisterPick(fm1, pick, flow, head, {fm1.tmsC372, 14, 14, 6}, false);
     // The bore before "φ"; with no model, the one written in the no-fit record's specification.
     QString text = dm.GetCellText(fm1.tmsC372, 14, 1);

@@ -1,5 +1,7 @@
 #include "trades/sanitary/FirePumpSelection.h"
 
+#include <algorithm>
+
 namespace {
 
 bool HeadAdmitted(const FirePumpModel& m, long double q, int head) {
@@ -21,17 +23,25 @@ int BandCode(std::span<const FirePumpHeadBand> bands, int place, int flow, int h
 
 PumpPick SelectFirePumpModel(int flow, int head, int place, const FirePumpModelTable& table) {
     if (head < 20) return PumpPick{};
-    const std::span<const FirePumpModel> group = place == 0 ? table.lowest : table.roof;
+    const std::vector<FirePumpModel>& group = place == 0 ? table.lowest : table.roof;
+    PumpPick pick;
     for (const FirePumpModel& m : group) {
-        if (flow < m.qMin || flow > m.qMax) continue;
         if (!m.hasData) {
-            // The model's window holds the flow: only its curves could tell, and they are missing.
-            if (head >= m.hMin) return PumpPick{kNoPumpFits, m.code};
+            // Only the model's curves could tell, and they are missing: noted where its window (when
+            // the table gives one) holds the duty point.
+            const bool windowKnown = m.qMax > 0;
+            if (!windowKnown || (flow >= m.qMin && flow <= m.qMax && head >= m.hMin))
+                if (std::find(pick.skipped.begin(), pick.skipped.end(), m.code) == pick.skipped.end())
+                    pick.skipped.push_back(m.code);
             continue;
         }
-        if (HeadAdmitted(m, flow, head)) return PumpPick{m.code, 0};
+        if (flow < m.qMin || flow > m.qMax) continue;
+        if (HeadAdmitted(m, flow, head)) {
+            pick.code = m.code;
+            return pick;
+        }
     }
-    return PumpPick{};
+    return pick;
 }
 
 int SelectJuukoSpPumpModel(int flow, int head, int place) {

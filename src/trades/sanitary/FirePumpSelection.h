@@ -8,10 +8,9 @@
 
 // Sprinkler pumps of every building use but the apartment house, and foam pumps: the first model
 // of the place's group (0 lowest floor, any other roof floor) whose flow window holds the flow and
-// whose head curves admit the head; none below 20 m. A model without data reached with the flow in
-// its window (and the head at least its minimum) leaves the choice unknown.
-PumpPick SelectFirePumpModel(int flow, int head, int place,
-                             const FirePumpModelTable& table = ShippedFirePumpModels());
+// whose head curves admit the head; none below 20 m. A model without curves whose window holds the
+// flow (with the head at least its minimum) is passed over and noted.
+PumpPick SelectFirePumpModel(int flow, int head, int place, const FirePumpModelTable& table);
 // Exact flow classes with head bands: an apartment house's sprinkler pump (place 0 lowest floor,
 // else roof floor), the indoor-hydrant pump, and the standpipe booster pump (midFloor 1 on an
 // intermediate floor, else roof floor; -1 for a flow other than 1600 or 2400).

@@ -3,11 +3,13 @@
 #include <QtGlobal>
 
 #include <span>
+#include <vector>
 
 // The pump-unit models of the water supply in the order the selection tries them, with their
 // performance: the duty window in which a model is taken at once, the region just above it where
-// its curve decides, and the curve. A model whose maker's figures are not in the table yet has no
-// data: the selection cannot tell whether it fits and stops there.
+// its curve decides, and the curve. The figures are read at start from the pump tables in Vam_Data
+// (README, "Pump performance data"); a model that the tables leave out has no data and the
+// selection passes over it.
 
 // A booster, parallel or number-controlled pump unit. Heads in m, flows in L/min, both windows
 // inclusive; the head at a flow Q is a·Q² + b·Q + c (a parallel unit's straight line has a = 0).
@@ -31,11 +33,18 @@ struct LiftPumpModel {
 
 // The four ordered lists, one per kind of pump unit.
 struct WaterPumpModelTable {
-    std::span<const WaterPumpModel> booster;
-    std::span<const WaterPumpModel> parallel;
-    std::span<const WaterPumpModel> unitCtrl;
-    std::span<const LiftPumpModel> lift;
+    std::vector<WaterPumpModel> booster;
+    std::vector<WaterPumpModel> parallel;
+    std::vector<WaterPumpModel> unitCtrl;
+    std::vector<LiftPumpModel> lift;
 };
 
-// The models the program ships with.
-const WaterPumpModelTable& ShippedWaterPumpModels();
+// The model codes of each kind in the order the selection tries them.
+std::span<const int> BoosterPumpOrder();
+std::span<const int> ParallelPumpOrder();
+std::span<const int> UnitCtrlPumpOrder();
+std::span<const int> LiftPumpOrder();
+
+// Every model in its order, none with data: what the selection has before the tables are read or
+// when a table file is refused.
+WaterPumpModelTable WaterPumpModelsWithoutData();

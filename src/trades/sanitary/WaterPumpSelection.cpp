@@ -1,10 +1,12 @@
 #include "trades/sanitary/WaterPumpSelection.h"
 
 #include "app/TFm1.h"
+#include "datamodule/PumpTables.h"
 #include "datamodule/TDM1.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -17,19 +19,34 @@ double CurveAt(const WaterPumpModel& m, double flow) {
 }
 
 // First fit over a list of windowed models: the direct window takes a model at once, the curve
-// region only below the model's curve.
+// region only below the model's curve. A model without data cannot be judged: it is passed over
+// and noted.
 PumpPick FirstFit(std::span<const WaterPumpModel> models, quint16 flow, quint16 head) {
+    PumpPick pick;
     for (const WaterPumpModel& m : models) {
-        if (!m.hasData) return PumpPick{kNoPumpFits, m.code};
-        if (PumpFitsEnvelope(head, m.hMin, m.hMax, flow, m.qMin, m.qMax)) return PumpPick{m.code, 0};
-        if (PumpFitsEnvelope(head, m.h2Min, m.h2Max, flow, m.q2Min, m.q2Max) && head < CurveAt(m, flow))
-            return PumpPick{m.code, 0};
+        if (!m.hasData) {
+            pick.skipped.push_back(m.code);
+            continue;
+        }
+        if (PumpFitsEnvelope(head, m.hMin, m.hMax, flow, m.qMin, m.qMax) ||
+            (PumpFitsEnvelope(head, m.h2Min, m.h2Max, flow, m.q2Min, m.q2Max) && head < CurveAt(m, flow))) {
+            pick.code = m.code;
+            return pick;
+        }
     }
-    return PumpPick{};
+    return pick;
 }
 
 bool NoneFits(const PumpPick& pick) {
-    return !pick.Unknown() && pick.code == kNoPumpFits;
+    return !pick.Fits();
+}
+
+// A later try (another unit count) keeps the models the earlier tries passed over.
+void TryAgain(PumpPick& pick, PumpPick next) {
+    for (const int code : pick.skipped)
+        if (std::find(next.skipped.begin(), next.skipped.end(), code) == next.skipped.end())
+            next.skipped.push_back(code);
+    pick = std::move(next);
 }
 
 // Clears the pump quantities of the indoor water supply: the lift pumps 17901..17942 and the pump
@@ -73,13 +90,26 @@ bool InWordRange(int value) {
 
 } // namespace
 
+QString SkippedModelsHint(const std::vector<int>& skipped) {
+    if (skipped.empty()) return {};
+    constexpr std::size_t kNamed = 5;
+    QStringList codes;
+    for (std::size_t i = 0; i < skipped.size() && i < kNamed; ++i)
+        codes << QString::number(skipped[i]);
+    QString hint =
+        QStringLiteral(" 性能ﾃﾞｰﾀ未登録のため選定から外した機種: ") + codes.join(QStringLiteral(", "));
+    if (skipped.size() > kNamed)
+        hint += QStringLiteral(" ほか") + QString::number(skipped.size() - kNamed) + QStringLiteral("機種");
+    return hint;
+}
+
 bool PumpFitsEnvelope(quint16 head, quint16 hMin, quint16 hMax, quint16 flow, quint16 qMin, quint16 qMax) {
     return hMin <= head && head <= hMax && qMin <= flow && flow <= qMax;
 }
 
 double PumpCurveHead(int code, double flow, const WaterPumpModelTable& table) {
-    for (const auto list : {table.booster, table.unitCtrl})
-        for (const WaterPumpModel& m : list)
+    for (const auto* list : {&table.booster, &table.unitCtrl})
+        for (const WaterPumpModel& m : *list)
             if (m.code == code) return m.hasData ? CurveAt(m, flow) : 0;
     return 0;
 }
@@ -98,12 +128,18 @@ PumpPick SelectUnitCtrlPumpModel(quint16 flow, quint16 head, const WaterPumpMode
 
 PumpPick SelectLiftPumpModel(quint16 flow, quint16 head, const WaterPumpModelTable& table) {
     const double q = flow / 1000.0;
+    PumpPick pick;
     for (const LiftPumpModel& m : table.lift) {
-        if (!m.hasData) return PumpPick{kNoPumpFits, m.code};
-        if (m.hMin <= head && head <= m.hMax && q <= m.qMax && head <= m.slope * q + m.intercept)
-            return PumpPick{m.code, 0};
+        if (!m.hasData) {
+            pick.skipped.push_back(m.code);
+            continue;
+        }
+        if (m.hMin <= head && head <= m.hMax && q <= m.qMax && head <= m.slope * q + m.intercept) {
+            pick.code = m.code;
+            return pick;
+        }
     }
-    return PumpPick{};
+    return pick;
 }
 
 int SelectKyusuiPumpUnit(TFm1& fm1, int flow, int head, int secondPump, const WaterPumpModelTable& table) {
@@ -123,7 +159,7 @@ int SelectKyusuiPumpUnit(TFm1& fm1, int flow, int head, int secondPump, const Wa
         for (int n = 2; n <= 3 && NoneFits(pick); ++n) {
             units = n;
             shownFlow = (Q + n - 1) / n;
-            pick = SelectUnitCtrlPumpModel(static_cast<quint16>(shownFlow), H, table);
+            TryAgain(pick, SelectUnitCtrlPumpModel(static_cast<quint16>(shownFlow), H, table));
         }
     };
 
@@ -145,7 +181,8 @@ int SelectKyusuiPumpUnit(TFm1& fm1, int flow, int head, int secondPump, const Wa
                 pick = SelectBoosterPumpModel(Q, static_cast<quint16>(CeilAmount(0.6L * H)), table);
                 if (NoneFits(pick)) {
                     units = 3;
-                    pick = SelectBoosterPumpModel(Q, static_cast<quint16>(CeilAmount(0.4L * H)), table);
+                    TryAgain(pick,
+                             SelectBoosterPumpModel(Q, static_cast<quint16>(CeilAmount(0.4L * H)), table));
                 }
             }
             if (NoneFits(pick)) units = 0;
@@ -165,24 +202,20 @@ int SelectKyusuiPumpUnit(TFm1& fm1, int flow, int head, int secondPump, const Wa
     }
 
     QString text, mei, siyo;
-    QString codeText;
-    if (pick.Unknown()) {
-        text = QStringLiteral("機種 ") + QString::number(pick.noDataModel) +
-               QStringLiteral(" の性能ﾃﾞｰﾀが未登録のため､選定できません｡");
-        units = 0;
-    } else {
-        LookupPump(fm1, pick.code, mei, siyo);
-        if (pick.code != kNoPumpFits)
-            text = siyo + QStringLiteral("×") + QString::number(shownFlow) + QStringLiteral("L/mi×") +
-                   QString::number(head) + QStringLiteral("m");
-        codeText = QString::number(pick.code);
-    }
+    LookupPump(fm1, pick.code, mei, siyo);
+    if (pick.code != kNoPumpFits)
+        text = siyo + QStringLiteral("×") + QString::number(shownFlow) + QStringLiteral("L/mi×") +
+               QString::number(head) + QStringLiteral("m");
+    const QString codeText = QString::number(pick.code);
+    const QString hint = SkippedModelsHint(pick.skipped);
 
     if (secondPump == 1) {
         if (text.trimmed().isEmpty()) text = QStringLiteral("選定できませんでした｡!!");
         dm.SetCellText(fm1.tmsC346, 14, text, 1);
         dm.SetCellText(fm1.tmsC346, 14, codeText, 2);
+        fm1.tmsC346.SetCells(3, 14, hint);
     } else {
+        fm1.tmsC346.SetCells(3, 3, hint);
         dm.SetCellText(fm1.tmsC346, 3, text, 1);
         dm.SetCellText(fm1.tmsC346, 4, mei, 1);
         dm.SetCellText(fm1.tmsC346, 3, codeText, 2);
@@ -194,5 +227,9 @@ int SelectKyusuiPumpUnit(TFm1& fm1, int flow, int head, int secondPump, const Wa
             dm.SetCellText(fm1.tmsC346, 5, QString(), 1);
         }
     }
-    return pick.Unknown() ? 0 : pick.code;
+    return pick.code;
+}
+
+int SelectKyusuiPumpUnit(TFm1& fm1, int flow, int head, int secondPump) {
+    return SelectKyusuiPumpUnit(fm1, flow, head, secondPump, fm1.DM1->PumpModels().water);
 }

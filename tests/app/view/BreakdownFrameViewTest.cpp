@@ -121,8 +121,8 @@ TEST_F(BreakdownFrameView, SummaryRemarksAndSpecificationValuesAreShownWhole) {
     for (int col : {2, 8, 9})
         ExpectWhole(*summary->table(), col);
 
-    // The pump selection of this sample cannot choose a pump and says so in its value cell. The
-    // narrow grid keeps its caption column in view; the cell's hint shows the message whole.
+    // A long note in a value cell of the pump grid: the narrow grid keeps its caption column in
+    // view; the cell's hint shows the note whole.
     fm1().PageControl3.UserSelectTab(4);
     QApplication::processEvents();
     auto* pumps = window->findChild<GridView*>(QStringLiteral("tmsC346"));
@@ -131,7 +131,8 @@ TEST_F(BreakdownFrameView, SummaryRemarksAndSpecificationValuesAreShownWhole) {
     while (row < pumps->model()->rowCount() && pumps->table()->isRowHidden(row))
         ++row;
     ASSERT_LT(row, pumps->model()->rowCount());
-    const QString message = QStringLiteral("機種 18053 の性能ﾃﾞｰﾀが未登録のため､選定できません｡");
+    const QString message = QStringLiteral(
+        "性能ﾃﾞｰﾀ未登録のため選定から外した機種: 18053, 18054, 18075, 18071, 18072 ほか16機種");
     fm1().tmsC346.SetCells(1, pumps->model()->GridRow(row), message);
     QApplication::processEvents();
     const QModelIndex cell = pumps->model()->index(row, 1);

@@ -3,10 +3,14 @@
 #include "SanitarySampleFixture.h"
 
 #include "app/TFm1.h"
+#include "datamodule/TDM1.h"
+#include "platform/FileBytes.h"
 #include "trades/LoadLists.h"
 #include "trades/sanitary/FirePumpRegistration.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace {
 
@@ -69,8 +73,8 @@ TEST_F(FirePumpRegistration, FoamPumpKeepsItsOwnModelAndTheSprinklerPumpsStays) 
     EXPECT_EQ(RegisterSpPump(fm1(), 100, 40, 0), 18511); // an office: the ordered table
     EXPECT_EQ(RegisterFoamPump(fm1(), 100, 30), 18511);
     EXPECT_EQ(fm1().gSPomp, 18511);
-    EXPECT_EQ(RegisterSpPump(fm1(), 200, 40, 1), 0); // roof 200 L/min: 18000 has no data
-    EXPECT_EQ(fm1().gSPomp, 0);
+    EXPECT_EQ(RegisterSpPump(fm1(), 200, 40, 1), 18000); // roof 200 L/min
+    EXPECT_EQ(fm1().gSPomp, 18000);
     EXPECT_EQ(fm1().gAwaPomp, 18511);
     EXPECT_EQ(fm1().tmsC372.Cells(1, 12), QStringLiteral("30"));
     EXPECT_EQ(fm1().tmsC372.Cells(1, 13), QStringLiteral("100"));
@@ -79,13 +83,30 @@ TEST_F(FirePumpRegistration, FoamPumpKeepsItsOwnModelAndTheSprinklerPumpsStays) 
     EXPECT_EQ(LoadRow(fm1().MOGridGE, 6), (QStringList{"2.2", "1", "2.2"}));
 }
 
-TEST_F(FirePumpRegistration, AModelWithoutDataIsNamedAndAddsNoLoad) {
+TEST_F(FirePumpRegistration, AModelWithoutDataIsPassedOverAndNamedInTheHint) {
     Commit(1);
-    // Above 18511's line at 100 L/min the next model, 18512, has no curve yet.
-    EXPECT_EQ(RegisterFoamPump(fm1(), 100, 44), 0);
-    EXPECT_EQ(
-        SpecRow(fm1().tmsC372, 14),
-        (QStringList{QStringLiteral("機種 18512 の性能ﾃﾞｰﾀが未登録のため､選定できません｡"), QString()}));
+    // The user's table gives 18512 by its code alone.
+    const QString table = dataPath(QStringLiteral("PumpFire.csv"));
+    QByteArray bytes = filebytes::Read(table);
+    const qsizetype at = bytes.indexOf("0,18512,");
+    ASSERT_GE(at, 0);
+    bytes.replace(at, bytes.indexOf('\r', at) - at, "0,18512");
+    filebytes::Write(table, bytes);
+    dm1().OpenPumpTables();
+    ASSERT_EQ(services().messages.Texts(), QStringList());
+    // Above 18511's line at 100 L/min the search passes over 18512 and takes 18513.
+    EXPECT_EQ(RegisterFoamPump(fm1(), 100, 44), 18513);
+    EXPECT_EQ(fm1().tmsC372.Cells(2, 14), QStringLiteral("18513"));
+    EXPECT_EQ(fm1().tmsC372.Cells(3, 14), QStringLiteral(" 性能ﾃﾞｰﾀ未登録のため選定から外した機種: 18512"));
+    EXPECT_NE(LoadRow(fm1().MOGrid54, 14)[0], QStringLiteral("0"));
+    // Without the table nothing has data: no fit, no load, and the models in question are named.
+    QFile::remove(table);
+    dm1().OpenPumpTables();
+    EXPECT_EQ(services().messages.Texts().size(), 1);
+    EXPECT_EQ(RegisterFoamPump(fm1(), 100, 44), 10980);
+    EXPECT_EQ(fm1().tmsC372.Cells(2, 14), QStringLiteral("10980"));
+    EXPECT_TRUE(fm1().tmsC372.Cells(3, 14).startsWith(
+        QStringLiteral(" 性能ﾃﾞｰﾀ未登録のため選定から外した機種: 18511, ")));
     EXPECT_EQ(LoadRow(fm1().MOGrid54, 14), (QStringList{"0", "0", "0"}));
     EXPECT_EQ(LoadRow(fm1().MOGridGE, 6), (QStringList{"0", "0", "0"}));
     // A head below 20 m fits nothing at all: 10980.

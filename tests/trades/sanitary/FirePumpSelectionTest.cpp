@@ -1,6 +1,8 @@
-// The fire-pump models: the ordered table with its stop at a model without performance data, and
-// the exact-flow tables of apartment sprinklers, hydrants and standpipe boosters.
+// The fire-pump models: the ordered table and the models without curves it passes over, and the
+// exact-flow tables of apartment sprinklers, hydrants and standpipe boosters.
 #include "trades/sanitary/FirePumpSelection.h"
+
+#include "support/ShippedPumpTables.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +10,12 @@
 
 namespace {
 
-TEST(FirePumpModelTableTest, ShipsBothGroupsInOrderWithCurvesForTheKnownModelsOnly) {
-    const FirePumpModelTable& t = ShippedFirePumpModels();
+const FirePumpModelTable& Shipped() {
+    return ShippedPumpTables().fire;
+}
+
+TEST(FirePumpModelTableTest, ShipsBothGroupsInOrderWithCurvesForEveryModel) {
+    const FirePumpModelTable& t = Shipped();
     ASSERT_EQ(t.lowest.size(), 86u);
     ASSERT_EQ(t.roof.size(), 39u);
     EXPECT_EQ(t.lowest.front().code, 18511);
@@ -17,39 +23,63 @@ TEST(FirePumpModelTableTest, ShipsBothGroupsInOrderWithCurvesForTheKnownModelsOn
     EXPECT_EQ(t.lowest.back().code, 18598);
     EXPECT_EQ(t.roof[11].code, 21471);
     EXPECT_EQ(t.roof.back().code, 21497);
-    std::vector<int> withData;
-    for (const auto group : {t.lowest, t.roof})
-        for (const FirePumpModel& m : group)
-            if (m.hasData) withData.push_back(m.code);
-    EXPECT_EQ(withData, (std::vector<int>{18511, 18520, 18548, 17974, 21471, 21472}));
+    EXPECT_EQ(t.roof[29].code, 21491);
+    EXPECT_EQ(t.roof[30].code, 21491);
+    for (const auto* group : {&t.lowest, &t.roof})
+        for (const FirePumpModel& m : *group) {
+            EXPECT_TRUE(m.hasData) << m.code;
+            EXPECT_GE(m.qMin, 70) << m.code;
+            EXPECT_LE(m.qMax, 4000) << m.code;
+            EXPECT_LT(m.qMin, m.qMax) << m.code;
+        }
+    // Windows and minimum heads as the catalogue gives them.
+    const FirePumpModel& m18563 = t.lowest[39];
+    EXPECT_EQ((std::vector<int>{m18563.code, m18563.qMin, m18563.qMax, m18563.hMin}),
+              (std::vector<int>{18563, 1650, 2750, 45}));
+    EXPECT_EQ((std::vector<int>{t.roof[30].qMin, t.roof[30].qMax}), (std::vector<int>{1700, 1800}));
 }
 
 TEST(FirePumpSelectionTest, FirstRowWhoseWindowAndCurvesAdmitTheDutyPoint) {
     struct Case {
-        int flow, head, place, code, noData;
+        int flow, head, place, code;
     };
     const Case cases[] = {
-        {100, 19, 0, 10980, 0}, // below 20 m nothing is tried
-        {100, 20, 0, 18511, 0},
-        {100, 40, 0, 18511, 0}, // 49.343 - 0.0607 × 100 = 43.273
-        {100, 43, 0, 18511, 0},
-        {100, 44, 0, 10980, 18512},  // above 18511's line: the next row has no curve
-        {300, 40, 0, 10980, 18516},  // the first row whose window holds 300 decides
-        {1000, 30, 0, 10980, 0},     // below every band's minimum head at that flow
-        {1000, 50, 0, 10980, 18547}, // 18547 takes 800..1350 L/min from 35 m
-        {60, 40, 0, 10980, 0},       // no window below 70 L/min
-        {4001, 100, 0, 10980, 0},    // nor above 4000
-        {100, 52, 1, 17974, 0},      // roof: 61.164 - 9.13 = 52.034
-        {100, 53, 1, 10980, 17975},
-        {1000, 40, 1, 21471, 0},     // 35 <= 40 <= 44.974 and 40 >= 31.77
-        {1000, 46, 1, 10980, 21480}, // above 21471's curve
-        {1000, 30, 2, 10980, 21480}, // any place but 0 is the roof; below 21471's 35 m
+        {100, 19, 0, 10980},                        // below 20 m nothing is tried
+        {100, 20, 0, 18511},   {100, 43, 0, 18511}, // 49.343 - 0.0607 × 100 = 43.273
+        {100, 44, 0, 18512},                        // above 18511's line: 18512 takes up to 55.887 m
+        {100, 55, 0, 18512},   {300, 40, 0, 18516}, // the first row whose window holds 300 decides (40.961 m)
+        {300, 45, 0, 18517},   // 18522 (45.537 m at 300 L/min) would fit too, but comes later
+        {300, 79, 0, 18520},   // 105.76 - 0.0881 × 300 = 79.33
+        {1000, 44, 0, 18547},  // 18547 takes 800..1350 L/min from 35 m up to 44.83 m
+        {1000, 45, 0, 18556},  // 18556 (900..1800 L/min, up to 45.33 m) comes before 18548
+        {1000, 46, 0, 18548},  // 44.83 <= 46 <= 52.13
+        {1000, 30, 0, 10980},  // below every band's minimum head at that flow
+        {60, 40, 0, 10980},    // no window below 70 L/min
+        {4001, 100, 0, 10980}, // nor above 4000
+        {100, 52, 1, 17974},   // roof: 61.164 - 9.13 = 52.034
+        {100, 53, 1, 17975},   {1000, 40, 1, 21471}, // 35 <= 40 <= 44.974 and 40 >= 31.77
+        {1000, 46, 1, 21472},                        // above 21471's curve, below 21472's parabola (52.96 m)
+        {1000, 30, 2, 21480},                        // any place but 0 is the roof; below 21471's 35 m
     };
     for (const Case& c : cases) {
-        const PumpPick pick = SelectFirePumpModel(c.flow, c.head, c.place);
+        const PumpPick pick = SelectFirePumpModel(c.flow, c.head, c.place, Shipped());
         EXPECT_EQ(pick.code, c.code) << c.flow << " L/min " << c.head << " m place " << c.place;
-        EXPECT_EQ(pick.noDataModel, c.noData) << c.flow << " L/min " << c.head << " m place " << c.place;
+        EXPECT_TRUE(pick.skipped.empty()) << c.flow << " L/min " << c.head << " m place " << c.place;
     }
+}
+
+TEST(FirePumpSelectionTest, AModelWithoutCurvesIsPassedOverWhereItsWindowHoldsTheDutyPoint) {
+    FirePumpModelTable table = Shipped();
+    table.lowest[1].hasData = false; // 18512, 70..150 L/min
+    const PumpPick past = SelectFirePumpModel(100, 44, 0, table);
+    EXPECT_EQ(past.code, 18513);
+    EXPECT_EQ(past.skipped, std::vector<int>{18512});
+    // Outside its window the model is not in question.
+    EXPECT_TRUE(SelectFirePumpModel(300, 40, 0, table).skipped.empty());
+    // Nothing with data: no fit, and the models in question are named.
+    const PumpPick none = SelectFirePumpModel(1000, 40, 1, FirePumpModelsWithoutData());
+    EXPECT_EQ(none.code, 10980);
+    EXPECT_EQ(none.skipped.size(), 39u - 1u); // 21491 once
 }
 
 TEST(FirePumpSelectionTest, ExactFlowClassesWithInclusiveHeadBands) {

@@ -206,8 +206,8 @@ TEST_F(Kyusui322Sample, OfficeBranchesValvesAndInsulation) {
         reducers += std::max(0, Qty(14251 + k));
     }
     EXPECT_EQ(reducers, fm1().gEt_kaiSo);
-    // One more gate valve of 25A with the air vent of the system; no unit count at the pump.
-    EXPECT_EQ(valves, fm1().gEt_kaiSo + 1);
+    // One more gate valve of 25A with the air vent of the system, and two at the one pump unit.
+    EXPECT_EQ(valves, fm1().gEt_kaiSo + 1 + 2);
     EXPECT_EQ(Qty(14495), 1);
     // Insulation: Ceil(0.9 × the pipe of its size), 20A to 150A.
     for (int k = 1; k <= 10; ++k)

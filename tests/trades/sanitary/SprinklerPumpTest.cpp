@@ -133,10 +133,10 @@ TEST_F(SprinklerPump, OfficeFloorsAbove33MetresCarryHeadsAndSizeTheBranches) {
     EXPECT_EQ(Bou(7), (QStringList{"52", "1", "1"}));
     const int total = fm1().MOGridBou.RowCount() - 1;
     EXPECT_EQ(Bou(total), (QStringList{"104", "1", "2"}));
-    EXPECT_TRUE(g.Cells(1, 7).endsWith(QStringLiteral(" の性能ﾃﾞｰﾀが未登録のため､選定できません｡")))
-        << g.Cells(1, 7).toStdString();
-    EXPECT_EQ(g.Cells(2, 7), QString());
-    EXPECT_EQ(fm1().gSPomp, 0);
+    // 240 L/min at 70 m on the lowest floor: 18519 (150..300 L/min, up to 70 m at 300 L/min).
+    EXPECT_EQ(g.Cells(1, 7), QStringLiteral("50φ×7.5kw ｽﾃﾝﾚｽ製 防振架台共×240L/min×70m"));
+    EXPECT_EQ(g.Cells(2, 7), QStringLiteral("18519"));
+    EXPECT_EQ(fm1().gSPomp, 18519);
 }
 
 TEST_F(SprinklerPump, OfficeWithoutAQualifyingFloorSizesTheMainAlone) {

@@ -1,36 +1,42 @@
-// The water-supply pump units: the first-fit search over the ordered models, its stop at a model
-// without performance data, and the choice written into the pump grid for each supply method.
+// The water-supply pump units: the first-fit search over the ordered models, the models without
+// performance data it passes over, and the choice written into the pump grid for each supply method.
 #include "trades/sanitary/WaterPumpSelection.h"
 
 #include "support/ProgramFixture.h"
+#include "support/ShippedPumpTables.h"
 
 #include <vector>
 
 namespace {
 
-// A complete table of a few models, so that the search can be followed beyond the models whose
-// data the program ships: 18194 takes 560..900 L/min at 38..76 m, 18391 up to 950 L/min at
-// 40..80 m; 18331 and 18052 are the shipped ones.
-constexpr WaterPumpModel kFixtureBooster[] = {
+// A small table of a few models whose reach is easy to follow: 18194 takes 560..900 L/min at
+// 38..76 m, 18391 up to 950 L/min at 40..80 m; 18052, 18271, 18331, 17901 and 17942 are as shipped.
+const std::vector<WaterPumpModel> kFixtureBooster = {
     {18052, true, 3, 25, 3, 45, 3, 25, 45, 78, -0.005084, 0.407172, 16.973},
     {18194, true, 38, 76, 560, 900, 38, 76, 900, 930, -0.0001209, 0.113736, 56.774},
 };
-constexpr WaterPumpModel kFixtureParallel[] = {
+const std::vector<WaterPumpModel> kFixtureParallel = {
     {18271, true, 12, 22, 100, 120, 12, 22, 120, 240, 0, -0.0804, 32},
 };
-constexpr WaterPumpModel kFixtureUnitCtrl[] = {
+const std::vector<WaterPumpModel> kFixtureUnitCtrl = {
     {18331, true, 15, 53, 100, 180, 15, 53, 180, 407, -0.0002226, 0.0293632, 54.928},
     {18391, true, 40, 80, 300, 950, 40, 80, 950, 960, 0, 0, 0},
 };
-constexpr LiftPumpModel kFixtureLift[] = {
+const std::vector<LiftPumpModel> kFixtureLift = {
     {17901, true, 7, 19, 0.2, -50.658, 24.763},
     {17942, true, 40, 111, 1.25, -50.345, 143.65},
 };
-constexpr WaterPumpModelTable kFixture{kFixtureBooster, kFixtureParallel, kFixtureUnitCtrl, kFixtureLift};
+const WaterPumpModelTable kFixture{kFixtureBooster, kFixtureParallel, kFixtureUnitCtrl, kFixtureLift};
 
-// A table whose second booster model has no data yet.
-constexpr WaterPumpModel kGapBooster[] = {kFixtureBooster[0], {18051, false}, kFixtureBooster[1]};
-constexpr WaterPumpModelTable kGap{kGapBooster, kFixtureParallel, kFixtureUnitCtrl, kFixtureLift};
+// A table whose second booster model has no data.
+const WaterPumpModelTable kGap{{kFixtureBooster[0], {18051, false}, kFixtureBooster[1]},
+                               kFixtureParallel,
+                               kFixtureUnitCtrl,
+                               kFixtureLift};
+
+const WaterPumpModelTable& Shipped() {
+    return ShippedPumpTables().water;
+}
 
 class WaterPumpSelectionTest : public StartedProgramFixture {
 protected:
@@ -59,8 +65,8 @@ protected:
 
 } // namespace
 
-TEST(WaterPumpModelTableTest, ShipsEveryModelInItsOrderWithDataForTheTellingRowsOnly) {
-    const WaterPumpModelTable& t = ShippedWaterPumpModels();
+TEST(WaterPumpModelTableTest, ShipsEveryModelInItsOrderWithData) {
+    const WaterPumpModelTable& t = Shipped();
     EXPECT_EQ(t.booster.size(), 21u);
     EXPECT_EQ(t.parallel.size(), 17u);
     EXPECT_EQ(t.unitCtrl.size(), 35u);
@@ -70,21 +76,62 @@ TEST(WaterPumpModelTableTest, ShipsEveryModelInItsOrderWithDataForTheTellingRows
     EXPECT_EQ(t.unitCtrl[13].code, 18337);
     EXPECT_EQ(t.unitCtrl.back().code, 18408);
     EXPECT_EQ(t.lift[4].code, 17919);
-    std::vector<int> withData;
-    for (const auto list : {t.booster, t.parallel, t.unitCtrl})
-        for (const WaterPumpModel& m : list)
-            if (m.hasData) withData.push_back(m.code);
-    for (const LiftPumpModel& m : t.lift)
-        if (m.hasData) withData.push_back(m.code);
-    EXPECT_EQ(withData, (std::vector<int>{18052, 18051, 18194, 18271, 18331, 17901, 17919, 17942}));
+    for (const auto* list : {&t.booster, &t.parallel, &t.unitCtrl})
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            const WaterPumpModel& m = (*list)[i];
+            EXPECT_TRUE(m.hasData) << m.code;
+            // Sample figures go on where the given ones stop: windows that grow along the order and
+            // a curve that falls from the window's top over the curve region.
+            if (i > 0) {
+                EXPECT_GE(m.qMax, (*list)[i - 1].qMax) << m.code;
+                EXPECT_GE(m.hMax, (*list)[i - 1].hMax) << m.code;
+            }
+            EXPECT_GE(m.a * m.qMax * m.qMax + m.b * m.qMax + m.c, m.hMax - 0.5) << m.code;
+            EXPECT_GT(m.a * m.qMax * m.qMax + m.b * m.qMax + m.c,
+                      m.a * m.q2Max * m.q2Max + m.b * m.q2Max + m.c)
+                << m.code;
+        }
+    for (std::size_t i = 0; i < t.lift.size(); ++i) {
+        EXPECT_TRUE(t.lift[i].hasData) << t.lift[i].code;
+        if (i > 0) {
+            EXPECT_GE(t.lift[i].hMax, t.lift[i - 1].hMax) << t.lift[i].code;
+        }
+    }
+}
+
+TEST(WaterPumpModelTableTest, TheGivenModelsStandAsGiven) {
+    const WaterPumpModelTable& t = Shipped();
+    const auto same = [](const WaterPumpModel& m, const WaterPumpModel& given) {
+        EXPECT_EQ(m.code, given.code);
+        EXPECT_EQ((std::vector<int>{m.hMin, m.hMax, m.qMin, m.qMax, m.h2Min, m.h2Max, m.q2Min, m.q2Max}),
+                  (std::vector<int>{given.hMin, given.hMax, given.qMin, given.qMax, given.h2Min, given.h2Max,
+                                    given.q2Min, given.q2Max}))
+            << m.code;
+        EXPECT_EQ((std::vector<double>{m.a, m.b, m.c}), (std::vector<double>{given.a, given.b, given.c}))
+            << m.code;
+    };
+    same(t.booster[0], kFixtureBooster[0]);
+    same(t.booster[1], {18051, true, 3, 38, 3, 60, 3, 38, 60, 90, -0.0105, 1.225, 2.3});
+    same(t.booster[20], {18194, true, 38, 76, 560, 720, 38, 76, 720, 930, -0.0001209, 0.113736, 56.774});
+    same(t.parallel[0], kFixtureParallel[0]);
+    same(t.unitCtrl[0], kFixtureUnitCtrl[0]);
+    for (const auto& [i, given] : {std::pair{0, kFixtureLift[0]},
+                                   std::pair{4, LiftPumpModel{17919, true, 6, 23, 0.5, -46.401, 35.068}},
+                                   std::pair{41, kFixtureLift[1]}}) {
+        const LiftPumpModel& m = t.lift[i];
+        EXPECT_EQ((std::vector<double>{double(m.code), double(m.hMin), double(m.hMax), m.qMax, m.slope,
+                                       m.intercept}),
+                  (std::vector<double>{double(given.code), double(given.hMin), double(given.hMax), given.qMax,
+                                       given.slope, given.intercept}));
+    }
 }
 
 TEST(WaterPumpModelTableTest, CurveHeadOfBoosterAndNumberControlledModelsOnly) {
-    EXPECT_NEAR(PumpCurveHead(18052, 60), 23.1009, 1e-4);
-    EXPECT_NEAR(PumpCurveHead(18331, 300), 43.703, 1e-3);
-    EXPECT_EQ(PumpCurveHead(18271, 150), 0); // parallel units have a straight line of their own
-    EXPECT_EQ(PumpCurveHead(18053, 60), 0);  // no data yet
-    EXPECT_EQ(PumpCurveHead(17901, 60), 0);
+    EXPECT_NEAR(PumpCurveHead(18052, 60, Shipped()), 23.1009, 1e-4);
+    EXPECT_NEAR(PumpCurveHead(18331, 300, Shipped()), 43.703, 1e-3);
+    EXPECT_EQ(PumpCurveHead(18271, 150, Shipped()), 0); // parallel units have a straight line of their own
+    EXPECT_EQ(PumpCurveHead(18051, 60, kGap), 0);       // no data
+    EXPECT_EQ(PumpCurveHead(17901, 60, Shipped()), 0);
 }
 
 TEST(WaterPumpModelTableTest, FirstFitOverTheWindowsAndTheCurveRegion) {
@@ -108,22 +155,34 @@ TEST(WaterPumpModelTableTest, FirstFitOverTheWindowsAndTheCurveRegion) {
     for (const auto& c : cases) {
         const PumpPick pick = c.select(quint16(c.flow), quint16(c.head), kFixture);
         EXPECT_EQ(pick.code, c.code) << c.what;
-        EXPECT_FALSE(pick.Unknown()) << c.what;
+        EXPECT_TRUE(pick.skipped.empty()) << c.what;
     }
     // At 24 m the shipped list goes on to 18051, whose direct window takes 60 L/min.
-    EXPECT_EQ(SelectBoosterPumpModel(60, 24).code, 18051);
+    EXPECT_EQ(SelectBoosterPumpModel(60, 20, Shipped()).code, 18052);
+    EXPECT_EQ(SelectBoosterPumpModel(60, 24, Shipped()).code, 18051);
 }
 
-TEST(WaterPumpModelTableTest, AModelWithoutDataReachedBeforeAFitLeavesTheChoiceUnknown) {
-    const PumpPick stopped = SelectBoosterPumpModel(600, 60, kGap);
-    EXPECT_TRUE(stopped.Unknown());
-    EXPECT_EQ(stopped.noDataModel, 18051);
-    // A fit before the gap is still taken.
-    EXPECT_EQ(SelectBoosterPumpModel(60, 20, kGap).code, 18052);
-    // The shipped lists stop at their first model without data.
-    EXPECT_EQ(SelectBoosterPumpModel(900, 76).noDataModel, 18053);
-    EXPECT_EQ(SelectParallelPumpModel(300, 10).noDataModel, 18272);
-    EXPECT_EQ(SelectLiftPumpModel(300, 30).noDataModel, 17902);
+TEST(WaterPumpModelTableTest, AModelWithoutDataIsPassedOverAndNoted) {
+    const PumpPick past = SelectBoosterPumpModel(600, 60, kGap);
+    EXPECT_EQ(past.code, 18194);
+    EXPECT_EQ(past.skipped, std::vector<int>{18051});
+    // A fit before the gap notes nothing.
+    const PumpPick before = SelectBoosterPumpModel(60, 20, kGap);
+    EXPECT_EQ(before.code, 18052);
+    EXPECT_TRUE(before.skipped.empty());
+    // Without any data nothing fits, and every model is noted.
+    const WaterPumpModelTable none = WaterPumpModelsWithoutData();
+    for (const PumpPick& pick :
+         {SelectBoosterPumpModel(221, 35, none), SelectParallelPumpModel(221, 35, none),
+          SelectUnitCtrlPumpModel(221, 35, none), SelectLiftPumpModel(221, 35, none)}) {
+        EXPECT_EQ(pick.code, kNoPumpFits);
+        EXPECT_FALSE(pick.skipped.empty());
+    }
+    EXPECT_EQ(SelectLiftPumpModel(221, 35, none).skipped.size(), 42u);
+    EXPECT_EQ(SkippedModelsHint({18051}), QStringLiteral(" 性能ﾃﾞｰﾀ未登録のため選定から外した機種: 18051"));
+    EXPECT_EQ(SkippedModelsHint({1, 2, 3, 4, 5, 6, 7}),
+              QStringLiteral(" 性能ﾃﾞｰﾀ未登録のため選定から外した機種: 1, 2, 3, 4, 5 ほか2機種"));
+    EXPECT_EQ(SkippedModelsHint({}), QString());
 }
 
 TEST_F(WaterPumpSelectionTest, ChoiceOfEachMethodIsWrittenIntoThePumpGrid) {
@@ -176,20 +235,22 @@ TEST_F(WaterPumpSelectionTest, NoPumpFitsOrNoPumpAtAll) {
     EXPECT_EQ(g.Cells(2, 3), QStringLiteral("10980")); // the main pump's rows stay
 }
 
-TEST_F(WaterPumpSelectionTest, ModelWithoutDataIsNamedInsteadOfAChoice) {
+TEST_F(WaterPumpSelectionTest, ModelsWithoutDataAreNamedInTheHintAndTheSearchGoesOn) {
+    StringGrid& g = fm1().tmsC346;
     Method(1);
-    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 600, 60, 0, kGap), 0);
-    EXPECT_EQ(MainPump(),
-              (QStringList{"機種 18051 の性能ﾃﾞｰﾀが未登録のため､選定できません｡", "", "", "-1", ""}));
-    // The shipped models: the booster search reaches 18053 before any fit.
-    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 221, 35, 0), 0);
-    EXPECT_EQ(fm1().tmsC346.Cells(1, 3),
-              QStringLiteral("機種 18053 の性能ﾃﾞｰﾀが未登録のため､選定できません｡"));
-    // For the second pump as well, with no code.
-    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 600, 60, 1), 0);
-    EXPECT_EQ(fm1().tmsC346.Cells(1, 14),
-              QStringLiteral("機種 18332 の性能ﾃﾞｰﾀが未登録のため､選定できません｡"));
-    EXPECT_EQ(fm1().tmsC346.Cells(2, 14), QString());
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 600, 60, 0, kGap), 18194);
+    EXPECT_EQ(MainPump(), Chosen(18194, QStringLiteral("×600L/mi×60m"), 0, "1基(1ｾｯﾄ)       "));
+    EXPECT_EQ(g.Cells(3, 3), QStringLiteral(" 性能ﾃﾞｰﾀ未登録のため選定から外した機種: 18051"));
+    // The hint goes with the next choice that passes over nothing.
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 45, 25, 0, kGap), 18052);
+    EXPECT_EQ(g.Cells(3, 3), QString());
+    // No model with data fits: the no-fit code, and the second pump says so.
+    const WaterPumpModelTable none = WaterPumpModelsWithoutData();
+    EXPECT_EQ(SelectKyusuiPumpUnit(fm1(), 600, 60, 1, none), kNoPumpFits);
+    EXPECT_EQ(g.Cells(1, 14), QStringLiteral("選定できませんでした｡!!"));
+    EXPECT_EQ(g.Cells(2, 14), QStringLiteral("10980"));
+    EXPECT_EQ(g.Cells(3, 14), QStringLiteral(" 性能ﾃﾞｰﾀ未登録のため選定から外した機種: 18331, 18332, 18333, "
+                                             "18334, 18335 ほか30機種"));
 }
 
 TEST_F(WaterPumpSelectionTest, DutyBeyondSixteenBitsFitsNothingAfterThePumpQuantitiesAreCleared) {

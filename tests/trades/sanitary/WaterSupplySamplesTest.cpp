@@ -23,8 +23,6 @@ protected:
     }
 };
 
-const QString kNoData18053 = QStringLiteral("機種 18053 の性能ﾃﾞｰﾀが未登録のため､選定できません｡");
-
 } // namespace
 
 TEST_F(WaterSupplySamplesTest, ApartmentHouse) {
@@ -52,10 +50,13 @@ TEST_F(WaterSupplySamplesTest, ApartmentHouse) {
     // ⌈5.8823 × 222^0.4284⌉ = 60 L/min → 65A.
     EXPECT_EQ(Choice(f.tmsC345, 4), (QStringList{"30A ", "3"}));
     EXPECT_EQ(Choice(f.tmsC345, 8), (QStringList{"65A(60A)", "6"}));
-    // The booster search passes 18052 and 18051 and reaches 18053, which has no data yet.
-    EXPECT_EQ(Values(f.tmsC346, {3, 4}), (QStringList{kNoData18053, ""}));
-    EXPECT_EQ(f.tmsC346.Cells(2, 3), QString());
-    EXPECT_EQ(f.gPomp, 0);
+    // The booster search takes 18073, one unit: 221 L/min lies in its curve region (171..231 L/min,
+    // 6..54 m), where its curve gives 49.5 m.
+    EXPECT_EQ(Values(f.tmsC346, {3, 4}), (QStringList{QStringLiteral("ｽﾃﾝﾚｽ製 防振架台共×221L/mi×35m"),
+                                                      QStringLiteral("増圧P 32φ×1.5 kw ③")}));
+    EXPECT_EQ(f.tmsC346.Cells(2, 3), QStringLiteral("18073"));
+    EXPECT_EQ(f.tmsC346.Cells(3, 3), QString()); // no model passed over
+    EXPECT_EQ(f.gPomp, 18073);
 
     // Gas: 43 heaters of 65172 kcal/h at 27 %: ⌈2802396 × 0.27⌉ = 756647 kcal/h, ⌈879.8⌉ kW.
     const StringGrid& gas = f.tmsC362;
@@ -92,7 +93,9 @@ TEST_F(WaterSupplySamplesTest, Office) {
     // ⌈5.8823 × 206^0.4284⌉ = 58 L/min → 65A.
     EXPECT_EQ(Choice(f.tmsC345, 4), (QStringList{"50A ", "5"}));
     EXPECT_EQ(Choice(f.tmsC345, 8), (QStringList{"65A(60A)", "6"}));
-    EXPECT_EQ(f.tmsC346.Cells(1, 3), kNoData18053);
+    EXPECT_EQ(f.tmsC346.Cells(1, 3), QStringLiteral("ｽﾃﾝﾚｽ製 防振架台共×206L/mi×38m"));
+    EXPECT_EQ(f.gPomp, dm1().GetCellInt(f.tmsC346, 3, 2));
+    EXPECT_NE(f.gPomp, 10980);
 }
 
 TEST_F(WaterSupplySamplesTest, ElderlyCareHomeWorksFromItsDailyVolumeColumn) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "trades/sanitary/FirePumpModelTable.h"
+#include "trades/sanitary/WaterPumpModelTable.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The pump performance tables shipped beside the masters in Vam_Data, one plain CSV file per
+// selection (README, "Pump performance data"). Each file has a header line of column names and one
+// line per model in the order the selection tries them; empty lines and lines starting with '#'
+// are skipped. A line with the code alone, or a model left out, has no data.
+struct PumpModelTables {
+    WaterPumpModelTable water = WaterPumpModelsWithoutData();
+    FirePumpModelTable fire = FirePumpModelsWithoutData();
+};
+
+// The tables, one file each.
+enum class PumpTableKind { Booster, Parallel, UnitCtrl, Lift, Fire };
+
+// The file name of a table in Vam_Data.
+QString PumpTableFileName(PumpTableKind kind);
+
+// Reads one table file's bytes (code page 932) into its part of tables. On a fault nothing is
+// changed and error holds the reason in Japanese with the line number ("3 行目: ..."); the file's
+// name is the caller's to add.
+bool ReadPumpTable(PumpTableKind kind, const QByteArray& bytes, PumpModelTables& tables, QString& error);
