@@ -61,9 +61,10 @@ TEST_F(ReceivingLoad, TheApartmentSampleAfterTheAreasCommit) {
     TFm1& f = fm1();
     // 3,500 m², 9 floors, eave 26 m, one rope elevator, no car park, Tokyo; the drainage grid
     // has one rain-water and one grey-water pump set, no sewage pumps; the hydrant pump is
-    // "40φ×5.5kw …"; the water-supply pump has no model yet (no kW, no units).
+    // "40φ×5.5kw …"; the water-supply booster unit is chosen (one unit), its sample name "32φ×1.5 kw"
+    // gives the list no kW.
     const QStringList power[] = {
-        {GetKyusuiMethodName(f, -1), "0.0", "0", "0"},
+        {GetKyusuiMethodName(f, -1), "0.0", "1", "0"},
         {" 雑排･雨水ﾎﾟﾝﾌﾟ", "0.75", "4", "3"}, // 2 × (1 + 1) pumps
         {" 汚物ﾎﾟﾝﾌﾟ", "1.5", "0", "0"},
         // The entrance hall of 1 F (106 m²): ⌈106 × 0.6⌉ = 64 m², ⌈64 × 270 × 0.0003⌉ = 6 kW.

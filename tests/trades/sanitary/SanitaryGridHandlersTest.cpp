@@ -22,8 +22,9 @@ protected:
         SetEiseiTabs(fm1());
     }
     void ShowTab(int tab) {
-        if (fm1().PageControl3.ActivePageIndex() != tab)
+        if (fm1().PageControl3.ActivePageIndex() != tab) {
             ASSERT_TRUE(fm1().PageControl3.UserSelectTab(tab)) << tab;
+        }
     }
     // A routine that this build does not carry yet stops the worker with its message; what the
     // handler did before it stays, and the tests look at that.
