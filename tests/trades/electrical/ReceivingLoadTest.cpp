@@ -61,8 +61,8 @@ TEST_F(ReceivingLoad, TheApartmentSampleAfterTheAreasCommit) {
     TFm1& f = fm1();
     // 3,500 m², 9 floors, eave 26 m, one rope elevator, no car park, Tokyo; the drainage grid
     // has one rain-water and one grey-water pump set, no sewage pumps; the hydrant pump is
-    // "40φ×5.5kw …"; the water-supply booster unit is chosen (one unit), its sample name "32φ×1.5 kw"
-    // gives the list no kW.
+    // "40φ×5.5kw …"; the water-supply booster unit is chosen (one unit), but the sample master's
+    // specification of it, which the pump row shows, carries no rating: the list has no kW for it.
     const QStringList power[] = {
         {GetKyusuiMethodName(f, -1), "0.0", "1", "0"},
         {" 雑排･雨水ﾎﾟﾝﾌﾟ", "0.75", "4", "3"}, // 2 × (1 + 1) pumps
