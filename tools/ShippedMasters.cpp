@@ -388,13 +388,23 @@ std::vector<Record> BuildRecords() {
             static const char16_t* const kSpecMarks[] = {u"XPE ", u"PB ", u"SUS "};
             for (const char16_t* mark : kSpecMarks)
                 if (code < 30000 && line.name.startsWith(Text(mark))) r.siyo = Text(mark) + r.siyo;
-            // A fire pump's specification begins with its bore and motor ("40φ×2.2kw"): the pump
-            // registration shows it and the load lists read the rating from it.
+            // A pump's specification begins with its bore and motor ("40φ×2.2kw"), a unit of
+            // several pumps with their number ("32φ×1.1kw-3"): the pump selections write it into
+            // the pump rows, and the power-load lists read the rating from it.
             static const QRegularExpression kBoreMotor(QStringLiteral("[0-9]+φ×[0-9.]+kw"));
+            static const QRegularExpression kSupplyBoreMotor(
+                QStringLiteral("([0-9]+φ×[0-9.]+) *kw(-[0-9])?"));
             const bool firePump = (code >= 17970 && code <= 18036) || (code >= 18431 && code <= 18598) ||
                                   (code >= 21471 && code <= 21497);
+            const bool supplyPump = (code >= 17901 && code <= 17942) || (code >= 18051 && code <= 18411);
             if (const QRegularExpressionMatch m = kBoreMotor.match(line.name); firePump && m.hasMatch())
                 r.siyo = m.captured(0) + QStringLiteral(" ") + r.siyo;
+            if (const QRegularExpressionMatch m = kSupplyBoreMotor.match(line.name);
+                supplyPump && m.hasMatch())
+                r.siyo = bytetext::Left(m.captured(1) + QStringLiteral("kw") + m.captured(2) +
+                                            QStringLiteral(" ") + r.siyo,
+                                        30)
+                             .trimmed();
             static const std::pair<const char16_t*, const char16_t*> kKindWords[] = {
                 {u"ｶﾞｽﾏﾙﾁ給湯器", u"ﾏﾙﾁｶﾞｽ給湯器"},
                 {u"ｶﾞｽ湯沸器", u"ｶﾞｽ給湯器"},

@@ -213,7 +213,9 @@ bool CalcKyusuiJuukoQtys(TFm1& fm1) {
         Add322(fm1, V + c8 - 1, 2 * n);
     }
 
-    // 10. Equipment.
+    // 10. Equipment. The chosen pump units are booked as the office books them: a pump that the
+    // summary names and the power list loads is part of the estimate.
+    if (m >= 1) Set322(fm1, dm.GetCellInt(c346, 3, 2), units);
     if (m >= 2 && m <= 4) {
         AddKyusuiTanks(fm1);
         AddKyusuiPumpFittings(fm1);

@@ -11,11 +11,11 @@ TEST_F(SampleWalk, TheOfficeSampleReceivesAtHighVoltageFromItsOwnLoads) {
     WalkSample(1);
     Press("shBtn5");
     TFm1& f = fm1();
-    // 260 kW of lighting and 239 kW of power: a cubicle, work item 522 switched on.
-    EXPECT_EQ(f.tmsC511.Cells(1, 4), QStringLiteral("499"));
+    // 260 kW of lighting and 240 kW of power: a cubicle, work item 522 switched on.
+    EXPECT_EQ(f.tmsC511.Cells(1, 4), QStringLiteral("500"));
     EXPECT_EQ(f.tmsC511.Cells(1, 9), QStringLiteral("設置する"));
     EXPECT_EQ(f.MOGrid50.Cells(1, 4), QStringLiteral("Y"));
-    EXPECT_EQ(f.MOGrid54.Cells(3, 16), QStringLiteral("239"));
+    EXPECT_EQ(f.MOGrid54.Cells(3, 16), QStringLiteral("240"));
 
     StringGrid& summary = f.MOGrid50;
     for (int row = 3; row <= summary.RowCount() - 2; ++row)

@@ -61,10 +61,9 @@ TEST_F(ReceivingLoad, TheApartmentSampleAfterTheAreasCommit) {
     TFm1& f = fm1();
     // 3,500 m², 9 floors, eave 26 m, one rope elevator, no car park, Tokyo; the drainage grid
     // has one rain-water and one grey-water pump set, no sewage pumps; the hydrant pump is
-    // "40φ×5.5kw …"; the water-supply booster unit is chosen (one unit), but the sample master's
-    // specification of it, which the pump row shows, carries no rating: the list has no kW for it.
+    // "40φ×5.5kw …"; the water-supply booster unit chosen is one "32φ×1.5kw …".
     const QStringList power[] = {
-        {GetKyusuiMethodName(f, -1), "0.0", "1", "0"},
+        {GetKyusuiMethodName(f, -1), "1.5", "1", "1.5"},
         {" 雑排･雨水ﾎﾟﾝﾌﾟ", "0.75", "4", "3"}, // 2 × (1 + 1) pumps
         {" 汚物ﾎﾟﾝﾌﾟ", "1.5", "0", "0"},
         // The entrance hall of 1 F (106 m²): ⌈106 × 0.6⌉ = 64 m², ⌈64 × 270 × 0.0003⌉ = 6 kW.
@@ -84,7 +83,7 @@ TEST_F(ReceivingLoad, TheApartmentSampleAfterTheAreasCommit) {
     ASSERT_EQ(f.MOGrid54.RowCount(), 17);
     for (int row = 1; row <= 15; ++row)
         EXPECT_EQ(Row(f.MOGrid54, row), power[row - 1]) << row;
-    EXPECT_EQ(f.MOGrid54.Cells(3, 16), QStringLiteral("20")); // 3 + 6 + 5.5 + 5.5
+    EXPECT_EQ(f.MOGrid54.Cells(3, 16), QStringLiteral("22")); // 1.5 + 3 + 6 + 5.5 + 5.5 = 21.5
     ASSERT_EQ(f.MOGridGE.RowCount(), 12);
     EXPECT_EQ(Row(f.MOGridGE, 1), (QStringList{" 非常用エレベータ", "18.5", "0", "0"}));
     EXPECT_EQ(Row(f.MOGridGE, 2), (QStringList{" 消火栓ﾎﾟﾝﾌﾟ(基)", "5.5", "1", "5.5"}));
@@ -93,12 +92,12 @@ TEST_F(ReceivingLoad, TheApartmentSampleAfterTheAreasCommit) {
     EXPECT_EQ(f.tmsC521.Cells(2, 1), QStringLiteral("2"));
     EXPECT_EQ(f.tmsC521.Cells(1, 1), QStringLiteral(" 30kvA"));
 
-    // Lighting 6 W/m² × 3,500 = 21 kW; power 20 kW (above 4.5 × 3,500 W); 41 kW in all.
+    // Lighting 6 W/m² × 3,500 = 21 kW; power 22 kW (above 4.5 × 3,500 W); 43 kW in all.
     EXPECT_EQ(f.tmsC511.Cells(1, 2), QStringLiteral("21"));
-    EXPECT_EQ(f.tmsC511.Cells(1, 3), QStringLiteral("20"));
-    EXPECT_EQ(f.tmsC511.Cells(1, 4), QStringLiteral("41"));
+    EXPECT_EQ(f.tmsC511.Cells(1, 3), QStringLiteral("22"));
+    EXPECT_EQ(f.tmsC511.Cells(1, 4), QStringLiteral("43"));
     EXPECT_EQ(f.tmsC512.Cells(1, 2), QStringLiteral("6")); // 21,000 / 3,500
-    EXPECT_EQ(f.tmsC512.Cells(1, 3), QStringLiteral("6")); // 20,000 / 3,500 = 5.7
+    EXPECT_EQ(f.tmsC512.Cells(1, 3), QStringLiteral("6")); // 22,000 / 3,500 = 6.3
     // 50 kVA for each load; 50 kVA three-phase with the power-factor control: 10.6 kvar × 2.
     EXPECT_EQ(Unit(5), std::pair(QStringLiteral("50 kvA"), QStringLiteral("1")));
     EXPECT_EQ(Unit(9), std::pair(QStringLiteral("50 kvA"), QStringLiteral("1")));
@@ -117,26 +116,27 @@ TEST_F(ReceivingLoad, TheOfficeSampleAfterTheAreasCommit) {
     TFm1& f = fm1();
     // 3,100 m², 7 floors: every floor air-conditioned at 31 kW (the second load of each floor);
     // 3,100 / 7 = 443 m² a floor takes the 7.5 kW elevator; the hydrant pump "50φ×11kw …".
+    EXPECT_EQ(Row(f.MOGrid54, 1), (QStringList{" 増圧ﾎﾟﾝﾌﾟﾕﾆｯﾄ", "1.5", "1", "1.5"}));
     EXPECT_EQ(Row(f.MOGrid54, 4), (QStringList{" 空調機器類", "31.0", "7", "217"}));
     EXPECT_EQ(Row(f.MOGrid54, 8), (QStringList{" 常用エレベータ", "7.5", "1", "7.5"}));
     EXPECT_EQ(Row(f.MOGrid54, 10), (QStringList{" 消火栓ﾎﾟﾝﾌﾟ(基)", "11.0", "1", "11"}));
-    // 3 + 217 + 7.5 + 11 = 238.5, shown "#,##0" as 239.
-    EXPECT_EQ(f.MOGrid54.Cells(3, 16), QStringLiteral("239"));
+    // 1.5 + 3 + 217 + 7.5 + 11 = 240.
+    EXPECT_EQ(f.MOGrid54.Cells(3, 16), QStringLiteral("240"));
     EXPECT_EQ(Row(f.MOGridGE, 2), (QStringList{" 消火栓ﾎﾟﾝﾌﾟ(基)", "11", "1", "11"}));
     EXPECT_EQ(f.tmsC521.Cells(1, 1), QStringLiteral(" 55kvA")); // R = ⌈3.5 × 11⌉ = 39 kW
 
-    // Lighting: the first loads of the floors, 38 + 6 × 37 = 260 kW; power the list's 239 kW.
+    // Lighting: the first loads of the floors, 38 + 6 × 37 = 260 kW; power the list's 240 kW.
     EXPECT_EQ(f.tmsC511.Cells(1, 2), QStringLiteral("260"));
-    EXPECT_EQ(f.tmsC511.Cells(1, 3), QStringLiteral("239"));
-    EXPECT_EQ(f.tmsC511.Cells(1, 4), QStringLiteral("499"));
+    EXPECT_EQ(f.tmsC511.Cells(1, 3), QStringLiteral("240"));
+    EXPECT_EQ(f.tmsC511.Cells(1, 4), QStringLiteral("500"));
     EXPECT_EQ(f.tmsC512.Cells(1, 2), QStringLiteral("84")); // 260,000 / 3,100 = 83.9
-    EXPECT_EQ(f.tmsC512.Cells(1, 3), QStringLiteral("77")); // 239,000 / 3,100 = 77.1
-    // 260 kW: 100 kVA × 3; 239 kW: 300 kVA; 300 kVA with control: 79.8 + 31.9 kvar.
+    EXPECT_EQ(f.tmsC512.Cells(1, 3), QStringLiteral("77")); // 240,000 / 3,100 = 77.4
+    // 260 kW: 100 kVA × 3; 240 kW: 300 kVA; 300 kVA with control: 79.8 + 31.9 kvar.
     EXPECT_EQ(Unit(5), std::pair(QStringLiteral("100 kvA"), QStringLiteral("3")));
     EXPECT_EQ(Unit(9), std::pair(QStringLiteral("300 kvA"), QStringLiteral("1")));
     EXPECT_EQ(Unit(13), std::pair(QStringLiteral("79.8 kvar"), QStringLiteral("1")));
     EXPECT_EQ(Unit(14), std::pair(QStringLiteral("31.9 kvar"), QStringLiteral("1")));
-    // 499 kW: a cubicle, 522 on, the high-voltage entrance on a pole.
+    // 500 kW: a cubicle, 522 on, the high-voltage entrance on a pole.
     EXPECT_EQ(f.tmsC511.Cells(1, 9), QStringLiteral("設置する"));
     EXPECT_EQ(f.MOGrid50.Cells(1, 4), QStringLiteral("Y"));
     EXPECT_EQ(f.tmsC511.Cells(1, 5), QStringLiteral("③高圧引込 /電柱受"));

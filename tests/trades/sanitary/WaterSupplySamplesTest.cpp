@@ -52,8 +52,9 @@ TEST_F(WaterSupplySamplesTest, ApartmentHouse) {
     EXPECT_EQ(Choice(f.tmsC345, 8), (QStringList{"65A(60A)", "6"}));
     // The booster search takes 18073, one unit: 221 L/min lies in its curve region (171..231 L/min,
     // 6..54 m), where its curve gives 49.5 m.
-    EXPECT_EQ(Values(f.tmsC346, {3, 4}), (QStringList{QStringLiteral("ｽﾃﾝﾚｽ製 防振架台共×221L/mi×35m"),
-                                                      QStringLiteral("増圧P 32φ×1.5 kw ③")}));
+    EXPECT_EQ(Values(f.tmsC346, {3, 4}),
+              (QStringList{QStringLiteral("32φ×1.5kw ｽﾃﾝﾚｽ製 防振架台共×221L/mi×35m"),
+                           QStringLiteral("増圧P 32φ×1.5 kw ③")}));
     EXPECT_EQ(f.tmsC346.Cells(2, 3), QStringLiteral("18073"));
     EXPECT_EQ(f.tmsC346.Cells(3, 3), QString()); // no model passed over
     EXPECT_EQ(f.gPomp, 18073);
@@ -93,7 +94,7 @@ TEST_F(WaterSupplySamplesTest, Office) {
     // ⌈5.8823 × 206^0.4284⌉ = 58 L/min → 65A.
     EXPECT_EQ(Choice(f.tmsC345, 4), (QStringList{"50A ", "5"}));
     EXPECT_EQ(Choice(f.tmsC345, 8), (QStringList{"65A(60A)", "6"}));
-    EXPECT_EQ(f.tmsC346.Cells(1, 3), QStringLiteral("ｽﾃﾝﾚｽ製 防振架台共×206L/mi×38m"));
+    EXPECT_EQ(f.tmsC346.Cells(1, 3), QStringLiteral("32φ×1.5kw ｽﾃﾝﾚｽ製 防振架台共×206L/mi×38m"));
     EXPECT_EQ(f.gPomp, dm1().GetCellInt(f.tmsC346, 3, 2));
     EXPECT_NE(f.gPomp, 10980);
 }
