@@ -1,12 +1,13 @@
 #include "app/view/TradePageView.h"
 
+#include "app/EquipmentModelColumns.h"
 #include "app/TFm1.h"
-#include "app/HvacModelColumns.h"
 #include "app/view/FrameMgView.h"
 #include "app/view/FrameMuView.h"
 #include "app/view/LumenCalcPanelView.h"
 #include "app/view/ProgramPictures.h"
 #include "app/view/ShineBtnBinding.h"
+#include "datamodule/BuildingUse.h"
 #include "platform/qt/CaptionControlBinding.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/ImageBinding.h"
@@ -76,13 +77,14 @@ int AddInputGrids(TFm1& fm1, int trade, int tab, QWidget* page, QVBoxLayout* col
                 StringGrid* grid = fm1.Registry().FindAs<StringGrid>(name);
                 if (!grid) continue;
                 auto* view = new GridView(*grid, page);
-                // The equipment models are shown whole; the strip under an equipment grid keeps
-                // its columns under the grid's.
-                const QList<int> models = HvacModelColumns(grid->Tag());
-                if (!models.isEmpty()) view->SetFittedColumns(models);
-                if (above && name.endsWith(QLatin1String("_b")) &&
-                    !HvacModelColumns(above->grid().Tag()).isEmpty())
-                    view->FollowColumnsOf(*above);
+                // The equipment models are shown whole. Which columns hold them is the layout's
+                // of the building use, which the window learns only once the program has started.
+                view->SetFittedColumns([&fm1, grid] {
+                    return EquipmentModelColumns(grid->Tag(),
+                                                 BuildingUse::KindOfCaption(fm1.Panel_yoto.Caption()));
+                });
+                // A strip under an equipment grid keeps its columns under the grid's.
+                if (above && name.endsWith(QLatin1String("_b"))) view->FollowColumnsOf(*above);
                 if (!first) first = view;
                 row->addWidget(view, 1);
             }

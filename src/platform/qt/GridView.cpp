@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -362,7 +363,11 @@ void GridView::FollowLeaderColumns() {
 }
 
 void GridView::SetFittedColumns(const QList<int>& cols) {
-    m_fittedColumns = cols;
+    SetFittedColumns([cols] { return cols; });
+}
+
+void GridView::SetFittedColumns(std::function<QList<int>()> cols) {
+    m_fittedColumns = std::move(cols);
     Refresh();
 }
 
@@ -371,8 +376,9 @@ void GridView::FitTextColumns() {
     const int cols = m_grid.ColCount();
     m_fittedWidths.resize(size_t(std::max(0, cols)), 0);
     m_dragged.resize(size_t(std::max(0, cols)), false);
+    if (!m_fittedColumns) return;
     const int rows = m_model->rowCount();
-    for (int c : m_fittedColumns) {
+    for (int c : m_fittedColumns()) {
         if (c < 0 || c >= cols || m_grid.ColWidth(c) == 0) continue;
         int needed = 0;
         for (int r = 0; r < rows; ++r) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -35,6 +36,8 @@ public:
     // grows: a width the user dragged stays until other texts are written. The grown width is the
     // view's; the grid keeps the layout's or the dragged width, which is what a project saves.
     void SetFittedColumns(const QList<int>& cols);
+    // The same for columns that the grid's layout decides: asked again at every redraw.
+    void SetFittedColumns(std::function<QList<int>()> cols);
     // A strip under a grid (its one-row template) shows its columns as wide as the grid's view shows
     // them, widened ones too, and scrolls with it; the strip's grid keeps its own widths.
     void FollowColumnsOf(GridView& leader);
@@ -80,7 +83,7 @@ private:
     QStandardItemModel* m_footerModel = nullptr;
     GridItemDelegate* m_delegate = nullptr;
     QPointer<GridView> m_leader;
-    QList<int> m_fittedColumns;
+    std::function<QList<int>()> m_fittedColumns;
     std::vector<int> m_fittedWidths; // per column: the width its texts needed at the last fit
     std::vector<bool> m_dragged;     // per column: the user has dragged it since those texts
     bool m_dragPending = false;      // the left button went down in automatic drag mode
