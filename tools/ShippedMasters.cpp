@@ -391,16 +391,11 @@ std::vector<Record> BuildRecords() {
             // A pump's specification begins with its bore and motor ("40φ×2.2kw"), a unit of
             // several pumps with their number ("32φ×1.1kw-3"): the pump selections write it into
             // the pump rows, and the power-load lists read the rating from it.
-            static const QRegularExpression kBoreMotor(QStringLiteral("[0-9]+φ×[0-9.]+kw"));
-            static const QRegularExpression kSupplyBoreMotor(
-                QStringLiteral("([0-9]+φ×[0-9.]+) *kw(-[0-9])?"));
-            const bool firePump = (code >= 17970 && code <= 18036) || (code >= 18431 && code <= 18598) ||
-                                  (code >= 21471 && code <= 21497);
-            const bool supplyPump = (code >= 17901 && code <= 17942) || (code >= 18051 && code <= 18411);
-            if (const QRegularExpressionMatch m = kBoreMotor.match(line.name); firePump && m.hasMatch())
-                r.siyo = m.captured(0) + QStringLiteral(" ") + r.siyo;
-            if (const QRegularExpressionMatch m = kSupplyBoreMotor.match(line.name);
-                supplyPump && m.hasMatch())
+            static const QRegularExpression kBoreMotor(QStringLiteral("([0-9]+φ×[0-9.]+) *kw(-[0-9])?"));
+            const bool pump = (code >= 17901 && code <= 17942) || (code >= 17970 && code <= 18036) ||
+                              (code >= 18051 && code <= 18411) || (code >= 18431 && code <= 18598) ||
+                              (code >= 21471 && code <= 21497);
+            if (const QRegularExpressionMatch m = kBoreMotor.match(line.name); pump && m.hasMatch())
                 r.siyo = bytetext::Left(m.captured(1) + QStringLiteral("kw") + m.captured(2) +
                                             QStringLiteral(" ") + r.siyo,
                                         30)
