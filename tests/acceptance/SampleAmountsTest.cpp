@@ -7,12 +7,33 @@
 #include "datamodule/TDM1.h"
 
 #include "AcceptanceWalk.h"
+#include "support/TestFolder.h"
 
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <cmath>
 
 namespace {
 
 class SampleAmounts : public AcceptanceWalk, public ::testing::WithParamInterface<int> {};
+
+// The README's figures per m² of a sample, sanitary, HVAC and electrical: the row of its table that
+// names the sample.
+std::vector<long> ReadmeFiguresPerSquareMetre(int kind) {
+    static const char* const names[] = {"apartment house", "office", "elderly-care home"};
+    const QString readme =
+        QString::fromUtf8(TestFolder::readFile(TestFolder::sourcePath(QStringLiteral("README.md"))));
+    const QRegularExpression row(
+        QStringLiteral("^  \\| %1 \\([^)]*\\) \\| ([0-9,]+) \\| ([0-9,]+) \\| ([0-9,]+) \\|$")
+            .arg(QString::fromLatin1(names[kind])),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = row.match(readme);
+    std::vector<long> figures;
+    for (int i = 1; m.hasMatch() && i <= 3; ++i)
+        figures.push_back(m.captured(i).remove(u',').toLong());
+    return figures;
+}
 
 // A line of material or equipment: its code is neither a heading, a cost line nor a rate.
 bool IsMaterialLine(int code) {
@@ -33,12 +54,19 @@ TEST_P(SampleAmounts, EachTradeComesToABelievableAmountPerSquareMetre) {
     const QStringList pieces = {QStringLiteral("台"), QStringLiteral("個"), QStringLiteral("面"),
                                 QStringLiteral("基"), QStringLiteral("組"), QStringLiteral("本"),
                                 QStringLiteral("枚")};
+    // Every trade switched on before any is generated: a work item of one trade (the electrical
+    // remote meter reading) changes what another books (the central meter reading of the water supply).
+    for (const TradePage& page : kTradePages)
+        SwitchEveryItemOn(page);
+    const std::vector<long> readme = ReadmeFiguresPerSquareMetre(kind);
+    ASSERT_EQ(readme.size(), 3u) << "the README's row of the sample";
     for (const TradePage& page : kTradePages) {
         StringGrid& summary = SummaryGrid(page);
-        SwitchEveryItemOn(page);
         Press(page.generate);
         const qint64 total = TFm1::NumTextToInt(summary.Cells(7, summary.RowCount() - 1));
         const double perArea = total / area;
+        // The README gives what the estimator gets in this very state.
+        EXPECT_EQ(std::lround(perArea), readme[page.trade - 3]) << "trade " << page.trade;
         EXPECT_LE(perArea, 60000) << "trade " << page.trade;
         if (kind != 2) {
             EXPECT_GE(perArea, 5000) << "trade " << page.trade;
