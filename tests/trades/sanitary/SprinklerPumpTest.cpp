@@ -131,11 +131,11 @@ TEST_F(SprinklerPump, OfficeFloorsAbove33MetresCarryHeadsAndSizeTheBranches) {
     EXPECT_EQ(Bou(7), (QStringList{"52", "1", "1"}));
     const int total = fm1().MOGridBou.RowCount() - 1;
     EXPECT_EQ(Bou(total), (QStringList{"104", "1", "2"}));
-    // 240 L/min at 70 m on the lowest floor: the rows of 150..300 L/min before 18520 end below it
-    // (18519 at 104.15 - 0.155667 × 240 = 66.79 m); 18520 reaches 105.76 - 0.0881 × 240 = 84.62 m.
+    // 240 L/min at 70 m on the lowest floor: 18516..18518 end below it (18517 at 50.07 m), 18519
+    // (150..300 L/min) reaches 127.25 - 0.218 × 240 = 74.93 m.
     EXPECT_EQ(g.Cells(1, 7), QStringLiteral("50φ×7.5kw ｽﾃﾝﾚｽ製 防振架台共×240L/min×70m"));
-    EXPECT_EQ(g.Cells(2, 7), QStringLiteral("18520"));
-    EXPECT_EQ(fm1().gSPomp, 18520);
+    EXPECT_EQ(g.Cells(2, 7), QStringLiteral("18519"));
+    EXPECT_EQ(fm1().gSPomp, 18519);
 }
 
 TEST_F(SprinklerPump, OfficeWithoutAQualifyingFloorSizesTheMainAlone) {
