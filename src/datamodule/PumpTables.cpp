@@ -1,11 +1,16 @@
 #include "datamodule/PumpTables.h"
 
 #include "platform/ByteText.h"
+#include "platform/FileBytes.h"
+#include "platform/Format.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 #include <cmath>
+#include <exception>
 #include <functional>
+#include <new>
 #include <span>
 
 namespace {
@@ -241,4 +246,30 @@ bool ReadPumpTable(PumpTableKind kind, const QByteArray& bytes, PumpModelTables&
     }
     tables = std::move(read);
     return true;
+}
+
+bool ReadPumpTableFile(PumpTableKind kind, const QString& path, PumpModelTables& tables, QString& error,
+                       qint64 maxBytes) {
+    // A table of any size would be decoded and split in memory whole: the size is checked first.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > maxBytes) {
+        error = QStringLiteral("ﾌｧｲﾙが大き過ぎます (") + FormatN(info.size(), 0) +
+                QStringLiteral(" ﾊﾞｲﾄ､上限 ") + FormatN(maxBytes, 0) + QStringLiteral(" ﾊﾞｲﾄ)｡");
+        return false;
+    }
+    QByteArray bytes;
+    error = filebytes::TryRead(path, bytes);
+    return error.isEmpty() && ReadPumpTable(kind, bytes, tables, error);
+}
+
+QString GuardedPumpTableRead(const std::function<QString()>& read) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("読込み中にﾒﾓﾘが足りなくなりました｡");
+    } catch (const std::exception& e) {
+        return QStringLiteral("読込み中にｴﾗｰが発生しました: ") + QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("読込み中にｴﾗｰが発生しました｡");
+    }
 }

@@ -84,8 +84,9 @@ public:
     void DataModuleDestroy();
     void OpenMasterM();
     void OpenMasterE();
-    // Reads the pump performance tables of Vam_Data. A file that is missing or refused is reported
-    // with its name and the line at fault; its selection then has no model with data.
+    // Reads the pump performance tables of Vam_Data. A file that is missing, too large or refused,
+    // or whose reading fails in any other way, is reported with its name and the reason (the line
+    // at fault); its selection then has no model with data, and the other tables are read.
     void OpenPumpTables();
     // The pump models as read at start (every model without data before).
     const PumpModelTables& PumpModels() const { return *m_pumps; }

@@ -190,10 +190,13 @@ void TDM1::OpenPumpTables() {
     for (const PumpTableKind kind : {PumpTableKind::Booster, PumpTableKind::Parallel, PumpTableKind::UnitCtrl,
                                      PumpTableKind::Lift, PumpTableKind::Fire}) {
         const QString name = PumpTableFileName(kind);
-        QByteArray bytes;
-        QString error = filebytes::TryRead(
-            QDir(m_fm1.ProgramFolder()).filePath(QStringLiteral("Vam_Data/") + name), bytes);
-        if (error.isEmpty()) ReadPumpTable(kind, bytes, tables, error);
+        const QString path = QDir(m_fm1.ProgramFolder()).filePath(QStringLiteral("Vam_Data/") + name);
+        // One table that cannot be read leaves the others their data.
+        const QString error = GuardedPumpTableRead([&] {
+            QString reason;
+            ReadPumpTableFile(kind, path, tables, reason);
+            return reason;
+        });
         if (!error.isEmpty())
             m_fm1.ShowMessage(QStringLiteral("ﾎﾟﾝﾌﾟ性能ﾃﾞｰﾀ ") + name + QStringLiteral(" を読込めません｡\n") +
                                   error +

@@ -5,9 +5,14 @@
 #include "platform/ByteText.h"
 #include "platform/FileBytes.h"
 #include "support/ProgramFixture.h"
+#include "support/TestFolder.h"
 #include "trades/sanitary/WaterPumpSelection.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <new>
+#include <stdexcept>
 
 namespace {
 
@@ -126,6 +131,37 @@ TEST(PumpTablesTest, AFaultyFileIsRefusedWithItsLineAndChangesNothing) {
     EXPECT_EQ(error, QStringLiteral("文字ｺｰﾄﾞ (Shift_JIS) として読めない文字があります｡"));
 }
 
+TEST(PumpTablesTest, AFileAboveTheSizeLimitIsRefusedBeforeItIsRead) {
+    TestFolder folder;
+    const QByteArray table = "code,hmin,hmax,qmax,slope,intercept\n17901,7,19,0.2,-50.658,24.763\n";
+    const QString path = folder.writeFile(QStringLiteral("PumpLift.csv"), table);
+    PumpModelTables t;
+    QString error;
+    // A file of the limit's size is read.
+    ASSERT_TRUE(ReadPumpTableFile(PumpTableKind::Lift, path, t, error, table.size())) << qPrintable(error);
+    EXPECT_TRUE(t.water.lift.front().hasData);
+    // One byte more is refused, and what was read before stays.
+    EXPECT_FALSE(ReadPumpTableFile(PumpTableKind::Lift, path, t, error, table.size() - 1));
+    EXPECT_EQ(error, QStringLiteral("ﾌｧｲﾙが大き過ぎます (66 ﾊﾞｲﾄ､上限 65 ﾊﾞｲﾄ)｡"));
+    EXPECT_TRUE(t.water.lift.front().hasData);
+    // A missing file gives the reading's own reason.
+    EXPECT_FALSE(
+        ReadPumpTableFile(PumpTableKind::Lift, folder.filePath(QStringLiteral("none.csv")), t, error));
+    EXPECT_EQ(error, QStringLiteral("ファイルがありません｡"));
+}
+
+TEST(PumpTablesTest, AReadingThatFailsByAnExceptionGivesTheReason) {
+    EXPECT_EQ(GuardedPumpTableRead([]() -> QString { throw std::bad_alloc(); }),
+              QStringLiteral("読込み中にﾒﾓﾘが足りなくなりました｡"));
+    EXPECT_EQ(GuardedPumpTableRead([]() -> QString { throw std::runtime_error("stream error"); }),
+              QStringLiteral("読込み中にｴﾗｰが発生しました: stream error"));
+    EXPECT_EQ(GuardedPumpTableRead([]() -> QString { throw 1; }),
+              QStringLiteral("読込み中にｴﾗｰが発生しました｡"));
+    EXPECT_EQ(GuardedPumpTableRead([] { return QStringLiteral("3 行目: ..."); }),
+              QStringLiteral("3 行目: ..."));
+    EXPECT_EQ(GuardedPumpTableRead([] { return QString(); }), QString());
+}
+
 class PumpTablesStartTest : public StartedProgramFixture {
 protected:
     PumpTablesStartTest() : StartedProgramFixture(false) {}
@@ -150,6 +186,32 @@ TEST_F(PumpTablesStartTest, AFileRefusedAtStartIsReportedAndItsModelsHaveNoData)
     // The other tables are read as shipped.
     EXPECT_TRUE(dm1().PumpModels().water.unitCtrl.front().hasData);
     EXPECT_TRUE(dm1().PumpModels().fire.roof.back().hasData);
+}
+
+TEST_F(PumpTablesStartTest, ATableTooLargeOrUnreadableIsRefusedAndTheOtherTablesLoad) {
+    // A booster table with a single line just over the limit, and a folder where the fire table
+    // belongs.
+    QByteArray huge = QByteArray(kWindowedHeader) + "#";
+    huge.append(QByteArray(kPumpTableMaxBytes + 1 - huge.size(), 'x'));
+    filebytes::Write(dataPath(QStringLiteral("PumpBooster.csv")), huge);
+    QFile::remove(dataPath(QStringLiteral("PumpFire.csv")));
+    ASSERT_TRUE(QDir().mkpath(dataPath(QStringLiteral("PumpFire.csv"))));
+    startProgram();
+    EXPECT_EQ(services().messages.Texts(),
+              (QStringList{QStringLiteral("ﾎﾟﾝﾌﾟ性能ﾃﾞｰﾀ PumpBooster.csv を読込めません｡\n"
+                                          "ﾌｧｲﾙが大き過ぎます (1,048,577 ﾊﾞｲﾄ､上限 1,048,576 ﾊﾞｲﾄ)｡\n"
+                                          "この表の機種は性能ﾃﾞｰﾀ未登録として選定から外します｡"),
+                           QStringLiteral("ﾎﾟﾝﾌﾟ性能ﾃﾞｰﾀ PumpFire.csv を読込めません｡\nフォルダです｡\n"
+                                          "この表の機種は性能ﾃﾞｰﾀ未登録として選定から外します｡")}));
+    const PumpModelTables& t = dm1().PumpModels();
+    for (const WaterPumpModel& m : t.water.booster)
+        EXPECT_FALSE(m.hasData) << m.code;
+    for (const FirePumpModel& m : t.fire.lowest)
+        EXPECT_FALSE(m.hasData) << m.code;
+    // The other three tables are read as shipped: the selections they serve still choose.
+    EXPECT_EQ(SelectParallelPumpModel(150, 19, t.water).code, 18271);
+    EXPECT_EQ(SelectUnitCtrlPumpModel(150, 50, t.water).code, 18331);
+    EXPECT_EQ(SelectLiftPumpModel(200, 14, t.water).code, 17901);
 }
 
 } // namespace

@@ -115,8 +115,6 @@ TEST_F(SprinklerPump, OfficeFloorsAbove33MetresCarryHeadsAndSizeTheBranches) {
     //   lowest-floor pump, 100A main: Lm = Ceil(22.95) 23 + Ceil(4.8) 5 + 29 = 57,
     //     main = Ceil(57 × 0.003187 × 1.6 = 0.29) = 1; P = 14
     //   head = Nearest((10 + 29 + 14 + 5 + 6) × 1.1 = 70.4) = 70
-    // At 240 L/min the first model tried for an office has no performance data: the pump cell
-    // says so and no model is kept.
     SetUp(1, 0, 1);
     fm1().MOGridBou.SetCells(10, 5, QStringLiteral("36"));
     fm1().MOGridBou.SetCells(1, 7, QString());
@@ -133,7 +131,8 @@ TEST_F(SprinklerPump, OfficeFloorsAbove33MetresCarryHeadsAndSizeTheBranches) {
     EXPECT_EQ(Bou(7), (QStringList{"52", "1", "1"}));
     const int total = fm1().MOGridBou.RowCount() - 1;
     EXPECT_EQ(Bou(total), (QStringList{"104", "1", "2"}));
-    // 240 L/min at 70 m on the lowest floor: 18519 (150..300 L/min, up to 70 m at 300 L/min).
+    // 240 L/min at 70 m on the lowest floor: 18516..18518 end below it (18517 at 50.07 m), 18519
+    // (150..300 L/min) reaches 127.25 - 0.218 × 240 = 74.93 m.
     EXPECT_EQ(g.Cells(1, 7), QStringLiteral("50φ×7.5kw ｽﾃﾝﾚｽ製 防振架台共×240L/min×70m"));
     EXPECT_EQ(g.Cells(2, 7), QStringLiteral("18519"));
     EXPECT_EQ(fm1().gSPomp, 18519);

@@ -2,9 +2,12 @@
 // performance data it passes over, and the choice written into the pump grid for each supply method.
 #include "trades/sanitary/WaterPumpSelection.h"
 
+#include "support/DutySweep.h"
 #include "support/ProgramFixture.h"
 #include "support/ShippedPumpTables.h"
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
@@ -80,8 +83,8 @@ TEST(WaterPumpModelTableTest, ShipsEveryModelInItsOrderWithData) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             const WaterPumpModel& m = (*list)[i];
             EXPECT_TRUE(m.hasData) << m.code;
-            // Sample figures go on where the given ones stop: windows that grow along the order and
-            // a curve that falls from the window's top over the curve region.
+            // Sample figures go on where the given ones stop: windows whose tops grow along the
+            // order and a curve that falls from the window's top over the curve region.
             if (i > 0) {
                 EXPECT_GE(m.qMax, (*list)[i - 1].qMax) << m.code;
                 EXPECT_GE(m.hMax, (*list)[i - 1].hMax) << m.code;
@@ -124,6 +127,38 @@ TEST(WaterPumpModelTableTest, TheGivenModelsStandAsGiven) {
                   (std::vector<double>{double(given.code), double(given.hMin), double(given.hMax), given.qMax,
                                        given.slope, given.intercept}));
     }
+}
+
+TEST(WaterPumpModelTableTest, TheShippedTablesServeTheDutiesBetweenTheirModels) {
+    using Select = PumpPick (*)(quint16, quint16, const WaterPumpModelTable&);
+    const struct {
+        const char* table;
+        Select select;
+        std::span<const int> order;
+    } tables[] = {
+        {"PumpBooster.csv", SelectBoosterPumpModel, BoosterPumpOrder()},
+        {"PumpParallel.csv", SelectParallelPumpModel, ParallelPumpOrder()},
+        {"PumpUnitCtrl.csv", SelectUnitCtrlPumpModel, UnitCtrlPumpOrder()},
+        {"PumpLift.csv", SelectLiftPumpModel, LiftPumpOrder()},
+    };
+    for (const auto& t : tables) {
+        const std::vector<int> codes(t.order.begin(), t.order.end());
+        const DutySweep sweep = SweepDuties({20, 3000, 10, 90}, codes, [&](int flow, int head) {
+            const int code = t.select(quint16(flow), quint16(head), Shipped()).code;
+            const auto at = std::find(codes.begin(), codes.end(), code);
+            return at == codes.end() ? -1 : int(at - codes.begin());
+        });
+        EXPECT_EQ(sweep.faults, std::vector<std::string>{}) << t.table;
+    }
+    // Duties of ordinary buildings that larger models serve at larger flows: the first model whose
+    // window reaches the head takes them from its lowest flow on.
+    EXPECT_EQ(SelectBoosterPumpModel(250, 70, Shipped()).code, 18191);  // 3..486 L/min up to 70 m
+    EXPECT_EQ(SelectUnitCtrlPumpModel(400, 85, Shipped()).code, 18403); // 100..1207 L/min up to 85 m
+    EXPECT_EQ(SelectParallelPumpModel(80, 50, Shipped()).code, 18279);  // 10..379 L/min, 23..51 m
+    // Below 18271's 100 L/min no parallel unit serves its heads: a smaller flow would else pick a
+    // later model than a larger one.
+    EXPECT_EQ(SelectParallelPumpModel(99, 15, Shipped()).code, kNoPumpFits);
+    EXPECT_EQ(SelectParallelPumpModel(100, 15, Shipped()).code, 18271);
 }
 
 TEST(WaterPumpModelTableTest, CurveHeadOfBoosterAndNumberControlledModelsOnly) {
