@@ -213,9 +213,10 @@ public:
     void ImportMasterCsv(ClientDataSet& master, const QString& baseName);
     // Replaces the texts, price and factor of the master's records by the source's records of the
     // same code; codes the master lacks are skipped and counted in the closing message, beside the
-    // records updated and the lines of the file that could not be read (refusedLines).
-    void MergeMasterRecords(ClientDataSet& master, ClientDataSet& source,
-                            const QList<int>& refusedLines = {});
+    // records updated and the lines of the file that were refused (refusedLines), with the
+    // reasons given for some of them (a text too long, a repeated code).
+    void MergeMasterRecords(ClientDataSet& master, ClientDataSet& source, const QList<int>& refusedLines = {},
+                            const QStringList& reasons = {});
     void BitBtn2Click();
     void BitBtn1Click();
     void AdvPanel1MouseEnter();

@@ -103,6 +103,22 @@ QString ContentCell(const gridtextfile::Content& content, int col, int row) {
     return {};
 }
 
+// An area file cut short: the program writes every line with its CR LF, a width line for each
+// column and the trailer into the table's last row. The line where such a file breaks off, or 0
+// when it has all of these; before the file is read (content null) only its last line end counts,
+// so that a character or a size cut in two is not taken for another fault.
+int CutShortAt(const QByteArray& bytes, const gridtextfile::Content* content) {
+    const int lineEnds = int(bytes.count('\n'));
+    if (!bytes.endsWith('\n')) return lineEnds + 1;
+    if (!content) return 0;
+    const bool widths =
+        std::none_of(content->widths.cbegin(), content->widths.cend(), [](int w) { return w < 0; });
+    const bool lastRow =
+        std::any_of(content->cells.cbegin(), content->cells.cend(),
+                    [&](const gridtextfile::Content::Cell& c) { return c.row == content->rows - 1; });
+    return widths && lastRow ? 0 : lineEnds + 1;
+}
+
 QString YotoNameOfKind(int kind) {
     return kind == 0   ? QStringLiteral("集合住宅")
            : kind == 1 ? QStringLiteral("事務所")
@@ -444,7 +460,11 @@ void TFm1::menLoadClick() {
     // The whole file is read and checked before anything of the floor table changes.
     gridtextfile::Content content;
     try {
-        content = gridtextfile::Parse(filebytes::Read(path), path, StringGrid::MaxLoadCells);
+        const QByteArray bytes = filebytes::Read(path);
+        // A file cut short is damaged, whatever of it can still be read.
+        if (const int line = CutShortAt(bytes, nullptr)) throw gridtextfile::DamagedError(path, line);
+        content = gridtextfile::Parse(bytes, path, StringGrid::MaxLoadCells);
+        if (const int line = CutShortAt(bytes, &content)) throw gridtextfile::DamagedError(path, line);
     } catch (const VamError& e) {
         ShowMessage(QStringLiteral(" 面積概要ファイルを読み込めませんでした｡\r\n") + e.Message(),
                     MsgIcon::Warning, {MsgButton::OK});

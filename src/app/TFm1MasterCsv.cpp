@@ -9,6 +9,7 @@
 #include "platform/FileBytes.h"
 
 #include <QDir>
+#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -53,6 +54,28 @@ private:
     bool m_released = false;
 };
 
+// The import dataset takes every text as wide as the master's field of the same name keeps it,
+// so that a text the master keeps whole reaches it whole.
+void MatchTextWidths(ClientDataSet& work, const ClientDataSet& master) {
+    std::vector<FieldDef> defs = work.FieldDefs();
+    bool changed = false;
+    for (FieldDef& def : defs) {
+        if (def.type != FieldType::String || def.calculated) continue;
+        for (const FieldDef& m : master.FieldDefs())
+            if (m.type == FieldType::String && m.name.compare(def.name, Qt::CaseInsensitive) == 0 &&
+                m.size != def.size) {
+                def.size = m.size;
+                changed = true;
+            }
+    }
+    if (!changed) return;
+    work.Close();
+    work.ClearFieldDefs();
+    for (const FieldDef& def : defs)
+        def.calculated ? work.AddCalculatedField(def.name, def.type, def.size)
+                       : work.AddFieldDef(def.name, def.type, def.size);
+}
+
 } // namespace
 
 void TFm1::ExportMasterCsv(ClientDataSet& master, const QString& baseName) {
@@ -94,6 +117,7 @@ void TFm1::ImportMasterCsv(ClientDataSet& master, const QString& baseName) {
     std::vector<mastercsv::Row> rows;
     std::vector<std::vector<FieldValue>> records;
     QList<int> refusedLines;
+    QStringList reasons;
     try {
         rows = mastercsv::Parse(filebytes::Read(path), path);
         qsizetype width = 1;
@@ -102,11 +126,37 @@ void TFm1::ImportMasterCsv(ClientDataSet& master, const QString& baseName) {
         if (static_cast<long long>(width) * static_cast<long long>(rows.size()) > StringGrid::MaxLoadCells)
             throw ConvertError(QStringLiteral("ファイルが大き過ぎて読み込めません｡\r\n( %1 )").arg(path));
         if (rows.empty()) throw ConvertError(QStringLiteral("ファイルが空です｡\r\n( %1 )").arg(path));
+        // A code is taken from its first line only: a later line of the same code is refused, so
+        // that no record is changed twice and the count is of records. A text longer than the
+        // master keeps is refused rather than cut.
+        QHash<qint32, int> firstLines;
         for (const mastercsv::Row& r : rows) {
-            if (std::optional<std::vector<FieldValue>> values = mastercsv::RecordValues(r))
-                records.push_back(std::move(*values));
-            else
+            std::optional<std::vector<FieldValue>> values = mastercsv::RecordValues(r);
+            if (!values) {
                 refusedLines << r.line;
+                continue;
+            }
+            const qint32 code = values->front().AsInteger();
+            if (const auto first = firstLines.constFind(code); first != firstLines.cend()) {
+                refusedLines << r.line;
+                reasons << QStringLiteral("行 %1: コード %2 は行 %3 と重複しています")
+                               .arg(r.line)
+                               .arg(code)
+                               .arg(*first);
+                continue;
+            }
+            firstLines.insert(code, r.line);
+            if (const std::optional<mastercsv::LongText> tooLong =
+                    mastercsv::FirstLongText(*values, master.FieldDefs())) {
+                refusedLines << r.line;
+                reasons << QStringLiteral("行 %1: 「%2」が長過ぎます (全角 %3 文字・半角 %4 文字まで)")
+                               .arg(r.line)
+                               .arg(mastercsv::FieldCaption(tooLong->field))
+                               .arg(tooLong->width / 2)
+                               .arg(tooLong->width);
+                continue;
+            }
+            records.push_back(std::move(*values));
         }
         if (records.empty())
             throw ConvertError(
@@ -143,6 +193,7 @@ void TFm1::ImportMasterCsv(ClientDataSet& master, const QString& baseName) {
     {
         BusyScope busy(m_services.waits, {&work});
         try {
+            MatchTextWidths(work, master);
             if (!work.Active()) work.CreateDataSet();
             // Only the records of the file just read.
             work.EmptyDataSet();
@@ -162,10 +213,11 @@ void TFm1::ImportMasterCsv(ClientDataSet& master, const QString& baseName) {
         work.First();
     }
     SpBtnZaiCsI.SetColorsColor(ColorFromBgr(kMergePending));
-    MergeMasterRecords(master, work, refusedLines);
+    MergeMasterRecords(master, work, refusedLines, reasons);
 }
 
-void TFm1::MergeMasterRecords(ClientDataSet& master, ClientDataSet& source, const QList<int>& refusedLines) {
+void TFm1::MergeMasterRecords(ClientDataSet& master, ClientDataSet& source, const QList<int>& refusedLines,
+                              const QStringList& reasons) {
     const auto restoreButton = [this] { SpBtnZaiCsI.SetColorsColor(ColorFromBgr(clBtnFace)); };
     if (!master.Active() || !source.Active() || master.IsEmpty() || source.IsEmpty()) {
         restoreButton();
@@ -215,18 +267,22 @@ void TFm1::MergeMasterRecords(ClientDataSet& master, ClientDataSet& source, cons
         written = WriteMaster(true);
     }
     if (written) {
+        // The first few lines are enough to find the place in the file.
+        constexpr int kNamedLines = 5;
+        constexpr int kNamedReasons = 5;
         QString text = QStringLiteral("更新処理を完了しました。\r\n更新 %1 件、読み込めない行 %2 件")
                            .arg(updated)
                            .arg(refusedLines.size());
         if (!refusedLines.isEmpty()) {
-            // The first few lines are enough to find the place in the file.
-            constexpr int kNamedLines = 5;
             QStringList named;
             for (int i = 0; i < std::min<int>(kNamedLines, int(refusedLines.size())); ++i)
                 named << QString::number(refusedLines[i]);
             if (refusedLines.size() > kNamedLines) named << QStringLiteral("...");
             text += QStringLiteral(" (行 %1)").arg(named.join(QStringLiteral(", ")));
         }
+        for (int i = 0; i < std::min<int>(kNamedReasons, int(reasons.size())); ++i)
+            text += QStringLiteral("\r\n  ") + reasons[i];
+        if (reasons.size() > kNamedReasons) text += QStringLiteral("\r\n  ...");
         if (skipped > 0)
             text +=
                 QStringLiteral("\r\n\r\n  材料データに無いコードの %1 件は、更新していません。").arg(skipped);

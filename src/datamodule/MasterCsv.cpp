@@ -187,4 +187,27 @@ std::optional<std::vector<FieldValue>> RecordValues(const Row& row) {
     return values;
 }
 
+QString FieldCaption(int field) {
+    static const QStringList captions{
+        QStringLiteral("code"),       QStringLiteral("cd"),       QStringLiteral("表示名"),
+        QStringLiteral("名称・項目"), QStringLiteral("仕様・他"), QStringLiteral("単位"),
+        QStringLiteral("単価"),       QStringLiteral("歩掛"),     QStringLiteral("備考")};
+    return field >= 0 && field < captions.size() ? captions[field] : QString();
+}
+
+std::optional<LongText> FirstLongText(const std::vector<FieldValue>& values,
+                                      const std::vector<FieldDef>& masterDefs) {
+    for (int i = 0; i < std::min<int>(kFieldCount, int(values.size())); ++i) {
+        const FieldValue& value = values[size_t(i)];
+        if (value.IsNull() || value.GetKind() != FieldValue::Kind::String) continue;
+        const auto def = std::find_if(masterDefs.cbegin(), masterDefs.cend(), [i](const FieldDef& d) {
+            return d.name.compare(FieldNames()[i], Qt::CaseInsensitive) == 0;
+        });
+        // A field the master lacks or that is no text cuts nothing: the merge reports it.
+        if (def == masterDefs.cend() || def->type != FieldType::String) continue;
+        if (bytetext::Length(value.AsString()) > def->size) return LongText{i, def->size};
+    }
+    return std::nullopt;
+}
+
 } // namespace mastercsv

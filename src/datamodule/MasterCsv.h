@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Field.h"
 #include "platform/FieldValue.h"
 
 #include <QByteArray>
@@ -48,5 +49,19 @@ std::vector<Row> Parse(const QByteArray& bytes, const QString& path);
 // export writes an empty field. Nothing when the row is no record, its code is missing or a number
 // cannot be read: such a row must leave its record as it is.
 std::optional<std::vector<FieldValue>> RecordValues(const Row& row);
+
+// The name of a field (by its place in FieldNames()) as the master grids head its column.
+QString FieldCaption(int field);
+
+// A text of a record longer than its field in the master keeps it.
+struct LongText {
+    int field = 0; // its place in FieldNames()
+    int width = 0; // what the master's field keeps, in bytes of code page 932
+};
+
+// The first text of the values that the master's field of the same name would cut: a String(n)
+// field keeps n bytes of code page 932. Nothing when every text fits.
+std::optional<LongText> FirstLongText(const std::vector<FieldValue>& values,
+                                      const std::vector<FieldDef>& masterDefs);
 
 } // namespace mastercsv

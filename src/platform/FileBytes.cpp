@@ -60,6 +60,18 @@ QString ReplaceRefusal(const QString& path) {
     return FailureReason(errno, QString(), true);
 }
 
+QString WriteTarget(const QString& path) {
+    // The same resolution as QSaveFile's, which writes the program's other files; a loop of links
+    // leaves the path as it is, and the save then fails on it with the system's reason.
+    QFileInfo file(path);
+    if (!file.isSymLink()) return path;
+    for (int depth = 0; depth < 128; ++depth) {
+        file.setFile(file.symLinkTarget());
+        if (!file.isSymLink()) return file.filePath();
+    }
+    return path;
+}
+
 QString TryRead(const QString& path, QByteArray& bytes) {
     QFile file(path);
     errno = 0;

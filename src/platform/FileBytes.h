@@ -23,6 +23,11 @@ QString TryWrite(const QString& path, const QByteArray& bytes);
 // when the file may be replaced or does not exist.
 QString ReplaceRefusal(const QString& path);
 
+// The file a save of the path writes: where the path is a symbolic link, the file it leads to
+// (through every link of a chain, whether that file exists yet or not), as the program's other
+// saves write through a link; else the path itself.
+QString WriteTarget(const QString& path);
+
 // The reason of a failed file operation for the user: the system's error number taken right after
 // the failing call, in Japanese where it is a usual one, else the system's text; writing says
 // whether the data were being read or written.

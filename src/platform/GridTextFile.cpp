@@ -31,8 +31,7 @@ QString DecodeBreaks(QString text) {
 }
 
 [[noreturn]] void Damaged(const QString& path, int line) {
-    throw ConvertError(
-        QStringLiteral("グリッドファイルの形式が正しくありません｡\r\n( %1 : %2 行目 )").arg(path).arg(line));
+    throw DamagedError(path, line);
 }
 
 [[noreturn]] void TooLarge(const QString& path, int cols, int rows) {
@@ -55,6 +54,11 @@ bool Count(const QString& text, int& value) {
 }
 
 } // namespace
+
+ConvertError DamagedError(const QString& path, int line) {
+    return ConvertError(
+        QStringLiteral("グリッドファイルの形式が正しくありません｡\r\n( %1 : %2 行目 )").arg(path).arg(line));
+}
 
 QByteArray Build(const Content& content) {
     QString head = QStringLiteral("%1,%2\r\n").arg(content.cols).arg(content.rows);

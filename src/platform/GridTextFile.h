@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Errors.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -33,5 +35,8 @@ QByteArray Build(const Content& content);
 // not of the format, a cell outside the stated size, more columns than the file has lines, or a
 // size above maxCells cells (a grid of no column counting as one).
 Content Parse(const QByteArray& bytes, const QString& path, long long maxCells);
+
+// The error of a file that is not of the format, naming the path and the line where it fails.
+ConvertError DamagedError(const QString& path, int line);
 
 } // namespace gridtextfile

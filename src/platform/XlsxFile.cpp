@@ -137,7 +137,10 @@ QString ColumnName(int col) {
 }
 
 void Write(const Workbook& book, const QString& path) {
-    const QFileInfo target(path);
+    // A symbolic link stays a link: the file it leads to is replaced, beside which the temporary
+    // file is written so that the rename stays within one folder.
+    const QString file = filebytes::WriteTarget(path);
+    const QFileInfo target(file);
     // The message names the file and the reason, read from errno right after the failing call.
     const auto refused = [&path](const QString& reason) {
         return FileError(QStringLiteral("ファイルに書き込めません｡\r\n( %1 )\r\n%2").arg(path, reason));
@@ -147,7 +150,7 @@ void Write(const Workbook& book, const QString& path) {
     };
     // The new file is renamed over the old one, which the folder allows also where the user has
     // write-protected the file: the file is asked first, as every other save does.
-    const QString refusal = filebytes::ReplaceRefusal(path);
+    const QString refusal = filebytes::ReplaceRefusal(file);
     if (!refusal.isEmpty()) throw refused(refusal);
     QTemporaryFile temp(
         target.absoluteDir().filePath(QStringLiteral(".~") + target.fileName() + QStringLiteral(".XXXXXX")));
@@ -171,12 +174,12 @@ void Write(const Workbook& book, const QString& path) {
 
     // The new file takes the old one's permissions, or the usual ones of a new file.
     const QFileDevice::Permissions permissions = target.exists()
-                                                     ? QFile::permissions(path)
+                                                     ? QFile::permissions(file)
                                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                            QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile::setPermissions(temp.fileName(), permissions);
     errno = 0;
-    if (std::rename(tempPath.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (std::rename(tempPath.constData(), QFile::encodeName(file).constData()) != 0) {
         const int errorNumber = errno;
         throw failed(errorNumber, QString::fromLocal8Bit(std::strerror(errorNumber)));
     }

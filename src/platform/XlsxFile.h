@@ -14,8 +14,8 @@ QString ColumnName(int col);
 
 // Writes the workbook: every formula with its cached result, so that a viewer that does not
 // recalculate shows the program's numbers. The file is written beside the path under a temporary
-// name and renamed into place when complete; FileError, with the previous file left as it was, when
-// it cannot be written.
+// name and renamed into place when complete, through a symbolic link onto the file it leads to;
+// FileError, with the previous file left as it was, when it cannot be written.
 void Write(const Workbook& book, const QString& path);
 
 // Every sheet of a workbook, in the workbook's order. FileError when the file cannot be opened,

@@ -395,6 +395,32 @@ TEST_F(TFm1AreasTest, AnApartmentFileOfTheOldKindLoads) {
     EXPECT_EQ(table().Cells(12, 3), QStringLiteral("361"));
 }
 
+TEST_F(TFm1AreasTest, AnAreaFileCutShortIsDamagedAndChangesNothing) {
+    // The apartment sample: its area file is about 2,600 bytes, its dwelling plan near the end.
+    CommitSample(0);
+    const QByteArray whole = TestFolder::readFile(SaveAreaFile(QStringLiteral("whole.men")));
+    ASSERT_GT(whole.size(), 2000);
+    const QStringList before = PageState();
+    // Within a line, and right after one, so that every line the file has left is whole.
+    const qsizetype lineEnd = whole.indexOf("\r\n", 1500) + 2;
+    for (const qsizetype length :
+         {qsizetype(0), qsizetype(3), qsizetype(1000), qsizetype(2000), lineEnd, whole.size() - 1}) {
+        const QByteArray cut = whole.left(length);
+        const QString path = folder().writeFile(QStringLiteral("cut%1.men").arg(length), cut);
+        services().messages.Clear();
+        LoadAreaFile(path);
+        // The line the file breaks off in.
+        const qsizetype line = cut.count('\n') + 1;
+        EXPECT_EQ(Shown(),
+                  QStringList{QStringLiteral(" 面積概要ファイルを読み込めませんでした｡\r\n"
+                                             "グリッドファイルの形式が正しくありません｡\r\n( %1 : %2 行目 )")
+                                  .arg(path)
+                                  .arg(line)})
+            << length;
+        EXPECT_EQ(PageState(), before) << length;
+    }
+}
+
 TEST_F(TFm1AreasTest, AnUnreadableAreaFileIsReportedAndChangesNothing) {
     CommitSample(0);
     const QStringList before = PageState();

@@ -232,6 +232,70 @@ TEST_F(MaterialsPage, RowsThatCannotBeReadAreRefusedByLineAndLeaveTheirRecords) 
     EXPECT_EQ(fm1().ClientDataSet3.RecordCount(), 2);
 }
 
+TEST_F(MaterialsPage, TextsLongerThanTheMasterKeepsAndRepeatedCodesAreRefusedByLine) {
+    // The master keeps 30 bytes of code page 932 in its texts and 6 in its unit: a kanji takes two.
+    const int fits = CodeAt(masterM(), 50), longName = CodeAt(masterM(), 51),
+              longSpec = CodeAt(masterM(), 52), longUnit = CodeAt(masterM(), 53),
+              longNote = CodeAt(masterM(), 54);
+    const QString kanji15 = QString(15, QChar(u'管'));
+    const QString kana30 = QString(30, QChar(u'ｶ'));
+    std::vector<QStringList> before;
+    for (int code : {longName, longSpec, longUnit, longNote})
+        before.push_back(RecordOf(masterM(), code));
+    const QString line = QStringLiteral("\"%1\",\"7\",\"%2\",\"%3\",\"%4\",\"%5\",\"99\",\"1.5\",\"%6\"\r\n");
+    WriteCp932(csvPath(),
+               line.arg(QString::number(fits), kana30, kanji15, QString(30, QChar(u'x')),
+                        QStringLiteral("立方米"), kanji15) +
+                   line.arg(QString::number(longName), QStringLiteral("p"), QString(40, QChar(u'管')),
+                            QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("b")) +
+                   line.arg(QString::number(longSpec), QStringLiteral("p"), QStringLiteral("n"),
+                            QString(45, QChar(u'x')), QStringLiteral("m"), QStringLiteral("b")) +
+                   line.arg(QString::number(longUnit), QStringLiteral("p"), QStringLiteral("n"),
+                            QStringLiteral("s"), QStringLiteral("立方米米"), QStringLiteral("b")) +
+                   line.arg(QString::number(longNote), QStringLiteral("p"), QStringLiteral("n"),
+                            QStringLiteral("s"), QStringLiteral("m"), kanji15 + QStringLiteral("x")) +
+                   // A code again, the second time after a line that fits and after one refused.
+                   line.arg(QString::number(fits), QStringLiteral("p"), QStringLiteral("again"),
+                            QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("b")) +
+                   line.arg(QString::number(longName), QStringLiteral("p"), QStringLiteral("short"),
+                            QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("b")));
+    Import(csvPath());
+
+    // Texts that fit are kept whole, to the last byte.
+    EXPECT_EQ(RecordOf(masterM(), fits),
+              (QStringList{QString::number(fits), "7", kana30, kanji15, QString(30, QChar(u'x')), "立方米",
+                           "99", "1.5", kanji15}));
+    int i = 0;
+    for (int code : {longName, longSpec, longUnit, longNote})
+        EXPECT_EQ(RecordOf(masterM(), code), before[size_t(i++)]) << code;
+    EXPECT_EQ(
+        services().messages.Texts().back(),
+        QStringLiteral("更新処理を完了しました。\r\n更新 1 件、読み込めない行 6 件 (行 2, 3, 4, 5, 6, ...)"
+                       "\r\n  行 2: 「名称・項目」が長過ぎます (全角 15 文字・半角 30 文字まで)"
+                       "\r\n  行 3: 「仕様・他」が長過ぎます (全角 15 文字・半角 30 文字まで)"
+                       "\r\n  行 4: 「単位」が長過ぎます (全角 3 文字・半角 6 文字まで)"
+                       "\r\n  行 5: 「備考」が長過ぎます (全角 15 文字・半角 30 文字まで)"
+                       "\r\n  行 6: コード %1 は行 1 と重複しています"
+                       "\r\n  ...")
+            .arg(fits));
+
+    // A master whose names are kept wider (a master of another release) takes a long name whole.
+    const QString widened = folder().filePath(QStringLiteral("wide.xml"));
+    QByteArray packet = masterM().SaveToBytes();
+    ASSERT_TRUE(packet.contains(R"(attrname="mei" fieldtype="string" WIDTH="30")"));
+    packet.replace(R"(attrname="mei" fieldtype="string" WIDTH="30")",
+                   R"(attrname="mei" fieldtype="string" WIDTH="80")");
+    filebytes::Write(widened, packet);
+    masterM().LoadFromFile(widened);
+    WriteCp932(csvPath(), line.arg(QString::number(longName), QStringLiteral("p"), QString(40, QChar(u'管')),
+                                   QStringLiteral("s"), QStringLiteral("m"), QStringLiteral("b")));
+    Import(csvPath());
+    Go(masterM(), longName);
+    EXPECT_EQ(Text(masterM(), "mei"), QString(40, QChar(u'管')));
+    EXPECT_EQ(services().messages.Texts().back(),
+              QStringLiteral("更新処理を完了しました。\r\n更新 1 件、読み込めない行 0 件"));
+}
+
 TEST_F(MaterialsPage, AFileThatIsNotTheMastersCsvChangesNothing) {
     const QString missing = folder().filePath(QStringLiteral("none.csv"));
     const struct {
