@@ -112,6 +112,8 @@ void TFm1::ShBtn500Click(const Component& sender) {
             }
         }
     }
+    // The routines and their summaries leave the frames on the lines they read last.
+    if (DM1) DM1->FilterFramesToChoices();
     switch (base) {
     case 300:
         RefreshEiseiSummary(*this);
