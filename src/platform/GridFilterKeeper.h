@@ -6,8 +6,8 @@ class StringGrid;
 
 // Puts a grid's row filter back as it was when the keeper was made: its conditions and whether it
 // is on. A command that reads or writes the grid's real rows, or the lines of another key, switches
-// the filter while it runs; afterwards the grid shows the rows it showed before, and an estimator
-// who edits a line there edits the line he was looking at.
+// the filter while it runs; afterwards the grid shows the rows it showed before, and a line edited
+// there is the line that was shown.
 class GridFilterKeeper {
 public:
     explicit GridFilterKeeper(StringGrid& grid);
