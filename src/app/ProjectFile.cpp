@@ -20,6 +20,7 @@
 #include "platform/Edit.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
+#include "platform/GridFilterKeeper.h"
 #include "trades/electrical/common/DenkiPage.h"
 #include "trades/hvac/HvacPage.h"
 #include "trades/hvac/KuchoKiki462.h"
@@ -165,6 +166,8 @@ public:
 
     // One grid, all its items or none: a grid cut short would shift every later item.
     void Grid(StringGrid& grid) {
+        // Every real row is written; the grid shows the same lines afterwards.
+        const GridFilterKeeper kept(grid);
         grid.SetFilterActive(false);
         TDataItem rec = m_rec;
         std::vector<TDataItem> items;
@@ -482,6 +485,9 @@ void ApplyGrid(const StoredGrid& g) {
     if (g.cols < 0) return;
     StringGrid& grid = *g.grid;
     grid.BeginUpdate();
+    // The file holds the real rows. A frame's filter, switched on by its choice as the controls
+    // were set, is put on again once its lines are all there.
+    grid.SetFilterActive(false);
     grid.SetColCount(g.cols);
     grid.SetRowCount(g.rows);
     for (int c = 0; c < g.cols; ++c) {
@@ -592,6 +598,8 @@ void ApplyProject(TFm1& fm1, DecodedProject& d) {
         }
     }
     DeriveUnstoredValues(fm1);
+    // Each frame's total row is in the file as it was shown.
+    if (fm1.DM1) fm1.DM1->FilterFramesToChoices(false);
 }
 
 int CurrentYotoIndex(const TFm1& fm1) {

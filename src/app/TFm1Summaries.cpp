@@ -112,6 +112,9 @@ void TFm1::ShBtn500Click(const Component& sender) {
             }
         }
     }
+    // The routines and their summaries leave frames on the lines they read last; each frame goes
+    // back to the work item of its choice.
+    if (DM1) DM1->FilterFramesToChoices();
     switch (base) {
     case 300:
         RefreshEiseiSummary(*this);

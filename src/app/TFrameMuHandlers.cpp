@@ -159,8 +159,11 @@ void TFrameMu::tmsCGridMuExit() {
     TFrameMu& first = apartment ? m_owner->FrameMu501 : m_owner->FrameMu502;
     TFrameMu& second = m_owner->FrameMu503;
     TFrameMu* twin = this == &first ? &second : this == &second ? &first : nullptr;
-    if (twin && tmsCGridMu.RowCount() > 5 && tmsCGridMu.ColCount() > 12)
+    if (twin && tmsCGridMu.RowCount() > 5 && tmsCGridMu.ColCount() > 12) {
         TDM1::CopyGridUnfiltered(tmsCGridMu, twin->tmsCGridMu);
+        // The copy brings this frame's total row along; the twin shows and totals its own choice.
+        dm1.FilterFrameToChoice(*twin);
+    }
     dm1.PostFrameTotal(tmsCGridMu, RadioGroupMu.Tag(), RadioGroupMu.ItemIndex());
 }
 

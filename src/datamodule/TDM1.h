@@ -278,6 +278,12 @@ public:
     static int FindRowByText(const StringGrid& grid, const QString& text, int col);
     // Filters a frame's grid to the work item of its choice and totals what it shows.
     void RefilterFrame(TFrameMu& frame, int frameTag, int radioIndex);
+    // The same for the choice the frame's radio group holds, leaving the focus where it is; a frame
+    // whose choice names no work item keeps what it shows. A command that filters frames to the
+    // lines it reads (a work item's routine, a summary) ends with every frame on its own choice;
+    // without totals, each frame keeps the total row it has (an opened project's, as it was saved).
+    void FilterFrameToChoice(TFrameMu& frame, bool withTotal = true);
+    void FilterFramesToChoices(bool withTotals = true);
     void ShowFrameDetails(TFrameMu& frame, int frameTag, int radioIndex);
     static void HideFrameDetails(TFrameMu& frame);
     void HideFrameDetailsByIndex(int tabTag, int pageIndex);

@@ -91,8 +91,10 @@ void TDM1::RunModuleOfFrame(int frameTag, int radioIndex) {
     UnbindFrameMg(frameTag);
     RunModuleFrameTag = frameTag;
     RunModule(ModuleOfFrame(frameTag, radioIndex));
-    if (TFrameMu* frame = FrameOfModule(ModuleOfFrame(frameTag, radioIndex)))
-        RefilterFrame(*frame, frameTag, radioIndex);
+    // The routine and the summaries it writes leave the frames they read on those lines; each frame
+    // goes back to its own choice, the one generated from with the focus.
+    FilterFramesToChoices();
+    if (TFrameMu* frame = m_fm1.FrameByTag(frameTag)) RefilterFrame(*frame, frameTag, radioIndex);
 }
 
 std::array<int, 5> TDM1::GetSiblingModules(int module) {

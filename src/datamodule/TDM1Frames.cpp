@@ -102,20 +102,39 @@ int TDM1::FindRowByText(const StringGrid& grid, const QString& text, int col) {
     return 0;
 }
 
-void TDM1::RefilterFrame(TFrameMu& frame, int frameTag, int radioIndex) {
-    const int module = ModuleOfFrame(frameTag, radioIndex);
-    StringGrid& grid = frame.tmsCGridMu;
+namespace {
+
+// The frame's grid filtered to the work item's lines, with their sum in the total row.
+void ShowLinesOf(StringGrid& grid, int module, bool withTotal) {
     grid.SetFilterActive(false);
-    grid.SetFilterCondition(TFrameMu::ColKno, KnoFilterText(module, false));
+    grid.SetFilterCondition(TFrameMu::ColKno, TDM1::KnoFilterText(module, false));
     grid.SetFilterActive(true);
+    if (!withTotal) return;
     const int last = grid.RowCount() - 1;
     grid.SetCells(TFrameMu::ColKin, last,
                   FormatFloat(QStringLiteral("#,##0"), DataRowSum(grid, TFrameMu::ColKin)));
     grid.SetCellFontColor(TFrameMu::ColKin, last, ColorFromBgr(kTotalColor));
+}
+
+} // namespace
+
+void TDM1::RefilterFrame(TFrameMu& frame, int frameTag, int radioIndex) {
+    StringGrid& grid = frame.tmsCGridMu;
+    ShowLinesOf(grid, ModuleOfFrame(frameTag, radioIndex), true);
     if (grid.CanFocus()) {
         grid.SetCurrentCell(TFrameMu::ColSu, 1);
         grid.SetFocus();
     }
+}
+
+void TDM1::FilterFrameToChoice(TFrameMu& frame, bool withTotal) {
+    const int module = ModuleOfFrame(frame.Tag(), frame.RadioGroupMu.ItemIndex());
+    if (module > 0) ShowLinesOf(frame.tmsCGridMu, module, withTotal);
+}
+
+void TDM1::FilterFramesToChoices(bool withTotals) {
+    for (int tag = 301; tag <= 517; ++tag)
+        if (TFrameMu* frame = m_fm1.FrameByTag(tag)) FilterFrameToChoice(*frame, withTotals);
 }
 
 void TDM1::ShowFrameDetails(TFrameMu& frame, int frameTag, int radioIndex) {

@@ -8,11 +8,13 @@
 #include "datamodule/WorkCollector.h"
 #include "platform/ClientDataSet.h"
 #include "platform/Format.h"
+#include "platform/GridFilterKeeper.h"
 #include "platform/PrintDocument.h"
 #include "platform/Services.h"
 #include "platform/StringGrid.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace {
@@ -23,41 +25,14 @@ using Align = PrintDocument::Align;
 // were: a frame shared by several work items keeps showing the one its choice names.
 class FrameFilterKeeper {
 public:
-    FrameFilterKeeper() = default;
-    FrameFilterKeeper(const FrameFilterKeeper&) = delete;
-    FrameFilterKeeper& operator=(const FrameFilterKeeper&) = delete;
-    ~FrameFilterKeeper() {
-        for (auto it = m_kept.rbegin(); it != m_kept.rend(); ++it) {
-            StringGrid& grid = *it->grid;
-            grid.SetFilterActive(false);
-            if (it->hadCondition)
-                grid.SetFilterCondition(TFrameMu::ColKno, it->condition);
-            else
-                grid.RemoveFilterCondition(TFrameMu::ColKno);
-            grid.SetFilterActive(it->active);
-        }
-    }
-
     void Keep(StringGrid& grid) {
-        for (const Kept& k : m_kept)
-            if (k.grid == &grid) return;
-        Kept k{&grid, false, QString(), grid.FilterActive()};
-        for (const GridFilter::Entry& e : grid.Filter().Entries())
-            if (e.column == TFrameMu::ColKno) {
-                k.hadCondition = true;
-                k.condition = e.condition;
-            }
-        m_kept.push_back(k);
+        for (const GridFilterKeeper& k : m_kept)
+            if (&k.Grid() == &grid) return;
+        m_kept.emplace_back(grid);
     }
 
 private:
-    struct Kept {
-        StringGrid* grid;
-        bool hadCondition;
-        QString condition;
-        bool active;
-    };
-    std::vector<Kept> m_kept;
+    std::deque<GridFilterKeeper> m_kept;
 };
 
 // --- Drawing -------------------------------------------------------------------------------------

@@ -568,7 +568,10 @@ TEST_F(ProjectFile, TheFileIsLaidOutAsOtherProgramsReadIt) {
     fm1().MOGrid30.SetFilterCondition(0, QStringLiteral(">=99999"));
     fm1().MOGrid30.SetFilterActive(true);
     const TDataList list = Items(filebytes::Read(Save(QStringLiteral("layout.vam"))));
-    EXPECT_FALSE(fm1().MOGrid30.FilterActive());
+    // The grid shows afterwards what it showed before; every row is in the file.
+    EXPECT_TRUE(fm1().MOGrid30.FilterActive());
+    EXPECT_EQ(fm1().MOGrid30.Filter().Condition(0), QStringLiteral(">=99999"));
+    fm1().MOGrid30.SetFilterActive(false);
     auto item = [&](int i) {
         TDataItem it;
         list.GetItem(i, it);

@@ -161,7 +161,7 @@ TEST_F(Frame, TheOfficesTwoLightingFramesAreKeptEqual) {
         twin.SetCells(TFrameMu::ColMei, 1, "old");
         source.SetRowCount(rows);
         source.SetCells(TFrameMu::ColMei, 1, "copied");
-        source.SetCells(TFrameMu::ColKno, 1, "5412");
+        source.SetCells(TFrameMu::ColKno, 1, "5472"); // a fixture, as both frames choose
         source.SetVisible(true);
         source.SetFocus();
         source.UserLeave();

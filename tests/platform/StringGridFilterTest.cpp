@@ -1,5 +1,7 @@
 #include "platform/StringGrid.h"
 
+#include "platform/GridFilterKeeper.h"
+
 #include "GridTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +156,32 @@ TEST_F(BreakdownGrid, ConditionsCanBeAddedChangedAndRemoved) {
     g.ClearFilter();
     EXPECT_EQ(g.RowCount(), 6);
     EXPECT_TRUE(g.FilterActive());
+}
+
+// A command that unfilters a grid, or filters it to another work item, leaves it showing what it
+// showed: every condition and the on or off state come back, whatever the command left.
+TEST_F(BreakdownGrid, AKeptFilterComesBackAsItWas) {
+    Show321();
+    g.SetFilterCondition(2, "<>line3212");
+    {
+        const GridFilterKeeper kept(g);
+        g.SetFilterActive(false);
+        g.ClearFilter();
+        g.SetFilterCondition(12, ">=3220");
+        g.SetFilterActive(true);
+        EXPECT_EQ(Names(), QStringList({"line3220", "line3222", U(".計")}));
+    }
+    EXPECT_TRUE(g.FilterActive());
+    EXPECT_EQ(Names(), QStringList({"line3210", U(".計")}));
+
+    g.SetFilterActive(false);
+    {
+        const GridFilterKeeper kept(g);
+        g.SetFilterActive(true);
+    }
+    EXPECT_FALSE(g.FilterActive());
+    EXPECT_EQ(g.RowCount(), 6);
+    EXPECT_EQ(g.Filter().Entries().size(), 2u);
 }
 
 } // namespace

@@ -32,6 +32,8 @@ TEST_F(HvacPipingWalk, ApartmentSampleBooksTheAirConditioningPiping) {
     EXPECT_GT(TFm1::NumTextToInt(summary.Cells(7, row)), 0);
     EXPECT_TRUE(summary.Cells(8, row).startsWith(QString::fromUtf8("液管9.5×")))
         << summary.Cells(8, row).toStdString();
+    // The frame shows the piping's lines on its piping choice.
+    f.FrameMu401.RadioGroupMu.UserClick(1);
     StringGrid& frame = f.FrameMu401.tmsCGridMu;
     EXPECT_EQ(frame.Cells(1, 1), QStringLiteral("10315"));
     EXPECT_TRUE(services().messages.Texts().isEmpty())

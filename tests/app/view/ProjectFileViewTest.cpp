@@ -1,5 +1,6 @@
 // The project file in the real window: save, start a new project, open the file again.
 #include "app/ProjectFileItems.h"
+#include "app/TFrameMu.h"
 #include "app/view/MainWindow.h"
 #include "platform/qt/GridTableModel.h"
 #include "platform/qt/GridView.h"
@@ -27,7 +28,9 @@ TEST_F(ProjectFileView, SaveNewOpenBringsBackTheOutlineAndABreakdown) {
     window.button("shBtn3")->click();
     QApplication::processEvents();
     StringGrid& breakdown = fm1().FrameMu301.tmsCGridMu;
+    // A line of the fixtures' work item, which the frame shows.
     breakdown.SetCells(2, 1, QStringLiteral("保存した明細"));
+    breakdown.SetCells(TFrameMu::ColKno, 1, QStringLiteral("3272"));
 
     const QString path = folder().filePath(QStringLiteral("window.vam"));
     services().files.QueuePath(path);

@@ -55,6 +55,8 @@ TEST_F(Sanitary354, SwitchedOnWithoutDisposersGivesTheTankAndWorksOnly) {
     ASSERT_EQ(fm1().tmsC351.Cells(2, 8), QStringLiteral("1"));
     dm1().SetCellCode(fm1().tmsC351, 8, 0, 2);
     fm1().ShBtn300.Click();
+    // The drainage frame chosen on the disposers' work item.
+    fm1().FrameMu305.RadioGroupMu.SetItemIndex(2);
     EXPECT_EQ(Lines(), (std::vector<std::pair<QString, QString>>{{"20343", "1"}, {"20344", "1"}}));
     EXPECT_EQ(Summary(8), QString());
     EXPECT_EQ(Summary(9), QString::fromUtf8("建築･土木工事を含む"));
