@@ -4,7 +4,7 @@
 // view draws them in, for each sample and for the largest apartment house the outline takes, while
 // the grids keep the widths of their layouts, which a project saves.
 #include "app/TFm1.h"
-#include "support/WholeTexts.h"
+#include "platform/qt/WholeTexts.h"
 
 #include "AcceptanceWalk.h"
 

@@ -3,7 +3,7 @@
 #include "platform/StringGrid.h"
 #include "platform/qt/GridView.h"
 #include "platform/qt/GridTableModel.h"
-#include "support/WholeTexts.h"
+#include "platform/qt/WholeTexts.h"
 
 #include <QApplication>
 #include <QHeaderView>
