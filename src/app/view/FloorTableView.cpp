@@ -6,7 +6,6 @@
 
 #include <QCursor>
 #include <QMenu>
-#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -17,15 +16,13 @@ FloorTableView::FloorTableView(TFm1& fm1, QWidget* parent) : QWidget(parent), m_
     layout->setSpacing(2);
     m_table = new GridView(fm1.MOGrid1, this);
     m_transferRow = new GridView(fm1.MOGrid1_b, this);
-    // One row of values under the table: the table's scroll bar moves both.
+    // One row of values under the table: it keeps its columns under the table's, widened ones too,
+    // and the table's scroll bar moves both.
     m_transferRow->table()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_transferRow->setFixedHeight(38);
+    m_transferRow->FollowColumnsOf(*m_table);
     layout->addWidget(m_table, 1);
     layout->addWidget(m_transferRow);
-    QScrollBar* tableBar = m_table->table()->horizontalScrollBar();
-    QScrollBar* rowBar = m_transferRow->table()->horizontalScrollBar();
-    connect(tableBar, &QScrollBar::valueChanged, rowBar, &QScrollBar::setValue);
-    connect(rowBar, &QScrollBar::valueChanged, tableBar, &QScrollBar::setValue);
 
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("PopupMenu2"));

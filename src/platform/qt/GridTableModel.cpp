@@ -119,11 +119,27 @@ bool GridTableModel::setData(const QModelIndex& index, const QVariant& value, in
 
 QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || TopOffset() == 0) return {};
-    if (role == Qt::DisplayRole) return m_grid.Cells(section, 0);
+    if (role == Qt::DisplayRole) {
+        if (section >= 0 && size_t(section) < m_shownHeaders.size() &&
+            !m_shownHeaders[size_t(section)].isEmpty())
+            return m_shownHeaders[size_t(section)];
+        return m_grid.Cells(section, 0);
+    }
     if (role == Qt::TextAlignmentRole)
         return int(m_grid.ColumnAt(section).headerAlignment | Qt::AlignVCenter);
     if (role == Qt::ForegroundRole) return CellData(section, 0, role);
     return {};
+}
+
+void GridTableModel::SetShownHeader(int col, const QString& text) {
+    if (col < 0) return;
+    if (size_t(col) >= m_shownHeaders.size()) {
+        if (text.isEmpty()) return;
+        m_shownHeaders.resize(size_t(col) + 1);
+    }
+    if (m_shownHeaders[size_t(col)] == text) return;
+    m_shownHeaders[size_t(col)] = text;
+    emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
 Qt::ItemFlags GridTableModel::flags(const QModelIndex& index) const {

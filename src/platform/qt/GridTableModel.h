@@ -3,6 +3,8 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 
+#include <vector>
+
 class StringGrid;
 
 // Shows a StringGrid in a Qt item view. Row r of the model is displayed row r + TopOffset() of
@@ -38,9 +40,13 @@ public:
 
     // The view roles of any grid cell (used for the header row and the footer too).
     QVariant CellData(int col, int gridRow, int role) const;
+    // The header text the view shows for a column, when it is not the grid's text itself (the
+    // view's line break in a header too long for its column); empty: the grid's text.
+    void SetShownHeader(int col, const QString& text);
 
 private:
     StringGrid& m_grid;
+    std::vector<QString> m_shownHeaders;
     // The shape the view was last laid out for.
     int m_shownRows = -1, m_shownCols = -1, m_shownTop = -1;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -53,7 +54,51 @@ class GridHeader : public QHeaderView {
 public:
     using QHeaderView::QHeaderView;
     using QHeaderView::sectionSizeFromContents;
+    // The width a section needs for a text, its lines one under another, with the header's margins.
+    int TextWidth(int section, const QString& text) const {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = section;
+        option.text = text;
+        option.fontMetrics = fontMetrics();
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this).width();
+    }
 };
+
+// A header text that needs more than its column in one line, in two: broken at the space that
+// leaves the shorter longest line (the layouts' headers put a space where the grid is meant to wrap
+// them, "連送 *併設"), or between the characters when it has none ("屋内消火").
+QString TwoLineHeader(const QString& text, const QFontMetrics& metrics) {
+    const QString line = text.trimmed();
+    const bool spaced = line.contains(QLatin1Char(' ')) || line.contains(QChar(0x3000));
+    QString best;
+    int bestWidth = 0;
+    for (int i = 1; i < line.size(); ++i) {
+        const bool space = line[i].isSpace();
+        if (spaced ? !space : line[i].isLowSurrogate()) continue;
+        const QString left = line.left(i).trimmed(), right = line.mid(i).trimmed();
+        if (left.isEmpty() || right.isEmpty()) continue;
+        const int width = std::max(metrics.horizontalAdvance(left), metrics.horizontalAdvance(right));
+        if (best.isEmpty() || width < bestWidth) {
+            best = left + QLatin1Char('\n') + right;
+            bestWidth = width;
+        }
+    }
+    return best.isEmpty() ? text : best;
+}
+
+// A figure: a number as a grid shows it ("113,918", "-2.5", "40%"), which is never to be read cut.
+bool IsFigure(const QString& text) {
+    bool digit = false;
+    for (const QChar ch : text) {
+        if (ch.isDigit())
+            digit = true;
+        else if (!ch.isSpace() && ch != QLatin1Char(',') && ch != QLatin1Char('.') &&
+                 ch != QLatin1Char('-') && ch != QLatin1Char('%'))
+            return false;
+    }
+    return digit;
+}
 
 Qt::CursorShape CursorShape(TCursor cursor) {
     switch (cursor) {
@@ -376,25 +421,57 @@ void GridView::FitTextColumns() {
     const int cols = m_grid.ColCount();
     m_fittedWidths.resize(size_t(std::max(0, cols)), 0);
     m_dragged.resize(size_t(std::max(0, cols)), false);
-    if (!m_fittedColumns) return;
+    std::vector<bool> named(size_t(std::max(0, cols)), false);
+    if (m_fittedColumns)
+        for (int c : m_fittedColumns())
+            if (c >= 0 && c < cols) named[size_t(c)] = true;
+    const auto* header = static_cast<const GridHeader*>(m_table->horizontalHeader());
+    const bool headed = m_model->TopOffset() > 0 && m_grid.RowHeight(0) > 0;
     const int rows = m_model->rowCount();
-    for (int c : m_fittedColumns()) {
-        if (c < 0 || c >= cols || m_grid.ColWidth(c) == 0) continue;
+    // The footer row under the table, when the floating footer shows one.
+    const int footerRow =
+        m_grid.FloatingFooterVisible() && m_grid.FixedFooters() > 0 ? m_grid.RowCount() - 1 : -1;
+    for (int c = 0; c < cols; ++c) {
+        QString shownTitle; // none: the grid's own header text
+        const auto showTitle = qScopeGuard([&] { m_model->SetShownHeader(c, shownTitle); });
+        if (m_grid.ColWidth(c) == 0) continue;
+        // Whole are shown: every text of a named column (the models, the names), the row captions
+        // of the fixed columns, and every figure.
+        const bool caption = c < m_grid.FixedCols();
         int needed = 0;
-        for (int r = 0; r < rows; ++r) {
-            const int gridRow = m_model->GridRow(r);
-            // A text spread over merged columns has their room.
-            if (m_grid.RowHeight(gridRow) == 0 || m_grid.CellAt(c, gridRow).spanX > 1) continue;
-            const QModelIndex index = m_model->index(r, c);
-            const QString text = index.data(Qt::DisplayRole).toString();
-            if (text.trimmed().isEmpty()) continue;
-            const QVariant font = index.data(Qt::FontRole);
+        const auto fit = [&](const QString& text, const auto& fontOf) {
+            if (text.trimmed().isEmpty() || !(named[size_t(c)] || caption || IsFigure(text))) return;
             QFont shown = m_table->font();
-            if (font.isValid()) shown = font.value<QFont>().resolve(shown);
+            if (const QVariant font = fontOf(); font.isValid()) shown = font.value<QFont>().resolve(shown);
             // The text is laid out in the cell a little wider than the font's advance of its
             // characters (the half-width kana most): an ellipsis' room keeps it from being cut short.
             needed = std::max(needed, GridItemDelegate::TextWidth(m_table, shown, text) +
                                           QFontMetrics(shown).horizontalAdvance(QChar(0x2026)));
+        };
+        for (int r = 0; r < rows; ++r) {
+            const int gridRow = m_model->GridRow(r);
+            // A text spread over merged columns has their room.
+            if (m_grid.RowHeight(gridRow) == 0 || m_grid.CellAt(c, gridRow).spanX > 1) continue;
+            // The grid's own text tells whether the cell is to be measured as shown at all.
+            const QString& own = m_grid.CellAt(c, gridRow).text;
+            if (own.isEmpty() || !(named[size_t(c)] || caption || IsFigure(own))) continue;
+            const QModelIndex index = m_model->index(r, c);
+            fit(index.data(Qt::DisplayRole).toString(), [&] { return index.data(Qt::FontRole); });
+        }
+        if (footerRow >= 0 && m_grid.CellAt(c, footerRow).spanX <= 1)
+            fit(m_model->CellData(c, footerRow, Qt::DisplayRole).toString(),
+                [&] { return m_model->CellData(c, footerRow, Qt::FontRole); });
+        else if (m_grid.FloatingFooterVisible() && footerRow < 0 && m_grid.FooterHasSum(c))
+            fit(FormatFloat(QStringLiteral("#,##0"), m_grid.FooterSum(c)), [] { return QVariant(); });
+        // The header reads whole too: in two lines where one is wider than the column.
+        const QString title = m_grid.Cells(c, 0);
+        if (headed && m_grid.CellAt(c, 0).spanX <= 1 && !title.trimmed().isEmpty()) {
+            int titleWidth = header->TextWidth(c, title);
+            if (!title.contains(QLatin1Char('\n')) && titleWidth > std::max(needed, m_grid.ColWidth(c))) {
+                shownTitle = TwoLineHeader(title, header->fontMetrics());
+                titleWidth = header->TextWidth(c, shownTitle);
+            }
+            needed = std::max(needed, titleWidth);
         }
         needed = std::min(needed, kWidest);
         // New texts undo the user's width; the program's own layouts never narrow a fitted column.

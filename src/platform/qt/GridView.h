@@ -35,6 +35,8 @@ public:
     // Columns that grow to show the longest text written into them, up to a bound. A column only
     // grows: a width the user dragged stays until other texts are written. The grown width is the
     // view's; the grid keeps the layout's or the dragged width, which is what a project saves.
+    // Every column grows so for its header (shown in two lines where one is wider than the
+    // column), the row captions of the fixed columns and the figures, in the table and the footer.
     void SetFittedColumns(const QList<int>& cols);
     // The same for columns that the grid's layout decides: asked again at every redraw.
     void SetFittedColumns(std::function<QList<int>()> cols);

@@ -2,6 +2,8 @@
 // what a project saves of a grid must not depend on what the window happened to show.
 #include "platform/StringGrid.h"
 #include "platform/qt/GridView.h"
+#include "platform/qt/GridTableModel.h"
+#include "platform/qt/WholeTexts.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -33,6 +35,60 @@ TEST(GridViewFittedColumns, TheViewWidensTheColumnAndTheGridKeepsItsWidth) {
     QApplication::processEvents();
     EXPECT_EQ(g.ColWidth(1), 45);
     EXPECT_EQ(table->columnWidth(1), 45);
+}
+
+// Whatever the named columns, every header, row caption and figure reads whole: a header too wide
+// for its column in two lines, broken at its space or between its characters; a caption or figure,
+// in the table or in the footer, in a column as wide as it. A note in a value column keeps the
+// layout's width (its cell's hint shows it). The grid keeps every width of its layout, and a width
+// the user drags stays.
+TEST(GridViewFittedColumns, HeadersCaptionsAndFiguresAreShownWholeInTheViewOnly) {
+    StringGrid g(QStringLiteral("MOGridBou"), 37);
+    g.SetColCount(6);
+    g.SetRowCount(4);
+    g.SetFixedRows(1);
+    g.SetRowHeight(0, 24);
+    const int widths[] = {40, 36, 36, 40, 40, 64};
+    const char* headers[] = {"", "屋内消火", "連送 *併設", "金額", "備考", "室数"};
+    for (int c = 0; c < 6; ++c) {
+        g.SetColWidth(c, widths[c]);
+        g.SetHeader(c, QString::fromUtf8(headers[c]));
+    }
+    g.SetCells(0, 1, QStringLiteral(" 増圧ﾎﾟﾝﾌﾟ(ﾕﾆｯﾄ)"));
+    g.SetCells(1, 1, QStringLiteral("12"));
+    g.SetCells(3, 1, QStringLiteral("311,700,000"));
+    g.SetCells(3, 2, QStringLiteral("383,125.5"));
+    g.SetCells(4, 1, QStringLiteral("性能ﾃﾞｰﾀ未登録のため選定から外した機種"));
+    g.SetColumnTag(3, 1);
+    g.SetFloatingFooterVisible(true);
+    GridView view(g);
+    view.resize(600, 200);
+    view.show();
+    QApplication::processEvents();
+
+    const auto header = [&](int col) {
+        return view.model()->headerData(col, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(header(1), QStringLiteral("屋内\n消火"));
+    EXPECT_EQ(header(2), QStringLiteral("連送\n*併設"));
+    EXPECT_EQ(header(5), QStringLiteral("室数")); // one line has room
+    EXPECT_EQ(view.footer()->model()->index(0, 3).data().toString(), QStringLiteral("312,083,126"));
+    EXPECT_EQ(CutTexts(view), QStringList());
+    QTableView* table = view.table();
+    EXPECT_GT(table->columnWidth(0), 40);
+    EXPECT_GT(table->columnWidth(3), 40);
+    EXPECT_EQ(table->columnWidth(4), 40);
+    for (int c = 0; c < 6; ++c)
+        EXPECT_EQ(g.ColWidth(c), widths[c]) << c;
+    EXPECT_EQ(g.RowHeight(0), 24);
+    EXPECT_EQ(g.Cells(1, 0), QStringLiteral("屋内消火"));
+
+    table->horizontalHeader()->resizeSection(3, 30);
+    QApplication::processEvents();
+    view.Refresh();
+    EXPECT_EQ(g.ColWidth(3), 30);
+    EXPECT_EQ(table->columnWidth(3), 30);
+    EXPECT_EQ(view.footer()->columnWidth(3), 30);
 }
 
 } // namespace
