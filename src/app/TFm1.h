@@ -709,6 +709,9 @@ public:
     void FormCloseQuery(bool& canClose);
     void FormDestroy();
     void ResetPages(bool keep);
+    // The three trade summary grids as the program starts with them: no work-item rows, no
+    // amounts, unit costs or ticks, the unit cost per m² in the header.
+    void ResetSummaryGrids();
     // The equipment grids that a new project or a new outline empties (their data rows).
     std::array<StringGrid*, 17> EquipmentGrids();
     void ResetTradeTabs();

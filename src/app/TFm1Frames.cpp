@@ -44,6 +44,20 @@ TFrameMu* TFm1::FrameByTag(int tag) {
     return nullptr;
 }
 
+void TFm1::ResetSummaryGrids() {
+    for (StringGrid* grid : {&MOGrid30, &MOGrid40, &MOGrid50}) {
+        grid->BeginUpdate();
+        // Rows made anew keep nothing of the project before: no texts, check boxes, colours or
+        // hidden rows.
+        grid->SetRowCount(0);
+        LayoutSummaryGrid(*grid);
+        grid->SetFixedFontColor(QColor());
+        grid->EndUpdate();
+    }
+    // The basis mirrors the headers, which are back at the unit cost per m².
+    gCmbTxt.clear();
+}
+
 void TFm1::SetUpBreakdownFrames() {
     for (StringGrid* grid : {&MOGrid30, &MOGrid40, &MOGrid50}) {
         LayoutSummaryGrid(*grid);

@@ -120,6 +120,7 @@ void TFm1::ResetPages(bool keep) {
     TDM1::RoomTypeIndexOf(*this, QString());
     for (StringGrid* g : EquipmentGrids())
         g->ClearRows(1, g->RowCount() - 1);
+    ResetSummaryGrids();
     TDM1::DisableFrameChoices(*this);
     stFlgPg = -1;
 }

@@ -389,6 +389,8 @@ void WriteWorkItemRow(TFm1& fm1, int number, const QString& name, const QString&
     if (row > 2) {
         g.SetCells(4, row, QStringLiteral("式"));
         g.SetCells(5, row, QStringLiteral("1"));
+        // The unit cost goes with the amount: a row switched off shows none of an earlier amount.
+        g.SetCells(6, row, QString());
         g.SetCells(7, row, QStringLiteral("0"));
         g.SetCells(8, row, QString());
         g.SetCells(9, row, QString());

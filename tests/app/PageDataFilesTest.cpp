@@ -146,7 +146,7 @@ TEST_F(PageDataFiles, ADamagedFileChangesNoGridAndSaysWhy) {
         ASSERT_EQ(services().messages.Texts().size(), 1) << p.toStdString();
         // The file first, then the reason.
         const QString head = Refusal(p, QString());
-        const QString& text = services().messages.Texts().first();
+        const QString text = services().messages.Texts().first();
         EXPECT_TRUE(text.startsWith(head) && text.size() > head.size()) << text.toStdString();
         EXPECT_EQ(Cells(fm1().tmsC345), edited345) << p.toStdString();
         EXPECT_NE(Cells(fm1().tmsC345), before345);
