@@ -5,6 +5,7 @@
 #include "datamodule/TDM1.h"
 #include "platform/Numbers.h"
 
+#include <QAction>
 #include <QApplication>
 
 // The three trade pages as the estimator reaches them: the step button that opens the page and the
@@ -27,6 +28,13 @@ inline constexpr TradePage kTradePages[] = {
 // buttons, then each trade generated with its page's button.
 class AcceptanceWalk : public SampleWalk {
 protected:
+    // A command of the window's menus, chosen as the estimator chooses it.
+    void Trigger(const char* action) {
+        QAction* command = window->action(QString::fromLatin1(action));
+        ASSERT_NE(command, nullptr) << action;
+        command->trigger();
+        QApplication::processEvents();
+    }
     void GenerateTrade(const TradePage& page) {
         Press(page.step);
         Press(page.generate);

@@ -5,8 +5,6 @@
 // trade each leave every frame showing those same lines and total.
 #include "AcceptanceWalk.h"
 
-#include <QAction>
-
 #include <map>
 
 namespace {
@@ -40,13 +38,6 @@ std::string Describe(const Shown& s) {
 
 class FrameChoiceAcceptance : public AcceptanceWalk, public ::testing::WithParamInterface<int> {
 protected:
-    void Trigger(const char* action) {
-        QAction* command = window->action(QString::fromLatin1(action));
-        ASSERT_NE(command, nullptr) << action;
-        command->trigger();
-        QApplication::processEvents();
-    }
-
     // Every frame on a shown tab whose choices name work items, reached as the estimator reaches it:
     // its trade page and tab opened, its grid shown with "明細表示" and, where it has more than one
     // choice, its last choice that takes a click clicked. What each then shows, by frame.

@@ -5,7 +5,6 @@
 // recalculation check box) bring the summaries back to the defaults just as cleanly.
 #include "AcceptanceWalk.h"
 
-#include <QAction>
 #include <QCheckBox>
 
 #include <array>
@@ -106,10 +105,7 @@ TEST_P(NewProject, EverySummaryShowsWhatItShowsAtAStart) {
     ASSERT_EQ(fm1().MOGrid30.Cells(6, 0), QStringLiteral("坪単価"));
 
     services().messages.QueueAnswer(ModalResult::Yes); // the new project's question
-    QAction* fileNew = window->action(QStringLiteral("FileNew1"));
-    ASSERT_NE(fileNew, nullptr);
-    fileNew->trigger();
-    QApplication::processEvents();
+    Trigger("FileNew1");
     EXPECT_EQ(Differences(atStart, Summaries()), "");
     EXPECT_EQ(fm1().gCmbTxt, basisAtStart);
     CommitOutlineAndAreas();

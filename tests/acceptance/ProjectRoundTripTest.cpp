@@ -2,19 +2,12 @@
 // project started and the file opened again through the File menu, then saved once more.
 #include "AcceptanceWalk.h"
 
-#include <QAction>
 #include <QFile>
 
 namespace {
 
 class ProjectRoundTrip : public AcceptanceWalk, public ::testing::WithParamInterface<int> {
 protected:
-    void Trigger(const char* action) {
-        QAction* command = window->action(QString::fromLatin1(action));
-        ASSERT_NE(command, nullptr) << action;
-        command->trigger();
-        QApplication::processEvents();
-    }
     // File → Save, the save dialog answered with the file name.
     QByteArray Save(const QString& name) {
         const QString path = folder().filePath(name);
