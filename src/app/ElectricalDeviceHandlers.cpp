@@ -22,14 +22,6 @@ bool AltDown(const TFm1& fm1) {
     return fm1.Svc().keyboard && fm1.Svc().keyboard->IsDown(KeyModifier::Alt);
 }
 
-bool ConfirmBlankTransfer(TFm1& fm1) {
-    const int answer =
-        fm1.ShowMessage(QStringLiteral("『 空白』　の転写です。\r\n　よろしいですか？。\r\n\r\n"
-                                       "《1世代アンドゥは、Alt＋クリック》"),
-                        MsgIcon::Warning, {MsgButton::Yes, MsgButton::No});
-    return answer == TFm1::ModalResultCode(ModalResult::Yes);
-}
-
 // The strip's fixture into a row of the grid, its counts worked out as for a pick.
 void TransferFixture(TFm1& fm1, StringGrid& grid, int col, int row, const QString& fixture) {
     grid.SetCells(col + 1, row, fixture);
@@ -38,9 +30,8 @@ void TransferFixture(TFm1& fm1, StringGrid& grid, int col, int row, const QStrin
     fm1.DM1->ApplyPickedZai(0);
 }
 
-// A blank strip cell empties the column's fixtures, once the user confirms it.
+// A blank strip cell empties the column's fixtures (the user has confirmed it).
 void TransferBlank(TFm1& fm1, StringGrid& grid, int tag, int firstCol, int lastCol) {
-    if (!ConfirmBlankTransfer(fm1)) return;
     fm1.DM1->UnbindFrameMg(tag);
     for (int r = 1; r < grid.RowCount(); ++r)
         for (int k = firstCol; k <= lastCol; ++k)
@@ -78,8 +69,10 @@ void MOGrid52_bButtonClick(TFm1& fm1, int col) {
         dm.SaveRestoreColumns(952, col + 1, 4, 1);
         return;
     }
-    if (col != 55) dm.SaveRestoreColumns(952, col + 1, 4, 0);
     const QString fixture = strip.Cells(col + 1, 1);
+    // A blank transfer answered No changes nothing, not even the generation Alt puts back.
+    if (fixture.trimmed().isEmpty() && !fm1.ConfirmBlankTransfer()) return;
+    if (col != 55) dm.SaveRestoreColumns(952, col + 1, 4, 0);
     if (!fixture.trimmed().isEmpty()) {
         dm.UnbindFrameMg(52);
         for (int r = 1; r < grid.RowCount(); ++r) {
@@ -108,8 +101,9 @@ void MOGrid53_bButtonClick(TFm1& fm1, int col) {
         dm.SaveRestoreColumns(953, col + 1, 1, 1);
         return;
     }
-    dm.SaveRestoreColumns(953, col + 1, 1, 0);
     const QString fixture = strip.Cells(col + 1, 1);
+    if (fixture.trimmed().isEmpty() && !fm1.ConfirmBlankTransfer()) return;
+    dm.SaveRestoreColumns(953, col + 1, 1, 0);
     if (!fixture.trimmed().isEmpty()) {
         dm.UnbindFrameMg(53);
         // The signs and emergency lights (18, 20, 22) go where their count is; the spaces where

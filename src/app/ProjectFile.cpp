@@ -644,7 +644,17 @@ bool LoadProject(TFm1& fm1, const QString& path) {
     return true;
 }
 
-void RefreshAfterLoad(TFm1& fm1, bool loaded) {
+// After the open command: the screens are refreshed for the project opened. A file refused,
+// unreadable or of another use whose restart was declined leaves the open project as it was, its
+// pending recalculation and page included: only the message tells of it. The program's start
+// refreshes its screens either way.
+void RefreshAfterLoad(TFm1& fm1, bool loaded, bool atStart) {
+    if (!loaded && !atStart) {
+        fm1.ShowProgress(100);
+        fm1.ShowMessage(QStringLiteral("目的のファイルを、オープンできませんでした。"), MsgIcon::Confirmation,
+                        {MsgButton::OK});
+        return;
+    }
     SetEiseiTabs(fm1);
     SetKuchoTabs(fm1);
     SetDenkiTabs(fm1);
@@ -661,9 +671,9 @@ void RefreshAfterLoad(TFm1& fm1, bool loaded) {
                     MsgIcon::Confirmation, {MsgButton::OK});
 }
 
-bool LoadAndRefresh(TFm1& fm1, const QString& path) {
+bool LoadAndRefresh(TFm1& fm1, const QString& path, bool atStart) {
     const bool loaded = LoadProject(fm1, path);
-    RefreshAfterLoad(fm1, loaded);
+    RefreshAfterLoad(fm1, loaded, atStart);
     return loaded;
 }
 
@@ -682,9 +692,13 @@ bool FileCommand(TFm1& fm1, int mode, const QString& fileName) {
     case 0: {
         if (!fm1.Svc().files) return false;
         const QString path = fm1.Svc().files->Open(request);
+        // A cancelled dialog changes nothing, not even the page shown.
         if (path.isEmpty()) return false;
+        // A project opens onto the outline page, which is left as every page is left.
+        fm1.GoToStep(1);
+        if (fm1.WizTb1.ActivePageIndex() != 0) return false;
         fm1.ShowProgress(0);
-        if (!LoadAndRefresh(fm1, path)) return false;
+        if (!LoadAndRefresh(fm1, path, false)) return false;
         remember(path);
         return true;
     }
@@ -708,7 +722,7 @@ bool FileCommand(TFm1& fm1, int mode, const QString& fileName) {
         return true;
     }
     case 3:
-        if (!LoadAndRefresh(fm1, fileName)) return false;
+        if (!LoadAndRefresh(fm1, fileName, true)) return false;
         remember(fileName);
         return true;
     default:

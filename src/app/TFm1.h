@@ -638,6 +638,9 @@ public:
     // outline's checks raise no flags); the project's pages-changed numbers.
     QString compare;
     bool WindowActivated = false;
+    // The building-use row was given the use the project already has, or another use whose restart
+    // was declined: the row's check that follows puts its text back and raises no flag.
+    bool UseChoiceKept = false;
     int MgP = 0, MgE = 0;
     // True (and the change marked) when the text differs from compare, letter case aside.
     bool NoteChange(const QString& text, int kind);
@@ -748,6 +751,8 @@ public:
     static void ClearWriteRec(TDataWriteRec& rec);
     // Own message dialogs; each returns the modal result (Yes 6, No 7, OK 1, Cancel 2, 0 none).
     int AskYesNo(const QString& msg, const QString& yesCaption, const QString& noCaption, int defaultButton);
+    // The question before a transfer strip's blank cell empties its column: true on Yes.
+    bool ConfirmBlankTransfer();
     int AskChoice(const QString& msg, const QString& caption1, const QString& caption2,
                   const QString& caption3, int ignored, int defaultButton);
     int AskConfirm(const QString& msg, int kind, const QString& caption1, const QString& caption2,

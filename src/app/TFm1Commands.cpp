@@ -26,8 +26,8 @@ void TFm1::FileNew1Execute() {
 }
 
 void TFm1::FileOpen1Execute() {
-    GoToStep(1);
-    // A cancelled dialog opens nothing: the project open before stays the one open.
+    // The open command goes to the outline page once a file is chosen; a cancelled dialog opens
+    // nothing and leaves the page: the project open before stays the one open.
     if (!FileCommand(*this, 0)) return;
     ProjectOpened = true;
     // Offices keep the windowless-floor marks of the floor table as check boxes.

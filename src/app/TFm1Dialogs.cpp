@@ -110,6 +110,13 @@ int TFm1::AskYesNo(const QString& msg, const QString& yesCaption, const QString&
     return ModalResultCode(m_services.messages->Show(request));
 }
 
+bool TFm1::ConfirmBlankTransfer() {
+    return ShowMessage(QStringLiteral("『 空白』　の転写です。\r\n　よろしいですか？。\r\n\r\n"
+                                      "《1世代アンドゥは、Alt＋クリック》"),
+                       MsgIcon::Warning,
+                       {MsgButton::Yes, MsgButton::No}) == ModalResultCode(ModalResult::Yes);
+}
+
 int TFm1::AskChoice(const QString& msg, const QString& caption1, const QString& caption2,
                     const QString& caption3, int, int defaultButton) {
     if (!m_services.messages) return 0;

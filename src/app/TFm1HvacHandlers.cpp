@@ -270,6 +270,9 @@ void TFm1::MOGrid44_bButtonClick(StringGrid& strip, int col, int) {
         recountOutdoorUnits();
         return;
     }
+    const QString model = strip.Cells(c + 1, 1).trimmed();
+    // A blank transfer answered No changes nothing, not even the generation Alt puts back.
+    if (!outdoorSettings && model.isEmpty() && !ConfirmBlankTransfer()) return;
     DM1->SaveRestoreColumns(T, c + 1, pairs, 0);
     if (outdoorSettings) {
         for (int k : {5, 6, 7}) {
@@ -283,17 +286,11 @@ void TFm1::MOGrid44_bButtonClick(StringGrid& strip, int col, int) {
         return;
     }
     gCol = c + 1;
-    const QString model = strip.Cells(c + 1, 1).trimmed();
     if (!model.isEmpty()) {
         DM1->UnbindFrameMg(grid->Tag());
         for (int r = 1; r <= grid->RowCount() - 1; ++r)
             if (Value(*grid, c, r) > 0 && Value(*grid, c - 1, r) > 0) grid->SetCells(c + 1, r, model);
     } else {
-        const int answer =
-            ShowMessage(QStringLiteral("『 空白』　の転写です。\r\n　よろしいですか？。\r\n\r\n"
-                                       "《1世代アンドゥは、Alt＋クリック》"),
-                        MsgIcon::Warning, {MsgButton::Yes, MsgButton::No});
-        if (answer != ModalResultCode(ModalResult::Yes)) return;
         DM1->UnbindFrameMg(grid->Tag());
         // The room groups of the ventilation and air-conditioning grids carry a second model.
         const bool second = T == 942 || (T == 944 && c >= 11 && c <= 51);

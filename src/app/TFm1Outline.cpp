@@ -192,6 +192,14 @@ void TFm1::tmsCGrid0GetEditorType(int col, int row, TEditorType& kind) {
 void TFm1::tmsCGrid0CellValidate(int col, int row, QString& value, bool& valid) {
     // The value is always taken; an out-of-range value keeps the user in the cell.
     valid = true;
+    if (col == 1 && row == 1 && UseChoiceKept) {
+        // The use changes only through the restart: kept, the cell shows the use it showed, and
+        // nothing of the project is to be laid out again.
+        UseChoiceKept = false;
+        valid = false;
+        compare.clear();
+        return;
+    }
     if (!WindowActivated || !DM1) return;
     gExitFlg = true;
     if (col == 1) {
@@ -323,16 +331,20 @@ void TFm1::tmsCGrid0ComboChange(int col, int row, int index) {
     if (!DM1) return;
     if (row == 1 && index != 0 && index != 1) {
         ShowMessage(QStringLiteral("空白行です"), MsgIcon::Information, {MsgButton::OK});
+        UseChoiceKept = true;
         return;
     }
+    const QString code = tmsCGrid0.Cells(2, row);
     tmsCGrid0.SetCells(2, row, QString::number(index));
     if ((row == 17 || row == 18) && col == 1) DM1->PlacePositionMarkers();
     const int kind = DM1->GetYotoKind();
-    if (row == 1 && index != kind) {
-        if (AskRestart(index) && RestartForBuildingUse(index)) return;
-        // The building use stays as it is.
-        DM1->SetCellCode(tmsCGrid0, 1, kind, 2);
+    if (row == 1) {
+        if (index != kind && AskRestart(index) && RestartForBuildingUse(index)) return;
+        // The building use stays as it is: its item index goes back here, its text with the
+        // row's check, so that the project is as it was before the choice.
+        tmsCGrid0.SetCells(2, 1, code);
         gYotoIdx = kind;
+        UseChoiceKept = true;
         return;
     }
     if (row == 15) ApplyFoamRule();

@@ -67,8 +67,10 @@ void TFm1::MOGrid33_bButtonClick(StringGrid& strip, int col, int) {
         DM1->SaveRestoreColumns(strip.Tag(), c + 1, transfer->groups, 1);
         return;
     }
-    DM1->SaveRestoreColumns(strip.Tag(), c + 1, transfer->groups, 0);
     const QString model = strip.Cells(c + 1, 1);
+    // A blank transfer answered No changes nothing, not even the generation Alt puts back.
+    if (model.trimmed().isEmpty() && !ConfirmBlankTransfer()) return;
+    DM1->SaveRestoreColumns(strip.Tag(), c + 1, transfer->groups, 0);
     // The heater grid's last row is its total row.
     const int lastRow = toilets ? grid.RowCount() - 1 : grid.RowCount() - 2;
     const auto counted = [&](int row) {
@@ -83,10 +85,6 @@ void TFm1::MOGrid33_bButtonClick(StringGrid& strip, int col, int) {
             if (counted(row)) grid.SetCells(c + 1, row, model);
         return;
     }
-    const int answer = ShowMessage(QStringLiteral("『 空白』　の転写です。\r\n　よろしいですか？。\r\n\r\n"
-                                                  "《1世代アンドゥは、Alt＋クリック》"),
-                                   MsgIcon::Warning, {MsgButton::Yes, MsgButton::No});
-    if (answer != ModalResultCode(ModalResult::Yes)) return;
     DM1->UnbindFrameMg(grid.Tag());
     for (int row = 1; row <= lastRow; ++row) {
         grid.SetCells(c + 1, row, QString());

@@ -139,13 +139,21 @@ void TFm1::GoToStep(int stepTag) {
         tmsCGrid0.SetFocus();
         return;
     }
-    if (WizTb1.ActivePageIndex() == 0 && (!kFlgSt || !kFlgMd) && kFlgLt && m_services.messages) {
+    // The question is asked only where the outline page is left: staying on it commits nothing.
+    if (WizTb1.ActivePageIndex() == 0 && page != 0 && (!kFlgSt || !kFlgMd) && kFlgLt && m_services.messages) {
         // Centred by the window system, not at the program's own dialog place.
         MessageRequest request;
         request.text = QStringLiteral("変更がありました。\r\n\r\n 再計算をしても宜しいですか。？");
         request.icon = MsgIcon::Confirmation;
         request.buttons = {MsgButton::Yes, MsgButton::No};
-        kFlgLt = m_services.messages->Show(request) == ModalResult::Yes;
+        const bool recalculate = m_services.messages->Show(request) == ModalResult::Yes;
+        // A new or modified outline is laid out again whatever the answer: answered No, the page
+        // is not left and nothing is recalculated.
+        if (!recalculate && (kFlgSt || kFlgMd)) {
+            tmsCGrid0.SetFocus();
+            return;
+        }
+        kFlgLt = recalculate;
     }
     WizTb1.SetActivePageIndex(page);
     if (WizTb1.ActivePageIndex() != gWizActNo) OnPageChanged(WizTb1.ActivePageIndex());

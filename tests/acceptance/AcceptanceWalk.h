@@ -8,6 +8,9 @@
 #include <QAction>
 #include <QApplication>
 
+#include <array>
+#include <string>
+
 // The three trade pages as the estimator reaches them: the step button that opens the page and the
 // page's "明細 生成", "xls出力" and "印刷" buttons.
 struct TradePage {
@@ -23,6 +26,45 @@ inline constexpr TradePage kTradePages[] = {
     {4, "shBtn4", "ShBtn400", "ShBtn401", "ShBtn402"},
     {5, "shBtn5", "ShBtn500", "ShBtn501", "ShBtn502"},
 };
+
+// Everything a grid shows: its size and column widths, each row's height, and each cell as painted
+// (text, colours, style, read-only), with its check box and tick, and the footer's sums.
+inline QStringList ShownGrid(const StringGrid& g) {
+    QStringList lines{QStringLiteral("%1 rows %2 cols").arg(g.RowCount()).arg(g.ColCount())};
+    for (int c = 0; c < g.ColCount(); ++c)
+        lines << QStringLiteral("column %1 width %2").arg(c).arg(g.ColWidth(c));
+    for (int r = 0; r < g.RowCount(); ++r) {
+        lines << QStringLiteral("row %1 height %2").arg(r).arg(g.RowHeight(r));
+        for (int c = 0; c < g.ColCount(); ++c) {
+            const StringGrid::CellLook look = g.Look(c, r);
+            lines << QStringLiteral("cell %1,%2 \"%3\" brush %4 font %5 style %6 read-only %7 box %8 %9")
+                         .arg(c)
+                         .arg(r)
+                         .arg(look.text, look.brush.name(), look.fontColor.name())
+                         .arg(look.fontStyle)
+                         .arg(look.readOnly)
+                         .arg(g.HasCheckBox(c, r))
+                         .arg(g.HasCheckBox(c, r) && g.IsChecked(c, r));
+        }
+    }
+    for (int c = 0; c < g.ColCount(); ++c)
+        if (g.FooterHasSum(c)) lines << QStringLiteral("footer %1 %2").arg(c).arg(double(g.FooterSum(c)));
+    return lines;
+}
+
+// The lines of each of the three summaries where two states part; empty when they are the same.
+inline std::string Differences(const std::array<QStringList, 3>& expected,
+                               const std::array<QStringList, 3>& actual) {
+    std::string out;
+    for (size_t t = 0; t < 3; ++t)
+        for (qsizetype i = 0; i < std::max(expected[t].size(), actual[t].size()); ++i) {
+            const QString e = expected[t].value(i), a = actual[t].value(i);
+            if (e != a)
+                out += "MOGrid" + std::to_string(30 + 10 * t) + ": " + e.toStdString() + "  ->  " +
+                       a.toStdString() + "\n";
+        }
+    return out;
+}
 
 // A sample property walked through the real window: the outline and areas committed with the step
 // buttons, then each trade generated with its page's button.
@@ -67,6 +109,16 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(frame->tmsCGridMu.Visible()) << module;
         return &frame->tmsCGridMu;
+    }
+    // The three trade summaries as they stand, and as the estimator sees them on the trade pages,
+    // each page opened in turn.
+    std::array<QStringList, 3> Summaries() {
+        return {ShownGrid(fm1().MOGrid30), ShownGrid(fm1().MOGrid40), ShownGrid(fm1().MOGrid50)};
+    }
+    std::array<QStringList, 3> SummariesOnTheirPages() {
+        for (const TradePage& page : kTradePages)
+            Press(page.step);
+        return Summaries();
     }
     // Opens the trade page and ticks every work item of its summary that is off; a row hidden for
     // the building use takes no click, as in the window.

@@ -7,60 +7,10 @@
 
 #include <QCheckBox>
 
-#include <array>
-
 namespace {
-
-// Everything a summary grid shows: its size and column widths, each row's height, and each cell as
-// painted (text, colours, style, read-only), with its check box and tick.
-QStringList Shown(const StringGrid& g) {
-    QStringList lines{QStringLiteral("%1 rows %2 cols").arg(g.RowCount()).arg(g.ColCount())};
-    for (int c = 0; c < g.ColCount(); ++c)
-        lines << QStringLiteral("column %1 width %2").arg(c).arg(g.ColWidth(c));
-    for (int r = 0; r < g.RowCount(); ++r) {
-        lines << QStringLiteral("row %1 height %2").arg(r).arg(g.RowHeight(r));
-        for (int c = 0; c < g.ColCount(); ++c) {
-            const StringGrid::CellLook look = g.Look(c, r);
-            lines << QStringLiteral("cell %1,%2 \"%3\" brush %4 font %5 style %6 read-only %7 box %8 %9")
-                         .arg(c)
-                         .arg(r)
-                         .arg(look.text, look.brush.name(), look.fontColor.name())
-                         .arg(look.fontStyle)
-                         .arg(look.readOnly)
-                         .arg(g.HasCheckBox(c, r))
-                         .arg(g.HasCheckBox(c, r) && g.IsChecked(c, r));
-        }
-    }
-    for (int c = 0; c < g.ColCount(); ++c)
-        if (g.FooterHasSum(c)) lines << QStringLiteral("footer %1 %2").arg(c).arg(double(g.FooterSum(c)));
-    return lines;
-}
-
-// The lines of each summary where two states part; empty when they are the same.
-std::string Differences(const std::array<QStringList, 3>& expected,
-                        const std::array<QStringList, 3>& actual) {
-    std::string out;
-    for (size_t t = 0; t < 3; ++t)
-        for (qsizetype i = 0; i < std::max(expected[t].size(), actual[t].size()); ++i) {
-            const QString e = expected[t].value(i), a = actual[t].value(i);
-            if (e != a)
-                out += "MOGrid" + std::to_string(30 + 10 * t) + ": " + e.toStdString() + "  ->  " +
-                       a.toStdString() + "\n";
-        }
-    return out;
-}
 
 class NewProject : public AcceptanceWalk, public ::testing::WithParamInterface<int> {
 protected:
-    std::array<QStringList, 3> Summaries() {
-        return {Shown(fm1().MOGrid30), Shown(fm1().MOGrid40), Shown(fm1().MOGrid50)};
-    }
-    // The summaries as the estimator sees them on the trade pages, each page opened in turn.
-    std::array<QStringList, 3> SummariesOnTheirPages() {
-        for (const TradePage& page : kTradePages)
-            Press(page.step);
-        return Summaries();
-    }
     void CommitOutlineAndAreas() {
         for (const char* step : {"shBtn2", "shBtn3"})
             Press(step);

@@ -65,9 +65,22 @@ public:
     }
 };
 
+// Whether a header may break before its i-th character when it has no space: never inside a
+// number ("1274", "3,180", "2.5") and never before a half-width kana's voicing mark ("ﾎﾟ").
+bool BreaksBefore(const QString& line, int i) {
+    const QChar before = line[i - 1], at = line[i];
+    if (at.isLowSurrogate() || at.category() == QChar::Mark_NonSpacing) return false;
+    if (at == QChar(0xFF9E) || at == QChar(0xFF9F)) return false;
+    const auto inNumber = [](QChar ch) {
+        return ch.isDigit() || ch == QLatin1Char(',') || ch == QLatin1Char('.');
+    };
+    return !(inNumber(before) && inNumber(at) && (before.isDigit() || at.isDigit()));
+}
+
 // A header text that needs more than its column in one line, in two: broken at the space that
 // leaves the shorter longest line (the layouts' headers put a space where the grid is meant to wrap
-// them, "連送 *併設"), or between the characters when it has none ("屋内消火").
+// them, "連送 *併設"), or between the characters when it has none ("屋内消火"). A header with no
+// place to break ("1274") stays in one line, and its column is widened instead.
 QString TwoLineHeader(const QString& text, const QFontMetrics& metrics) {
     const QString line = text.trimmed();
     const bool spaced = line.contains(QLatin1Char(' ')) || line.contains(QChar(0x3000));
@@ -75,7 +88,7 @@ QString TwoLineHeader(const QString& text, const QFontMetrics& metrics) {
     int bestWidth = 0;
     for (int i = 1; i < line.size(); ++i) {
         const bool space = line[i].isSpace();
-        if (spaced ? !space : line[i].isLowSurrogate()) continue;
+        if (spaced ? !space : !BreaksBefore(line, i)) continue;
         const QString left = line.left(i).trimmed(), right = line.mid(i).trimmed();
         if (left.isEmpty() || right.isEmpty()) continue;
         const int width = std::max(metrics.horizontalAdvance(left), metrics.horizontalAdvance(right));

@@ -44,13 +44,13 @@ TEST(GridViewFittedColumns, TheViewWidensTheColumnAndTheGridKeepsItsWidth) {
 // the user drags stays.
 TEST(GridViewFittedColumns, HeadersCaptionsAndFiguresAreShownWholeInTheViewOnly) {
     StringGrid g(QStringLiteral("MOGridBou"), 37);
-    g.SetColCount(6);
+    g.SetColCount(9);
     g.SetRowCount(4);
     g.SetFixedRows(1);
     g.SetRowHeight(0, 24);
-    const int widths[] = {40, 36, 36, 40, 40, 64};
-    const char* headers[] = {"", "屋内消火", "連送 *併設", "金額", "備考", "室数"};
-    for (int c = 0; c < 6; ++c) {
+    const int widths[] = {40, 36, 36, 40, 40, 64, 14, 14, 20};
+    const char* headers[] = {"", "屋内消火", "連送 *併設", "金額", "備考", "室数", "1274", "3,180", "ﾎﾟﾝﾌﾟ"};
+    for (int c = 0; c < 9; ++c) {
         g.SetColWidth(c, widths[c]);
         g.SetHeader(c, QString::fromUtf8(headers[c]));
     }
@@ -72,13 +72,19 @@ TEST(GridViewFittedColumns, HeadersCaptionsAndFiguresAreShownWholeInTheViewOnly)
     EXPECT_EQ(header(1), QStringLiteral("屋内\n消火"));
     EXPECT_EQ(header(2), QStringLiteral("連送\n*併設"));
     EXPECT_EQ(header(5), QStringLiteral("室数")); // one line has room
+    // A number is never broken: its column widens. A voicing mark stays with its kana.
+    EXPECT_EQ(header(6), QStringLiteral("1274"));
+    EXPECT_EQ(header(7), QStringLiteral("3,180"));
+    EXPECT_EQ(header(8).remove(QLatin1Char('\n')), QStringLiteral("ﾎﾟﾝﾌﾟ"));
+    EXPECT_FALSE(header(8).contains(QStringLiteral("\nﾟ")));
     EXPECT_EQ(view.footer()->model()->index(0, 3).data().toString(), QStringLiteral("312,083,126"));
     EXPECT_EQ(CutTexts(view), QStringList());
     QTableView* table = view.table();
     EXPECT_GT(table->columnWidth(0), 40);
     EXPECT_GT(table->columnWidth(3), 40);
     EXPECT_EQ(table->columnWidth(4), 40);
-    for (int c = 0; c < 6; ++c)
+    EXPECT_GT(table->columnWidth(6), 14);
+    for (int c = 0; c < 9; ++c)
         EXPECT_EQ(g.ColWidth(c), widths[c]) << c;
     EXPECT_EQ(g.RowHeight(0), 24);
     EXPECT_EQ(g.Cells(1, 0), QStringLiteral("屋内消火"));
