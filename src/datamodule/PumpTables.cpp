@@ -2,9 +2,7 @@
 
 #include "platform/ByteText.h"
 #include "platform/FileBytes.h"
-#include "platform/Format.h"
 
-#include <QFileInfo>
 #include <QStringList>
 
 #include <cmath>
@@ -250,15 +248,10 @@ bool ReadPumpTable(PumpTableKind kind, const QByteArray& bytes, PumpModelTables&
 
 bool ReadPumpTableFile(PumpTableKind kind, const QString& path, PumpModelTables& tables, QString& error,
                        qint64 maxBytes) {
-    // A table of any size would be decoded and split in memory whole: the size is checked first.
-    const QFileInfo info(path);
-    if (info.isFile() && info.size() > maxBytes) {
-        error = QStringLiteral("ﾌｧｲﾙが大き過ぎます (") + FormatN(info.size(), 0) +
-                QStringLiteral(" ﾊﾞｲﾄ､上限 ") + FormatN(maxBytes, 0) + QStringLiteral(" ﾊﾞｲﾄ)｡");
-        return false;
-    }
+    // A table of any size would be decoded and split in memory whole: the reading stops at the
+    // limit, and refuses a path that is no plain file before it opens it.
     QByteArray bytes;
-    error = filebytes::TryRead(path, bytes);
+    error = filebytes::TryRead(path, bytes, maxBytes);
     return error.isEmpty() && ReadPumpTable(kind, bytes, tables, error);
 }
 

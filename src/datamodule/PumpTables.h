@@ -33,8 +33,9 @@ bool ReadPumpTable(PumpTableKind kind, const QByteArray& bytes, PumpModelTables&
 constexpr qint64 kPumpTableMaxBytes = 1024 * 1024;
 
 // Reads the table file at path into its part of tables, as ReadPumpTable does with its bytes. A
-// file that is missing, cannot be read, is larger than maxBytes or is faulty is refused: nothing is
-// changed and error holds the reason (the file's name is the caller's to add).
+// file that is missing, is no plain file (a pipe, a device, ...), cannot be read, is larger than
+// maxBytes or is faulty is refused: nothing is changed and error holds the reason (the file's name
+// is the caller's to add).
 bool ReadPumpTableFile(PumpTableKind kind, const QString& path, PumpModelTables& tables, QString& error,
                        qint64 maxBytes = kPumpTableMaxBytes);
 

@@ -256,8 +256,9 @@ void TDM1::OpenWorkDataSet(ClientDataSet& dataSet, const QString& fileName, bool
         } catch (const VamError& e) {
             // The message below names the file already.
             failure = e.Message();
-            const QString named = QStringLiteral("\"%1\": ").arg(path);
-            if (failure.startsWith(named)) failure.remove(0, named.size());
+            for (const QString& named : {QStringLiteral("\"%1\": ").arg(path),
+                                         QStringLiteral("ファイル \"%1\" を読めません: ").arg(path)})
+                if (failure.startsWith(named)) failure.remove(0, named.size());
         }
         if (!failure.isEmpty()) {
             dataSet.Close();

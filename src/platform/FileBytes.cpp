@@ -1,12 +1,17 @@
 #include "platform/FileBytes.h"
 
 #include "platform/Errors.h"
+#include "platform/Format.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace filebytes {
@@ -21,6 +26,35 @@ QString ReasonOf(const QFileDevice& file, bool writing) {
     const QString systemText = file.error() == QFileDevice::NoError ? QString() : file.errorString();
     return FailureReason(errorNumber, systemText, writing);
 }
+
+// The reason of a failed system call of a reading, errno taken as it was left.
+QString SystemReadFailure() {
+    const int errorNumber = errno;
+    return FailureReason(errorNumber, QString::fromLocal8Bit(std::strerror(errorNumber)), false);
+}
+
+// What a path that is no plain file is, for the user; an empty text for a plain file.
+QString NotPlainFile(mode_t mode) {
+    if (S_ISREG(mode)) return QString();
+    if (S_ISDIR(mode)) return FailureReason(EISDIR, QString(), false);
+    if (S_ISFIFO(mode)) return QStringLiteral("ファイルではなく名前付きパイプです｡");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("ファイルではなくデバイスです｡");
+    if (S_ISSOCK(mode)) return QStringLiteral("ファイルではなくソケットです｡");
+    return QStringLiteral("通常のファイルではありません｡");
+}
+
+QString TooLarge(qint64 size, qint64 maxBytes) {
+    return QStringLiteral("ﾌｧｲﾙが大き過ぎます (") + FormatN(size, 0) + QStringLiteral(" ﾊﾞｲﾄ､上限 ") +
+           FormatN(maxBytes, 0) + QStringLiteral(" ﾊﾞｲﾄ)｡");
+}
+
+// The descriptor of a reading, closed however the reading ends.
+struct ReadDescriptor {
+    int fd = -1;
+    ~ReadDescriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 } // namespace
 
@@ -72,17 +106,40 @@ QString WriteTarget(const QString& path) {
     return path;
 }
 
-QString TryRead(const QString& path, QByteArray& bytes) {
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString reason = ReasonOf(file, false);
-        // Qt refuses a folder itself, without a system error.
-        return QFileInfo(path).isDir() ? FailureReason(EISDIR, QString(), false) : reason;
+QString TryRead(const QString& path, QByteArray& bytes, qint64 maxBytes) {
+    const QByteArray name = QFile::encodeName(path);
+    // What the path is, is asked before it is opened: opening a pipe for reading waits for a
+    // writer, and a device is read without end.
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) return SystemReadFailure();
+    if (QString reason = NotPlainFile(info.st_mode); !reason.isEmpty()) return reason;
+    if (info.st_size > maxBytes) return TooLarge(info.st_size, maxBytes);
+    // Nor does the open wait: whatever has taken the file's place since is judged again once open.
+    ReadDescriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) return SystemReadFailure();
+    if (::fstat(file.fd, &info) != 0) return SystemReadFailure();
+    if (QString reason = NotPlainFile(info.st_mode); !reason.isEmpty()) return reason;
+    if (info.st_size > maxBytes) return TooLarge(info.st_size, maxBytes);
+    // One byte past the limit is the most that is read: it tells a file grown since apart.
+    const qint64 most = maxBytes + 1;
+    QByteArray read(qsizetype(std::min<qint64>(info.st_size + 1, most)), Qt::Uninitialized);
+    qint64 done = 0;
+    for (;;) {
+        if (done == read.size()) {
+            if (done >= most) break;
+            read.resize(qsizetype(std::min<qint64>(std::max<qint64>(done * 2, 64 * 1024), most)));
+        }
+        const ssize_t n = ::read(file.fd, read.data() + done, size_t(read.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return SystemReadFailure();
+        if (n == 0) break;
+        done += n;
     }
-    errno = 0;
-    QByteArray read = file.readAll();
-    if (file.error() != QFileDevice::NoError) return ReasonOf(file, false);
+    if (done > maxBytes) {
+        const qint64 size = ::fstat(file.fd, &info) == 0 ? qint64(info.st_size) : 0;
+        return TooLarge(std::max(size, done), maxBytes);
+    }
+    read.truncate(qsizetype(done));
     bytes = std::move(read);
     return QString();
 }
@@ -112,9 +169,9 @@ QString TryWrite(const QString& path, const QByteArray& bytes) {
     return QString();
 }
 
-QByteArray Read(const QString& path) {
+QByteArray Read(const QString& path, qint64 maxBytes) {
     QByteArray bytes;
-    const QString reason = TryRead(path, bytes);
+    const QString reason = TryRead(path, bytes, maxBytes);
     if (!reason.isEmpty())
         throw FileError(QStringLiteral("ファイルを読み込めません｡\r\n( %1 )\r\n%2").arg(path, reason));
     return bytes;
@@ -131,7 +188,9 @@ QString KeepAside(const QString& path) {
     for (int n = 2; QFileInfo::exists(backup) && n < 1000; ++n)
         backup = path + QStringLiteral(".bak%1").arg(n);
     if (QFileInfo::exists(backup)) return QString();
-    return QFile::rename(path, backup) || QFile::copy(path, backup) ? backup : QString();
+    if (QFile::rename(path, backup)) return backup;
+    // A copy reads the file: a pipe or a device is left where it is.
+    return QFileInfo(path).isFile() && QFile::copy(path, backup) ? backup : QString();
 }
 
 QString WithExtension(const QString& path, const QString& ext) {

@@ -7,15 +7,25 @@
 // temporary file in the same folder that replaces the old file only when complete.
 namespace filebytes {
 
+// The largest file a reading takes unless its caller gives a limit of its own: no file the
+// program reads (a master with its pictures, a project) comes near it.
+constexpr qint64 kDefaultReadLimit = 256ll * 1024 * 1024;
+
 // FileError when the file is missing or cannot be read; the message names the file and the reason.
-QByteArray Read(const QString& path);
+QByteArray Read(const QString& path, qint64 maxBytes = kDefaultReadLimit);
 // FileError when the file cannot be written; the previous file is then left as it was. The
 // message names the file and the reason (a full disk, a folder without write permission, ...).
 void Write(const QString& path, const QByteArray& bytes);
 
 // As Read and Write, for callers with messages of their own: an empty text when done, else the
 // reason in words for the user.
-QString TryRead(const QString& path, QByteArray& bytes);
+//
+// Only a plain file is read: a path that is anything else (a folder, a named pipe, a device, a
+// socket; a symbolic link is judged by the file it leads to) is refused with what it is before it
+// is opened for reading, so that a pipe without a writer cannot hold the reading up and a device
+// cannot feed it without end. A file larger than maxBytes is refused by its size, and no more
+// than maxBytes + 1 bytes are ever read, whatever size the file reports.
+QString TryRead(const QString& path, QByteArray& bytes, qint64 maxBytes = kDefaultReadLimit);
 QString TryWrite(const QString& path, const QByteArray& bytes);
 
 // Why an existing file may not be replaced, the way the program's saves decide it before they
@@ -34,7 +44,8 @@ QString WriteTarget(const QString& path);
 QString FailureReason(int errorNumber, const QString& systemText, bool writing);
 
 // Keeps a file that could not be read under a free name beside it ("name.bak", "name.bak2", ...),
-// renamed or else copied byte for byte; the backup's path, or an empty text when neither worked.
+// renamed or else, a plain file only, copied byte for byte; the backup's path, or an empty text
+// when neither worked.
 QString KeepAside(const QString& path);
 
 // The path with its extension replaced by ext (given without the dot); a name without an

@@ -18,7 +18,7 @@ MemIniFile::MemIniFile(const QString& fileName) : m_fileName(fileName) {
     if (!QFileInfo::exists(fileName)) return;
     m_unreadable = true;
     QByteArray bytes;
-    const QString reason = filebytes::TryRead(fileName, bytes);
+    const QString reason = filebytes::TryRead(fileName, bytes, kMaxBytes);
     if (!reason.isEmpty()) {
         m_error = QStringLiteral("設定ファイル %1 を読込めません。\r\n%2").arg(fileName, reason);
         return;

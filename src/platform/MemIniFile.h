@@ -11,8 +11,13 @@
 // or section written twice the first counts (later lines of a repeated section join it).
 class MemIniFile {
 public:
-    // A missing file is an empty ini. A file that cannot be read or is not code page 932 counts
-    // as empty as well; ErrorText() then says why, and Unreadable() is true.
+    // The largest file that is read: an ini of settings holds a few hundred bytes, a file beyond
+    // this is none and is refused by its size.
+    static constexpr qint64 kMaxBytes = 1024 * 1024;
+
+    // A missing file is an empty ini. A file that cannot be read (also one that is no plain file
+    // or is larger than kMaxBytes) or is not code page 932 counts as empty as well; ErrorText()
+    // then says why, and Unreadable() is true.
     explicit MemIniFile(const QString& fileName);
 
     const QString& FileName() const { return m_fileName; }

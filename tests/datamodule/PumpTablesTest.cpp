@@ -5,6 +5,7 @@
 #include "platform/ByteText.h"
 #include "platform/FileBytes.h"
 #include "support/ProgramFixture.h"
+#include "support/SpecialFiles.h"
 #include "support/TestFolder.h"
 #include "trades/sanitary/WaterPumpSelection.h"
 
@@ -209,6 +210,32 @@ TEST_F(PumpTablesStartTest, ATableTooLargeOrUnreadableIsRefusedAndTheOtherTables
     for (const FirePumpModel& m : t.fire.lowest)
         EXPECT_FALSE(m.hasData) << m.code;
     // The other three tables are read as shipped: the selections they serve still choose.
+    EXPECT_EQ(SelectParallelPumpModel(150, 19, t.water).code, 18271);
+    EXPECT_EQ(SelectUnitCtrlPumpModel(150, 50, t.water).code, 18331);
+    EXPECT_EQ(SelectLiftPumpModel(200, 14, t.water).code, 17901);
+}
+
+TEST_F(PumpTablesStartTest, APipeOrADeviceInATablesPlaceIsRefusedAtOnceAndTheOtherTablesLoad) {
+    // A pipe without a writer would hold the start up for ever, /dev/zero would be read until the
+    // memory runs out.
+    ASSERT_TRUE(PutSpecialFile(dataPath(QStringLiteral("PumpBooster.csv")), SpecialFile::Pipe));
+    ASSERT_TRUE(PutSpecialFile(dataPath(QStringLiteral("PumpFire.csv")), SpecialFile::DeviceLink));
+    {
+        const HangGuard guard(std::chrono::seconds(30), "the start with a pipe and a device as pump tables");
+        startProgram();
+    }
+    EXPECT_EQ(services().messages.Texts(),
+              (QStringList{QStringLiteral("ﾎﾟﾝﾌﾟ性能ﾃﾞｰﾀ PumpBooster.csv を読込めません｡\n"
+                                          "ファイルではなく名前付きパイプです｡\n"
+                                          "この表の機種は性能ﾃﾞｰﾀ未登録として選定から外します｡"),
+                           QStringLiteral("ﾎﾟﾝﾌﾟ性能ﾃﾞｰﾀ PumpFire.csv を読込めません｡\n"
+                                          "ファイルではなくデバイスです｡\n"
+                                          "この表の機種は性能ﾃﾞｰﾀ未登録として選定から外します｡")}));
+    const PumpModelTables& t = dm1().PumpModels();
+    for (const WaterPumpModel& m : t.water.booster)
+        EXPECT_FALSE(m.hasData) << m.code;
+    for (const FirePumpModel& m : t.fire.roof)
+        EXPECT_FALSE(m.hasData) << m.code;
     EXPECT_EQ(SelectParallelPumpModel(150, 19, t.water).code, 18271);
     EXPECT_EQ(SelectUnitCtrlPumpModel(150, 50, t.water).code, 18331);
     EXPECT_EQ(SelectLiftPumpModel(200, 14, t.water).code, 17901);

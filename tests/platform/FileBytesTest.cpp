@@ -2,14 +2,20 @@
 
 #include "platform/Errors.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/SpecialFiles.h"
 #include "support/TestFolder.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +91,65 @@ TEST(FileBytes, AFileThatCannotBeReadOrWrittenIsNamedWithTheReason) {
               U("ファイルを読み込めません｡\r\n( ") + folder.path() + U(" )\r\nフォルダです｡"));
     EXPECT_EQ(FailureOf([&] { filebytes::Write(folder.path(), "x"); }),
               U("ファイルに書き込めません｡\r\n( ") + folder.path() + U(" )\r\nフォルダです｡"));
+}
+
+// A named pipe waits for a writer when it is opened for reading and a device can be read without
+// end: each is refused by what it is, at once, and a link counts as what it leads to.
+TEST(FileBytes, APathThatIsNoPlainFileIsRefusedByWhatItIsWithoutWaitingOrReadingOn) {
+    TestFolder folder;
+    const QString pipe = folder.filePath(QStringLiteral("PumpBooster.csv"));
+    const QString zero = folder.filePath(QStringLiteral("ZaiDatM.xml"));
+    ASSERT_TRUE(PutSpecialFile(pipe, SpecialFile::Pipe));
+    ASSERT_TRUE(PutSpecialFile(zero, SpecialFile::DeviceLink));
+    const QString toPipe = folder.filePath(QStringLiteral("link-to-pipe"));
+    ASSERT_TRUE(QFile::link(pipe, toPipe));
+    const QString socket = folder.filePath(QStringLiteral("s"));
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(socket);
+        ASSERT_LT(size_t(name.size()), sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        ::close(fd);
+    }
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        {pipe, U("ファイルではなく名前付きパイプです｡")},
+        {toPipe, U("ファイルではなく名前付きパイプです｡")},
+        {zero, U("ファイルではなくデバイスです｡")},
+        {QStringLiteral("/dev/null"), U("ファイルではなくデバイスです｡")}, // would read as empty
+        {socket, U("ファイルではなくソケットです｡")},
+    };
+    for (const auto& c : cases) {
+        const HangGuard guard(std::chrono::seconds(10), "reading a path that is no plain file");
+        QByteArray bytes = "before";
+        EXPECT_EQ(filebytes::TryRead(c.path, bytes), c.reason) << c.path.toStdString();
+        EXPECT_EQ(bytes, QByteArray("before"));
+        EXPECT_EQ(FailureOf([&] { filebytes::Read(c.path); }),
+                  U("ファイルを読み込めません｡\r\n( ") + c.path + U(" )\r\n") + c.reason);
+        EXPECT_LT(guard.Elapsed(), std::chrono::milliseconds(500)) << c.path.toStdString();
+    }
+    {
+        // Kept aside, it is renamed; where it cannot be, it is not copied either, which would read it.
+        const HangGuard guard(std::chrono::seconds(10), "keeping a pipe aside");
+        const ReadOnlyFolder locked(folder.path());
+        if (locked.Effective()) EXPECT_EQ(filebytes::KeepAside(pipe), QString());
+    }
+    EXPECT_EQ(filebytes::KeepAside(pipe), pipe + QStringLiteral(".bak"));
+
+    // A link to a plain file is read as that file, up to the limit and not a byte past it.
+    const QString plain = folder.writeFile(QStringLiteral("table.csv"), "0123456789");
+    const QString toPlain = folder.filePath(QStringLiteral("link-to-table"));
+    ASSERT_TRUE(QFile::link(plain, toPlain));
+    QByteArray bytes;
+    EXPECT_EQ(filebytes::TryRead(toPlain, bytes, 10), QString());
+    EXPECT_EQ(bytes, QByteArray("0123456789"));
+    EXPECT_EQ(filebytes::TryRead(toPlain, bytes, 9), U("ﾌｧｲﾙが大き過ぎます (10 ﾊﾞｲﾄ､上限 9 ﾊﾞｲﾄ)｡"));
+    EXPECT_EQ(bytes, QByteArray("0123456789"));
 }
 
 TEST(FileBytes, AFileThatCouldNotBeReadIsKeptAsideUnderAFreeName) {
