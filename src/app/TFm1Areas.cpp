@@ -103,20 +103,50 @@ QString ContentCell(const gridtextfile::Content& content, int col, int row) {
     return {};
 }
 
-// An area file cut short: the program writes every line with its CR LF, a width line for each
-// column and the trailer into the table's last row. The line where such a file breaks off, or 0
-// when it has all of these; before the file is read (content null) only its last line end counts,
-// so that a character or a size cut in two is not taken for another fault.
+// Whether a storey (rows 1 to rows - 2) holds a dwelling in the column: the dwelling columns in use.
+bool DwellingInUse(int row, int rows, const QString& text) {
+    return row >= 1 && row <= rows - 2 && !TrimText(text).isEmpty();
+}
+
+// Where a file breaks off: the line after its last, blank lines after the end not counted.
+int LineAfterEnd(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    while (!lines.isEmpty() && (lines.last().isEmpty() || lines.last() == "\r"))
+        lines.removeLast();
+    return int(lines.size()) + 1;
+}
+
+// An area file cut short. The format has no end mark, but the program writes every line with its
+// line end, a width line for each column and, in the table's last row, the total row with the
+// trailer; in an apartment house's file the dwellings' run lengths follow the trailer, one for
+// each dwelling in use (menSaveClick), the last of them ending the file. The line where such a
+// file breaks off, or 0 when it has all of these; before the file is read (content null) only
+// its last line end counts, so that a character or a size cut in two is not taken for another
+// fault.
 int CutShortAt(const QByteArray& bytes, const gridtextfile::Content* content) {
-    const int lineEnds = int(bytes.count('\n'));
-    if (!bytes.endsWith('\n')) return lineEnds + 1;
+    if (!bytes.endsWith('\n')) return int(bytes.count('\n')) + 1;
     if (!content) return 0;
-    const bool widths =
-        std::none_of(content->widths.cbegin(), content->widths.cend(), [](int w) { return w < 0; });
-    const bool lastRow =
-        std::any_of(content->cells.cbegin(), content->cells.cend(),
-                    [&](const gridtextfile::Content::Cell& c) { return c.row == content->rows - 1; });
-    return widths && lastRow ? 0 : lineEnds + 1;
+    const int cut = LineAfterEnd(bytes);
+    if (std::any_of(content->widths.cbegin(), content->widths.cend(), [](int w) { return w < 0; }))
+        return cut;
+    const int last = content->rows - 1;
+    auto trailerCell = std::find_if(content->cells.cbegin(), content->cells.cend(),
+                                    [&](const gridtextfile::Content::Cell& c) {
+                                        AreaTrailer t;
+                                        return c.row == last && ReadTrailer(c.text, t);
+                                    });
+    if (trailerCell == content->cells.cend()) return cut;
+    AreaTrailer trailer;
+    ReadTrailer(trailerCell->text, trailer);
+    if (trailer.kind != 0) return 0;
+    const int firstDwelling = trailerCell->col + 3;
+    int lastInUse = -1, lastRun = -1;
+    for (const gridtextfile::Content::Cell& c : content->cells) {
+        if (c.col < firstDwelling) continue;
+        if (DwellingInUse(c.row, content->rows, c.text)) lastInUse = std::max(lastInUse, c.col);
+        if (c.row == last) lastRun = std::max(lastRun, c.col);
+    }
+    return lastRun < lastInUse ? cut : 0;
 }
 
 QString YotoNameOfKind(int kind) {
@@ -437,9 +467,16 @@ void TFm1::menSaveClick() {
     copy.CopyFrom(MOGrid1);
     // The last row carries the dwellings' run lengths and what the file is of.
     const int last = copy.RowCount() - 1;
+    // Every dwelling in use keeps a run length, 0 where none is given, so that the file ends with
+    // the last dwelling's and a file cut short before it can be told from a whole one.
     if (kind == 0)
-        for (int c = ggNo1; c < MOGrid1_b.ColCount(); ++c)
-            copy.SetCells(c, last, MOGrid1_b.Cells(c, 1));
+        for (int c = ggNo1; c < MOGrid1_b.ColCount(); ++c) {
+            bool inUse = false;
+            for (int r = 1; r <= last - 1 && !inUse; ++r)
+                inUse = DwellingInUse(r, copy.RowCount(), copy.Cells(c, r));
+            const QString run = MOGrid1_b.Cells(c, 1);
+            copy.SetCells(c, last, run.isEmpty() && inUse ? QStringLiteral("0") : run);
+        }
     copy.SetCells(kind == 0 ? ggNo1 - 3 : copy.ColCount() - 1, last, TrailerText(*this, kind));
     try {
         copy.SaveToFile(path);

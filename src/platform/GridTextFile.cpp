@@ -105,12 +105,13 @@ Content Parse(const QByteArray& bytes, const QString& path, long long maxCells) 
     if (lines.isEmpty()) Damaged(path, 1);
     const QStringList size = lines[0].split(QLatin1Char(','));
     if (size.size() != 2 || !Count(size[0], content.cols) || !Count(size[1], content.rows)) Damaged(path, 1);
-    // Every column has its own "cw" line, so a file cannot state more columns than it has lines;
-    // the rows, even without a column, must fit the grid it is loaded into: a few bytes must not
+    // The rows, even without a column, must fit the grid it is loaded into: a few bytes must not
     // make a huge grid.
-    if (content.cols > lines.size() - 1 ||
-        static_cast<long long>(std::max(content.cols, 1)) * content.rows > maxCells)
+    if (static_cast<long long>(std::max(content.cols, 1)) * content.rows > maxCells)
         TooLarge(path, content.cols, content.rows);
+    // Every column has its own "cw" line, so a file with fewer lines than columns breaks off in
+    // its width lines, at the line after its last.
+    if (content.cols > lines.size() - 1) Damaged(path, int(lines.size()) + 1);
     content.widths.assign(size_t(content.cols), -1);
 
     for (int i = 1; i < lines.size(); ++i) {

@@ -290,6 +290,20 @@ TEST_F(TFm1AreasTest, AnAreaFileBringsTheTableBackAsItWasSaved) {
     EXPECT_TRUE(fm1().kFlgMe);
 }
 
+TEST_F(TFm1AreasTest, AClearedRunLengthOfADwellingIsSavedAsZeroAndLoads) {
+    // The file ends with the last dwelling's run length, so that a file cut before it is damaged:
+    // a run length cleared by the estimator is written as 0.
+    CommitSample(0);
+    ASSERT_TRUE(strip().UserEditCell(35, 1, QString()));
+    ASSERT_EQ(table().Cells(35, 10), QString());
+    const QString path = SaveAreaFile(QStringLiteral("a.men"));
+    EXPECT_TRUE(TestFolder::readFile(path).endsWith("\r\n34,10,0\r\n35,10,0\r\n"));
+    CommitSample(0);
+    LoadAreaFile(path);
+    EXPECT_EQ(Shown(), QStringList());
+    EXPECT_EQ(strip().Cells(35, 1), QStringLiteral("0"));
+}
+
 TEST_F(TFm1AreasTest, AnOfficeAreaFileMarksTheWindowlessStoreys) {
     CommitSample(1);
     table().SetCells(6, 2, QStringLiteral("Y"));
@@ -338,11 +352,13 @@ TEST_F(TFm1AreasTest, ARefusedAreaFileLeavesThePageAsItWas) {
              return path;
          },
          QStringLiteral(" 読込データの用途と､現在用途(集合住宅)に\r\n 相違が有り､読込みできませんでした｡")},
-        {"no trailer",
+        {"the trailer not where the building use keeps it",
          [&] {
              CommitSample(0);
              const QByteArray bytes = TestFolder::readFile(SaveAreaFile(QStringLiteral("a.men")));
-             return folder().writeFile(QStringLiteral("bare.men"), WithCell(bytes, 28, 10, nullptr));
+             const QByteArray trailer = "0," + OutlineFields().toLatin1();
+             return folder().writeFile(QStringLiteral("moved.men"),
+                                       WithCell(WithCell(bytes, 28, 10, nullptr), 27, 10, &trailer));
          },
          QStringLiteral(" 読込データと現在の用途に相違が有り\r\n データを読み込めませんでした｡")},
         {"an apartment file on an office table",
@@ -395,29 +411,86 @@ TEST_F(TFm1AreasTest, AnApartmentFileOfTheOldKindLoads) {
     EXPECT_EQ(table().Cells(12, 3), QStringLiteral("361"));
 }
 
-TEST_F(TFm1AreasTest, AnAreaFileCutShortIsDamagedAndChangesNothing) {
-    // The apartment sample: its area file is about 2,600 bytes, its dwelling plan near the end.
-    CommitSample(0);
-    const QByteArray whole = TestFolder::readFile(SaveAreaFile(QStringLiteral("whole.men")));
-    ASSERT_GT(whole.size(), 2000);
-    const QStringList before = PageState();
-    // Within a line, and right after one, so that every line the file has left is whole.
-    const qsizetype lineEnd = whole.indexOf("\r\n", 1500) + 2;
-    for (const qsizetype length :
-         {qsizetype(0), qsizetype(3), qsizetype(1000), qsizetype(2000), lineEnd, whole.size() - 1}) {
-        const QByteArray cut = whole.left(length);
-        const QString path = folder().writeFile(QStringLiteral("cut%1.men").arg(length), cut);
-        services().messages.Clear();
-        LoadAreaFile(path);
-        // The line the file breaks off in.
-        const qsizetype line = cut.count('\n') + 1;
-        EXPECT_EQ(Shown(),
-                  QStringList{QStringLiteral(" 面積概要ファイルを読み込めませんでした｡\r\n"
-                                             "グリッドファイルの形式が正しくありません｡\r\n( %1 : %2 行目 )")
-                                  .arg(path)
-                                  .arg(line)})
-            << length;
-        EXPECT_EQ(PageState(), before) << length;
+TEST_F(TFm1AreasTest, EveryCutOfAnAreaFileIsDamagedAndChangesNothingWhileWholeFilesLoad) {
+    // The samples' own files as the estimator saves them: the apartment house's with its outline
+    // and areas committed through the step buttons, its last row ending in the trailer and the run
+    // lengths of the five dwellings in use, the last of them 26 m; the office's ending in the
+    // trailer.
+    for (int kind : {0, 1}) {
+        if (kind == 0) {
+            for (TShineBtn* step : {&fm1().shBtn2, &fm1().shBtn3, &fm1().shBtn2})
+                step->Click();
+        } else {
+            CommitSample(kind);
+        }
+        const QByteArray whole = TestFolder::readFile(SaveAreaFile(QStringLiteral("sample%1.men").arg(kind)));
+        const int trailerCol = kind == 0 ? 28 : table().ColCount() - 1, last = table().RowCount() - 1;
+        const QByteArray trailer = QByteArray::number(kind) + ',' + OutlineFields().toLatin1();
+        if (kind == 0)
+            ASSERT_TRUE(whole.endsWith("\r\n28,10," + trailer +
+                                       "\r\n31,10,13\r\n32,10,26\r\n33,10,38\r\n34,10,13\r\n35,10,26\r\n"));
+        else
+            ASSERT_TRUE(whole.endsWith(QStringLiteral("\r\n%1,%2,").arg(trailerCol).arg(last).toLatin1() +
+                                       trailer + "\r\n"));
+        const QStringList before = PageState();
+        ASSERT_FALSE(fm1().kFlgMe);
+
+        // Every line end, and within every line its middle and the byte before its LF: refused,
+        // naming the line the file breaks off in.
+        std::vector<qsizetype> cuts{0};
+        for (qsizetype from = 0, end; (end = whole.indexOf('\n', from)) >= 0; from = end + 1)
+            cuts.insert(cuts.end(), {(from + end) / 2, end, end + 1});
+        cuts.pop_back(); // the whole file
+        const QString path = folder().filePath(QStringLiteral("cut.men"));
+        for (const qsizetype length : cuts) {
+            const QByteArray cut = whole.left(length);
+            folder().writeFile(QStringLiteral("cut.men"), cut);
+            services().messages.Clear();
+            LoadAreaFile(path);
+            ASSERT_EQ(
+                Shown(),
+                QStringList{QStringLiteral(" 面積概要ファイルを読み込めませんでした｡\r\n"
+                                           "グリッドファイルの形式が正しくありません｡\r\n( %1 : %2 行目 )")
+                                .arg(path)
+                                .arg(cut.count('\n') + 1)})
+                << kind << " " << length;
+            ASSERT_EQ(PageState(), before) << kind << " " << length;
+            ASSERT_FALSE(fm1().kFlgMe) << kind << " " << length;
+        }
+
+        // Whole files load as the file the program wrote, and so do files of earlier versions,
+        // whose apartment trailer lacked the building use.
+        LoadAreaFile(SaveAreaFile(QStringLiteral("whole.men")));
+        const QStringList loaded = PageState();
+        ASSERT_NE(loaded, before);
+        QByteArray lf = whole;
+        lf.replace("\r\n", "\n");
+        struct Variant {
+            const char* name;
+            QByteArray bytes;
+            QByteArray trailer; // as the table's total row shows it after loading
+        };
+        std::vector<Variant> variants{
+            {"as written", whole, trailer},
+            {"LF line ends", lf, trailer},
+            {"blank lines after the end", whole + "\r\n\r\n", trailer},
+            {"LF, blank lines after the end", lf + "\n\n", trailer},
+        };
+        const QByteArray old = OutlineFields().toLatin1();
+        if (kind == 0)
+            variants.push_back({"an earlier version's trailer", WithCell(whole, 28, 10, &old), old});
+        for (const Variant& v : variants) {
+            table().SetCells(12, 3, QStringLiteral("999"));
+            strip().SetCells(35, 1, QString());
+            services().messages.Clear();
+            LoadAreaFile(folder().writeFile(QStringLiteral("variant.men"), v.bytes));
+            EXPECT_EQ(Shown(), QStringList()) << kind << " " << v.name;
+            QStringList expected = loaded;
+            expected.replaceInStrings(
+                QStringLiteral("%1,%2:%3").arg(trailerCol).arg(last).arg(QLatin1String(trailer)),
+                QStringLiteral("%1,%2:%3").arg(trailerCol).arg(last).arg(QLatin1String(v.trailer)));
+            EXPECT_EQ(PageState(), expected) << kind << " " << v.name;
+        }
     }
 }
 
