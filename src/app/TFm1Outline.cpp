@@ -8,6 +8,8 @@
 #include "platform/Numbers.h"
 #include "building/SpecRowCaptions.h"
 
+#include <algorithm>
+
 bool TFm1::NoteChange(const QString& text, int kind) {
     if (text.compare(compare, Qt::CaseInsensitive) == 0) return false;
     MarkChanged(kind);
@@ -193,10 +195,10 @@ void TFm1::tmsCGrid0CellValidate(int col, int row, QString& value, bool& valid) 
     // The value is always taken; an out-of-range value keeps the user in the cell.
     valid = true;
     if (col == 1 && row == 1 && UseChoiceKept) {
-        // The use changes only through the restart: kept, the cell shows the use it showed, and
-        // nothing of the project is to be laid out again.
+        // The use changes only through the restart: kept, nothing of the project is to be laid
+        // out again, and a use declined gives the cell back the use it showed.
         UseChoiceKept = false;
-        valid = false;
+        valid = !DM1 || value == YotoNameTable()[size_t(std::clamp(DM1->GetYotoKind(), 0, 6))];
         compare.clear();
         return;
     }
@@ -340,8 +342,8 @@ void TFm1::tmsCGrid0ComboChange(int col, int row, int index) {
     const int kind = DM1->GetYotoKind();
     if (row == 1) {
         if (index != kind && AskRestart(index) && RestartForBuildingUse(index)) return;
-        // The building use stays as it is: its item index goes back here, its text with the
-        // row's check, so that the project is as it was before the choice.
+        // The building use stays as it is (chosen again, or its restart declined): its item index
+        // goes back here, its text with the row's check, so that the project is as it was.
         tmsCGrid0.SetCells(2, 1, code);
         gYotoIdx = kind;
         UseChoiceKept = true;

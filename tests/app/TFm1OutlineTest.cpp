@@ -82,13 +82,18 @@ TEST_F(Outline, ChoiceListsHoldExactlyTheirRowsEntries) {
 
 TEST_F(Outline, AnotherBuildingUseAsksForTheRestart) {
     services().messages.Clear();
-    ASSERT_TRUE(grid().UserSelectCombo(1, 1, 0)); // the current use: nothing asked
+    const QString use = grid().Cells(1, 1), code = grid().Cells(2, 1);
+    ASSERT_TRUE(grid().UserSelectCombo(1, 1, 0)); // the current use: nothing asked, nothing changed
     EXPECT_TRUE(services().messages.Shown().empty());
+    EXPECT_EQ(grid().Cells(1, 1), use);
+    EXPECT_EQ(grid().Cells(2, 1), code);
     services().messages.QueueAnswer(ModalResult::No);
     grid().UserSelectCombo(1, 1, 1);
     ASSERT_EQ(services().messages.Shown().size(), 1u);
     EXPECT_TRUE(services().messages.Texts().first().contains(QString::fromUtf8("再起動します")));
-    EXPECT_EQ(grid().Cells(2, 1), "0");
+    // Declined, the row shows the use it showed.
+    EXPECT_EQ(grid().Cells(1, 1), use);
+    EXPECT_EQ(grid().Cells(2, 1), code);
     EXPECT_EQ(fm1().gYotoIdx, 0);
     EXPECT_TRUE(services().application.terminated.empty());
     services().messages.QueueAnswer(ModalResult::Yes);
@@ -101,6 +106,7 @@ TEST_F(Outline, AnotherBuildingUseAsksForTheRestart) {
 // the restart is dropped and the outline keeps its use.
 TEST_F(Outline, ARestartThatTheIniCannotTakeKeepsTheUse) {
     services().messages.Clear();
+    const QString use = grid().Cells(1, 1), code = grid().Cells(2, 1);
     {
         const ReadOnlyFolder locked(folder().path());
         if (!locked.Effective()) GTEST_SKIP() << "this machine lets a read-only folder be written";
@@ -112,7 +118,8 @@ TEST_F(Outline, ARestartThatTheIniCannotTakeKeepsTheUse) {
     ASSERT_EQ(services().messages.Shown().size(), 2u);
     EXPECT_TRUE(
         services().messages.Texts()[1].startsWith(QString::fromUtf8("設定ファイルを保存できませんでした")));
-    EXPECT_EQ(grid().Cells(2, 1), "0"); // as when the restart is declined
+    EXPECT_EQ(grid().Cells(1, 1), use); // as when the restart is declined
+    EXPECT_EQ(grid().Cells(2, 1), code);
     EXPECT_EQ(fm1().gYotoIdx, 0);
     EXPECT_EQ(fm1().Panel_yoto.Tag(), 0);
 }
