@@ -12,9 +12,10 @@
 #include <QStyle>
 #include <QTableView>
 
-// The texts of a grid's view that are cut short in the window: a header line wider than its section,
-// a row caption (a fixed column's cell) or a figure wider than its cell, in the table or in the
-// footer under it; each as "grid col c row r: text". Measured in the fonts the view draws them in.
+// The texts of a grid's view that are cut short in the window: a header line wider than its section
+// or a header broken inside a number, a row caption (a fixed column's cell) or a figure wider than
+// its cell, in the table or in the footer under it; each as "grid col c row r: text". Measured in
+// the fonts the view draws them in.
 inline QStringList CutTexts(const GridView& view) {
     static const QRegularExpression figure(QStringLiteral("^\\s*-?[\\d,]*\\d(\\.\\d+)?%?\\s*$"));
     const StringGrid& g = view.grid();
@@ -41,6 +42,11 @@ inline QStringList CutTexts(const GridView& view) {
             for (const QString& line : title.split(QLatin1Char('\n')))
                 if (header->fontMetrics().horizontalAdvance(line) + 2 * headerMargin > width)
                     note(c, 0, title);
+            // A number broken over the two lines reads as two numbers ("12" over "74").
+            static const QRegularExpression brokenNumber(QStringLiteral("[\\d,.]\n[\\d,.]"));
+            if (const QRegularExpressionMatch m = brokenNumber.match(title);
+                m.hasMatch() && m.captured().contains(QRegularExpression(QStringLiteral("\\d"))))
+                note(c, 0, title + " (number broken)");
             const int lines = int(title.count(QLatin1Char('\n'))) + 1;
             if (header->height() < lines * header->fontMetrics().height()) note(c, 0, title + " (height)");
         }
