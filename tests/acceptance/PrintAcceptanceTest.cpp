@@ -92,7 +92,7 @@ protected:
 
             // The trade's total, as its summary shows it.
             const StringGrid& summary = *SummaryGrid(page.trade);
-            const qint64 total = TFm1::NumTextToInt(summary.Cells(7, summary.RowCount() - 1));
+            const qint64 total = Amount(summary.Cells(7, summary.RowCount() - 1));
             const QString totalText = FormatFloat(QStringLiteral("#,###"), total);
             if (total > 0) {
                 EXPECT_TRUE(pages[0].contains(totalText)) << totalText.toStdString();
