@@ -1,9 +1,9 @@
 #include "datamodule/PrintPage.h"
 
 #include "app/TFm1.h"
-#include "platform/ByteText.h"
 #include "platform/Colors.h"
 #include "platform/Format.h"
+#include "platform/Services.h"
 
 #include <QDateTime>
 
@@ -19,15 +19,19 @@ constexpr double kAscent = 0.88;
 // The lift of the base line above the bottom edge of a line, so that the descent stays inside.
 constexpr int kBaselineLift = 6;
 
-// The width the program's fixed-pitch faces give a text: half the character height per byte of
-// code page 932.
-double TextWidth(const QString& text, double heightMm) {
-    return bytetext::Length(text) * heightMm * 10.0 / 2.0;
-}
+// A text too wide for its cell is set smaller down to this part of the table's height, and beyond
+// it narrower at that height: smaller still would no longer read.
+constexpr double kSmallestHeight = 2.0 / 3.0;
 
 } // namespace
 
 namespace printpage {
+
+PrintDocument NewDocument(const TFm1& fm1, const QString& title) {
+    PrintDocument doc(title);
+    if (const PrinterService* printer = fm1.Svc().printer) doc.SetTextMeasure(printer->Measure());
+    return doc;
+}
 
 QString MinchoFace() {
     return QStringLiteral("ＭＳ 明朝");
@@ -48,18 +52,20 @@ void CellText(PrintDocument& doc, int left, int right, int lineBottom, const QSt
     const int to = right - Inset;
     if (to <= from) return;
     const PrintDocument::Font font = doc.CurrentFont();
-    const double width = TextWidth(text, font.heightMm);
-    if (width <= to - from) {
+    const double room = to - from;
+    const double width = doc.TextWidth(font, text);
+    if (width <= room) {
         doc.Text(from, to, lineBottom - kBaselineLift, text, align);
         return;
     }
-    const double height = std::max(font.heightMm / 2.0, font.heightMm * (to - from) / width);
-    QString shown = text;
-    const int fitting = int(std::floor((to - from) / (height * 10.0 / 2.0)));
-    if (bytetext::Length(shown) > fitting) shown = bytetext::Left(shown, fitting);
-    doc.SetFont(font.name, height, font.bold);
-    doc.Text(from, to, lineBottom - kBaselineLift, shown, align);
-    doc.SetFont(font.name, font.heightMm, font.bold);
+    // The whole text, never cut: smaller first, then narrower.
+    PrintDocument::Font fitted = font;
+    fitted.heightMm = font.heightMm * std::max(kSmallestHeight, room / width);
+    const double smaller = doc.TextWidth(fitted, text);
+    if (smaller > room) fitted.stretch = room / smaller;
+    doc.SetFont(fitted);
+    doc.Text(from, to, lineBottom - kBaselineLift, text, align);
+    doc.SetFont(font);
 }
 
 void TextFromTop(PrintDocument& doc, int x, int y, const QString& text, PrintDocument::Align align) {

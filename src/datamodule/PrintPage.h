@@ -34,15 +34,18 @@ constexpr int DataRowsPerPage(int lineHeight) {
 inline constexpr int BreakdownRules[] = {70, 160, 540, 932, 1000, 1148, 1347, 1546, 1646, 1756, 2030};
 inline constexpr int SummaryRules[] = {90, 170, 590, 800, 1040, 1990};
 
+// A document of the printouts, measuring its texts by the faces of the program's printer.
+PrintDocument NewDocument(const TFm1& fm1, const QString& title);
+
 // The faces and the colour of the printouts.
 QString MinchoFace();
 QString GothicFace();
 QColor TitleBandColor();
 
 // A cell text between the x positions of its rules, inset from them and standing on the bottom
-// edge of its line, in the document's current font. A text too long for the cell is drawn in a
-// smaller font down to half the height, and only beyond that cut, so that it never runs into the
-// next cell.
+// edge of its line, in the document's current font. A text too wide for the cell, as the
+// document measures it, is drawn whole in a smaller font down to two thirds of the height and
+// beyond that in narrower characters, so that it never runs into the next cell.
 void CellText(PrintDocument& doc, int left, int right, int lineBottom, const QString& text,
               PrintDocument::Align align);
 // A text whose top edge is at y: from x to the right (Left), or ending at x (Right).

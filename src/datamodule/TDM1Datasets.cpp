@@ -19,22 +19,30 @@ const QString kBreakdownFileM = QStringLiteral("UchiNew_Pip.xml");
 const QString kBreakdownFileE = QStringLiteral("UchiNew_Den.xml");
 const QString kWorkFile = QStringLiteral("UchiWork.xml");
 
+// The widths of the texts of a breakdown line in bytes of code page 932: a master's 30 in the
+// breakdown datasets; in the work dataset, which prints and exports the lines of the window, as
+// long as a field can hold, so that a heading or remark the window shows whole prints whole. The
+// work file is the program's scratch copy: one of another layout is simply replaced.
+constexpr int kLineTextWidth = 30;
+constexpr int kWorkTextWidth = 32767;
+
 // The stored fields of a breakdown line, shared by the breakdown datasets and the work dataset.
-void DefineBreakdownFields(ClientDataSet& dataSet, bool withCalculated) {
+void DefineBreakdownFields(ClientDataSet& dataSet, bool withCalculated, int textWidth = kLineTextWidth) {
     dataSet.ClearFieldDefs();
     dataSet.AddFieldDef(QStringLiteral("No"), FieldType::Integer);
     dataSet.AddFieldDef(QStringLiteral("code"), FieldType::Integer);
     dataSet.AddFieldDef(QStringLiteral("kno"), FieldType::Integer);
     dataSet.AddFieldDef(QStringLiteral("sno"), FieldType::Integer);
-    dataSet.AddFieldDef(QStringLiteral("mei"), FieldType::String, 30);
-    dataSet.AddFieldDef(QStringLiteral("siyo"), FieldType::String, 30);
-    dataSet.AddFieldDef(QStringLiteral("tai"), FieldType::String, 6);
+    dataSet.AddFieldDef(QStringLiteral("mei"), FieldType::String, textWidth);
+    dataSet.AddFieldDef(QStringLiteral("siyo"), FieldType::String, textWidth);
+    dataSet.AddFieldDef(QStringLiteral("tai"), FieldType::String,
+                        textWidth == kLineTextWidth ? 6 : textWidth);
     dataSet.AddFieldDef(QStringLiteral("su"), FieldType::Currency);
     dataSet.AddFieldDef(QStringLiteral("tan"), FieldType::Currency);
     dataSet.AddFieldDef(QStringLiteral("kin"), FieldType::Currency);
     dataSet.AddFieldDef(QStringLiteral("bu"), FieldType::Float);
     dataSet.AddFieldDef(QStringLiteral("nin"), FieldType::Float);
-    dataSet.AddFieldDef(QStringLiteral("biko"), FieldType::String, 30);
+    dataSet.AddFieldDef(QStringLiteral("biko"), FieldType::String, textWidth);
     if (!withCalculated) return;
     dataSet.AddCalculatedField(QStringLiteral("kin2"), FieldType::Currency);
     dataSet.AddCalculatedField(QStringLiteral("nin2"), FieldType::Float);
@@ -76,7 +84,7 @@ void TDM1::InitDatasets() {
         [this](DataSetAggregate& a) { CDSUchiNewMAggregates0Update(a); };
     CDSUchiNewE.AddAggregate(QStringLiteral("SumKeiPi"), QStringLiteral("SUM(kin2)")).OnUpdate =
         [this](DataSetAggregate& a) { CDSUchiNewEAggregates0Update(a); };
-    DefineBreakdownFields(cdsWork, false);
+    DefineBreakdownFields(cdsWork, false, kWorkTextWidth);
     cdsWork.SetIndexFieldNames(QStringLiteral("No"));
 
     DSocUchiNewM.SetDataSet(&CDSUchiNewM);
@@ -238,6 +246,7 @@ void TDM1::OpenWork() {
 void TDM1::OpenWorkDataSet(ClientDataSet& dataSet, const QString& fileName, bool reportFailure) {
     const QString path = m_workFolder + fileName;
     const bool withCalculated = &dataSet != &cdsWork;
+    const int textWidth = &dataSet == &cdsWork ? kWorkTextWidth : kLineTextWidth;
     m_keepFile.erase(&dataSet);
     dataSet.Close();
     dataSet.SetFileName(path);
@@ -249,7 +258,7 @@ void TDM1::OpenWorkDataSet(ClientDataSet& dataSet, const QString& fileName, bool
             std::vector<FieldDef> expected;
             {
                 ClientDataSet layout;
-                DefineBreakdownFields(layout, false);
+                DefineBreakdownFields(layout, false, textWidth);
                 expected = layout.FieldDefs();
             }
             if (StoredDefs(dataSet) != expected) failure = QStringLiteral("内訳の項目がそろっていません");
@@ -262,7 +271,7 @@ void TDM1::OpenWorkDataSet(ClientDataSet& dataSet, const QString& fileName, bool
         }
         if (!failure.isEmpty()) {
             dataSet.Close();
-            DefineBreakdownFields(dataSet, withCalculated);
+            DefineBreakdownFields(dataSet, withCalculated, textWidth);
             created = true;
             if (reportFailure) {
                 const QString backup = filebytes::KeepAside(path);

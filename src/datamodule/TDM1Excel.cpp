@@ -243,6 +243,9 @@ void TDM1::ExportExcel(StringGrid& grid, int tag) {
     // A spreadsheet that recalculates the workbook shows the program's amounts: a line the program
     // priced, named or counted otherwise than its formula would keeps the program's value.
     workbookformula::SettleFormulas(book);
+    // Each figure and text whole, as the window shows it: a column too narrow for what it holds
+    // is widened.
+    book.WidenColumnsToContents();
 
     FileDialogService* files = m_fm1.Svc().files;
     if (!files) return;

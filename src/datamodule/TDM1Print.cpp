@@ -100,8 +100,10 @@ void DrawBreakdownRows(PrintDocument& doc, const ClientDataSet& work, const Work
         DrawCell(doc, CSu, line, Number(value(CSu), "#,###"), Align::Right);
         if (!ratesFollow) DrawCell(doc, CTan, line, Number(value(CTan), "#,###"), Align::Right);
         if (!tai.isEmpty()) DrawCell(doc, CKin, line, Number(value(CKin), "#,###"), Align::Right);
-        DrawCell(doc, CBu, line, Number(value(CBu), "0.###"), Align::Right);
-        DrawCell(doc, CNin, line, Number(value(CNin), "0.#"), Align::Right);
+        // The labour factor and the man-days with the decimals the breakdown shows them with: a
+        // man-days figure of 0.030 is not 0.
+        DrawCell(doc, CBu, line, Number(value(CBu), "0.0000"), Align::Right);
+        DrawCell(doc, CNin, line, Number(value(CNin), "0.000"), Align::Right);
         DrawCell(doc, CBiko, line, value(CBiko).AsString(), Align::Left);
         if (!code.IsNull() && std::find(std::begin(kRateSectionCodes), std::end(kRateSectionCodes),
                                         code.AsInteger()) != std::end(kRateSectionCodes))
@@ -150,7 +152,7 @@ void TDM1::PrintBreakdown(StringGrid& grid, int mode) {
         return;
     }
 
-    PrintDocument doc(QStringLiteral("印刷"));
+    PrintDocument doc = printpage::NewDocument(m_fm1, QStringLiteral("印刷"));
     const QString header = printpage::PropertyHeaderText(m_fm1, GetYotoKind());
     const WorkFields fields(cdsWork);
     const int count = cdsWork.RecordCount();

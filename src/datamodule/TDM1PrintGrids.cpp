@@ -135,7 +135,7 @@ void TDM1::PrintGrid(StringGrid& grid) {
         layout.xs.push_back(layout.xs.back() + CheckedInt32(width));
     layout.ys = LineEdges(printpage::LinesPerPage(line), line);
 
-    PrintDocument doc(QStringLiteral("印刷"));
+    PrintDocument doc = printpage::NewDocument(m_fm1, QStringLiteral("印刷"));
     DrawGridPages(doc, grid, layout, {});
     if (m_fm1.Svc().printer) m_fm1.Svc().printer->Preview(doc);
 }
@@ -165,7 +165,7 @@ void TDM1::PrintGridFitted(StringGrid& grid, const QString& title) {
         layout.ys.push_back(top + CheckedInt32(Round(i * line)));
     layout.fontMm = double(3.0L * scale);
 
-    PrintDocument doc(QStringLiteral("印刷"));
+    PrintDocument doc = printpage::NewDocument(m_fm1, QStringLiteral("印刷"));
     DrawGridPages(doc, grid, layout, [&doc, &title] {
         if (title.isEmpty()) return;
         doc.SetFontPt(printpage::MinchoFace(), kFitTitlePt);
@@ -206,7 +206,7 @@ void TDM1::PreviewUchiDataSet(int kind) {
             if (Field* f = master->FindField(QLatin1String(kListColumns[c].field)))
                 fields[size_t(c)] = f->Index();
 
-    PrintDocument doc(QStringLiteral("プレビュー印刷"));
+    PrintDocument doc = printpage::NewDocument(m_fm1, QStringLiteral("プレビュー印刷"));
     const auto bottomOf = [&](int i) { return printpage::Top + (i + 1) * line; };
     // The records, then the total line; each page starts with the captions.
     const int lines = count + 1;

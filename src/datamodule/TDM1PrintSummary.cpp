@@ -160,7 +160,7 @@ void TDM1::PrintSummary(StringGrid& grid, int mode) {
     }
 
     PrintRowsPerPage = kRows;
-    PrintDocument doc(QStringLiteral("印刷"));
+    PrintDocument doc = printpage::NewDocument(m_fm1, QStringLiteral("印刷"));
     const QString header = printpage::PropertyHeaderText(m_fm1, GetYotoKind());
     const int pages = std::max(1, (LastFilledRow(work) + kRows - 1) / kRows);
     for (int page = 0; page < pages; ++page) {

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // A document drawn page by page the way the program's print routines draw: coordinates in 0.1 mm
@@ -19,8 +20,15 @@ public:
         QString name = QStringLiteral("ＭＳ 明朝");
         double heightMm = 3.0; // the height of a line of text
         bool bold = false;
+        double stretch = 1.0; // the width of the characters against their natural width
         bool operator==(const Font&) const = default;
     };
+
+    // The natural width of a text in a font, in 0.1 mm (the font's stretch left out).
+    using TextMeasure = std::function<double(const Font&, const QString&)>;
+    // The width the program's fixed-pitch faces give a text: half the character height per byte
+    // of code page 932. Used where no printer measures the faces it draws with.
+    static double FixedPitchWidth(const Font& font, const QString& text);
 
     enum class OpKind { FillRect, Line, Text };
 
@@ -50,9 +58,17 @@ public:
     void SetFont(const QString& name, double heightMm, bool bold = false) {
         m_font = Font{name, heightMm, bold};
     }
+    void SetFont(const Font& font) { m_font = font; }
     // Point sizes as the program gives them for headers and page numbers (1 pt = 0.3528 mm).
     void SetFontPt(const QString& name, double points, bool bold = false) {
         m_font = Font{name, points * 0.35278, bold};
+    }
+    // How texts are measured for fitting them into their cells: by the faces of the printer that
+    // will draw the document; the fixed-pitch width when none is set.
+    void SetTextMeasure(TextMeasure measure) { m_measure = std::move(measure); }
+    // The natural width of a text in a font, by the document's measure.
+    double TextWidth(const Font& font, const QString& text) const {
+        return m_measure ? m_measure(font, text) : FixedPitchWidth(font, text);
     }
     void SetPenColor(const QColor& color) { m_pen = color; }
     const Font& CurrentFont() const { return m_font; }
@@ -73,7 +89,7 @@ public:
         current().ops.push_back(op);
     }
     // Text between the x positions left and right (inset already applied by the caller), standing
-    // on the base line y.
+    // on the base line y. A text wider than a cell (right > left) is drawn narrower to fit it.
     void Text(int left, int right, int y, const QString& text, Align align = Align::Left) {
         Op op;
         op.kind = OpKind::Text;
@@ -100,4 +116,5 @@ private:
     std::vector<Page> m_pages;
     Font m_font;
     QColor m_pen = Qt::black;
+    TextMeasure m_measure;
 };

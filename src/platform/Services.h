@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class PrintDocument;
+#include "platform/PrintDocument.h"
 
 // What the program asks of its surroundings: dialogs, the shell, the printer, the clipboard and the
 // keyboard. Each service is an interface with a Qt implementation (platform/qt) and a test double
@@ -81,6 +81,9 @@ public:
     virtual void Preview(const PrintDocument& document) = 0;
     // Writes the document as a PDF file; false when the file cannot be written.
     virtual bool WritePdf(const PrintDocument& document, const QString& path) = 0;
+    // How the faces this printer draws with measure a text, so that a document fits its texts
+    // into their cells; empty: the fixed-pitch width.
+    virtual PrintDocument::TextMeasure Measure() const { return {}; }
 };
 
 class ClipboardService {

@@ -1,7 +1,11 @@
 #include "platform/Workbook.h"
 
+#include "platform/ByteText.h"
+#include "platform/Format.h"
+
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -137,4 +141,58 @@ QString WorkbookReadSheet::Formula(int row, int col) const {
 QString WorkbookReadSheet::NumberText(double v) {
     if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
     return QString::number(v, 'g', 15);
+}
+
+namespace {
+
+// The spreadsheet's default font: 11 pt, whose digits are 7 pixels wide and whose full-width
+// characters take the width of two.
+constexpr double kDefaultPoints = 11;
+constexpr double kPixelsPerByte = 7.5;
+// The blank a spreadsheet keeps between the text and the cell's edges.
+constexpr int kCellPadding = 6;
+
+QString ShownNumber(double value, const QString& numFormat) {
+    if (numFormat.isEmpty()) return WorkbookReadSheet::NumberText(value);
+    return FormatFloat(numFormat, static_cast<long double>(value));
+}
+
+QString ShownText(const WorkbookCell& cell, const QString& numFormat) {
+    switch (cell.kind) {
+    case WorkbookCell::Kind::Text:
+        return cell.text;
+    case WorkbookCell::Kind::Number:
+        return ShownNumber(cell.number, numFormat);
+    case WorkbookCell::Kind::Formula:
+        return cell.cachedIsText ? cell.cachedText : ShownNumber(cell.number, numFormat);
+    case WorkbookCell::Kind::Empty:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+void Workbook::WidenColumnsToContents() {
+    const auto styleOf = [this](int style) {
+        return style >= 0 && style < int(m_styles.size()) ? m_styles[size_t(style)] : WorkbookStyle{};
+    };
+    for (WorkbookSheet& sheet : m_sheets) {
+        const std::vector<WorkbookSheet::Column> columns = sheet.Columns();
+        for (int c = 0; c < int(columns.size()); ++c) {
+            if (columns[size_t(c)].widthPx <= 0) continue;
+            int widest = columns[size_t(c)].widthPx;
+            for (int r = 0; r < sheet.RowCount(); ++r) {
+                const WorkbookCell& cell = sheet.Cell(r, c);
+                if (cell.kind == WorkbookCell::Kind::Empty) continue;
+                const WorkbookStyle style = styleOf(cell.style >= 0 ? cell.style : columns[size_t(c)].style);
+                const double points = style.fontSize > 0 ? style.fontSize : kDefaultPoints;
+                const int bytes = bytetext::Length(ShownText(cell, style.numFormat));
+                const int px =
+                    int(std::ceil(bytes * kPixelsPerByte * points / kDefaultPoints)) + kCellPadding;
+                widest = std::max(widest, px);
+            }
+            if (widest != columns[size_t(c)].widthPx) sheet.SetColumn(c, widest, columns[size_t(c)].style);
+        }
+    }
 }

@@ -100,6 +100,10 @@ public:
     // The index of an equal style, added when new.
     int AddStyle(const WorkbookStyle& style);
     const std::vector<WorkbookStyle>& Styles() const { return m_styles; }
+    // Widens every shown column of every sheet whose width is set to its widest cell, as a
+    // spreadsheet shows the cell in its number format and font size: a figure too wide for its
+    // column would show as "###", a text would be cut by the cell beside it.
+    void WidenColumnsToContents();
 
 private:
     std::vector<WorkbookSheet> m_sheets;

@@ -1,13 +1,16 @@
-// Each trade of each sample printed with its breakdowns through the page's "印刷" button and saved
-// as a PDF, as the preview's PDF button saves it: every page carries lines of the estimate, none is
-// left empty, and the trade's total stands in it.
+// Each trade of each sample, and of the largest apartment house the outline takes, printed with its
+// breakdowns through the page's "印刷" button and saved as a PDF, as the preview's PDF button saves
+// it: every page carries lines of the estimate, none is left empty, the trade's total stands in it,
+// and every text and figure stands whole in its cell, its ink clear of the rules.
 #include "AcceptanceWalk.h"
+#include "app/view/PrintedInk.h"
 
 #include "platform/ByteText.h"
 #include "platform/ClientDataSet.h"
 #include "platform/Format.h"
 #include "platform/qt/QtPrinterService.h"
 #include "support/PdfText.h"
+#include "support/PrintedPages.h"
 
 namespace {
 
@@ -38,6 +41,10 @@ protected:
 
     void PrintsEveryTrade(int kind) {
         WalkSample(kind);
+        PrintsEveryTradeOfTheWalk();
+    }
+
+    void PrintsEveryTradeOfTheWalk() {
         GenerateEveryTrade();
         for (const TradePage& page : kTradePages) {
             SCOPED_TRACE(page.print);
@@ -74,9 +81,18 @@ protected:
                 }
             }
 
+            for (int p = 0; p < doc.PageCount(); ++p) {
+                const PrintDocument::Page& printed = doc.Pages()[size_t(p)];
+                EXPECT_EQ(TextsBeyondTheirCells(printed), QStringList()) << "page " << p + 1;
+                // A heading's bracket closes: no text is cut.
+                for (const QString& text : printedpages::Texts(printed))
+                    if (text.contains(QString::fromUtf8("【")))
+                        EXPECT_TRUE(text.contains(QString::fromUtf8("】"))) << text.toStdString();
+            }
+
             // The trade's total, as its summary shows it.
             const StringGrid& summary = *SummaryGrid(page.trade);
-            const qint64 total = TFm1::NumTextToInt(summary.Cells(7, summary.RowCount() - 1));
+            const qint64 total = Amount(summary.Cells(7, summary.RowCount() - 1));
             const QString totalText = FormatFloat(QStringLiteral("#,###"), total);
             if (total > 0) {
                 EXPECT_TRUE(pages[0].contains(totalText)) << totalText.toStdString();
@@ -99,6 +115,20 @@ TEST_F(PrintAcceptance, OfficeSamplePrintsEveryTrade) {
 
 TEST_F(PrintAcceptance, ElderlyCareSamplePrintsEveryTrade) {
     PrintsEveryTrade(2);
+}
+
+// 99,998 m² on 9 storeys: amounts of eleven digits and more in the amount cells.
+TEST_F(PrintAcceptance, LargeApartmentPrintsEveryTrade) {
+    ShowWindow();
+    StringGrid& outline = fm1().tmsCGrid0;
+    for (const auto& [row, value] : {std::pair{7, "9"}, std::pair{6, "99998"}}) {
+        ASSERT_TRUE(outline.SetCurrentCell(1, row));
+        outline.UserEditCell(1, row, QString::fromLatin1(value));
+    }
+    for (const char* step : {"shBtn2", "shBtn3"})
+        Press(step);
+    ASSERT_EQ(fm1().Label_ko.Caption(), QStringLiteral("1,255"));
+    PrintsEveryTradeOfTheWalk();
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/ClientDataSet.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
+#include "platform/XlsxFile.h"
 
 #include <QDateTime>
 
@@ -146,8 +147,8 @@ TEST_F(PrintBreakdown, AFramePrintsItsLinesWithTheSubtotalOnOnePage) {
         {XSu, 4, "12"},
         {XTan, 4, "1,234"},
         {XKin, 4, "14,808"},
-        {XBu, 4, "0.015"},
-        {XNin, 4, "0.2"},
+        {XBu, 4, "0.0150"}, // the decimals the breakdown shows
+        {XNin, 4, "0.180"},
         {XBiko, 4, " (2) 1.0"},
         {XCode, 5, ""},
         {XKin, 5, ""}, // code 0 blank; no unit: no amount
@@ -374,6 +375,35 @@ TEST_F(PrintTrade, TheWorkbookChoiceCollectsTheTradeAndPrintsNothing) {
     EXPECT_TRUE(services().printer.Previewed().empty());
     EXPECT_EQ(fm1().FrameMu304.tmsCGridMu.Filter().Condition(TFrameMu::ColKno),
               TDM1::KnoFilterText(322, false));
+}
+
+// A heading and a remark longer than a master's 30 bytes, whole in the window, print whole and reach
+// the trade's workbook whole: the work copy of the lines takes each text as the frame holds it.
+TEST_F(PrintTrade, TextsLongerThanAMastersNamePrintAndExportWhole) {
+    const QString heading = QString::fromUtf8("# 【ﾃﾞｨｽﾎﾟｰｻﾞ排水処理設備工事】");
+    const QString remark = QString::fromUtf8(" (11) 0.85 b 屋外露出部は保温の上ラッキング仕上げ");
+    StringGrid& frame = fm1().FrameMu304.tmsCGridMu;
+    frame.SetFilterActive(false);
+    frame.SetCells(TFrameMu::ColMei, 1, heading);
+    frame.SetCells(TFrameMu::ColBiko, 3, remark);
+    dm1().RefilterFrame(fm1().FrameMu304, 304, 0);
+
+    fm1().MOGrid30.SetCells(1, 3, "N"); // the drainage only, on page 2
+    dm1().PrintBreakdown(fm1().MOGrid30, 4);
+    const PrintDocument::Page& page = Printed().Pages().at(1);
+    EXPECT_EQ(TextAt(page, XMei, Bottom(2)), heading);
+    EXPECT_EQ(TextAt(page, XBiko, Bottom(4)), remark);
+
+    const QString path = folder().filePath("trade.xlsx");
+    services().files.QueuePath(path);
+    dm1().PrintBreakdown(fm1().MOGrid30, 300);
+    const std::vector<WorkbookReadSheet> book = xlsxfile::Read(path);
+    ASSERT_EQ(book.size(), 2u);
+    const WorkbookReadSheet& mei = book[1];
+    ASSERT_EQ(mei.name, QString::fromUtf8("明細 1"));
+    // Record 49, the first line of page 2, stands in sheet row 50.
+    EXPECT_EQ(mei.Value(49, 1), heading);
+    EXPECT_EQ(mei.Value(51, 9), remark);
 }
 
 } // namespace

@@ -71,4 +71,50 @@ TEST(WorkbookFile, DamagedOrForeignFilesAreRefused) {
     EXPECT_THROW(xlsfile::ReadFirstSheet(folder.filePath("none.xls")), FileError);
 }
 
+// A figure too wide for its column shows in a spreadsheet as "###", and a text is cut by the cell
+// beside it: a column is widened to its widest cell as shown in the column's number format and font
+// size, and never narrowed; a hidden column stays hidden.
+TEST(WorkbookFile, ColumnsWidenToTheirWidestShownCell) {
+    Workbook book;
+    WorkbookStyle factor;
+    factor.numFormat = "0.0000";
+    WorkbookStyle amount;
+    amount.numFormat = "#,##0";
+    WorkbookStyle small;
+    small.fontSize = 8;
+    WorkbookSheet& sheet = book.AddSheet("明細 1");
+    sheet.SetColumn(0, 37, book.AddStyle(factor));
+    sheet.SetColumn(1, 80, book.AddStyle(amount));
+    sheet.SetColumn(2, 138);
+    sheet.SetColumn(3, 107, book.AddStyle(small));
+    sheet.SetColumn(4, 0);
+    sheet.SetNumber(1, 0, 400000);                          // "400000.0000": 11 bytes
+    sheet.SetFormula(2, 1, "=A2*2", 123456789012.0);        // "123,456,789,012": 15 bytes
+    sheet.SetText(1, 2, "# 【ﾃﾞｨｽﾎﾟｰｻﾞ排水処理設備工事】"); // 31 bytes
+    sheet.SetText(2, 2, "短い");
+    sheet.SetText(1, 3, "(11) 0.85 b 屋外露出部は保温の上ラッキング仕上げ"); // 48 bytes at 8 pt
+    sheet.SetText(1, 4, "hidden, however long it is");
+    book.WidenColumnsToContents();
+    const auto& columns = sheet.Columns();
+    const struct {
+        int col, bytes;
+        double points;
+    } cases[] = {{0, 11, 11}, {1, 15, 11}, {2, 31, 11}, {3, 48, 8}};
+    for (const auto& c : cases) {
+        // About 7 pixels a byte at 11 pt, and a blank on either side.
+        EXPECT_GE(columns[size_t(c.col)].widthPx, c.bytes * 7 * c.points / 11 + 4) << c.col;
+        EXPECT_LE(columns[size_t(c.col)].widthPx, c.bytes * 8 * c.points / 11 + 8) << c.col;
+    }
+    EXPECT_EQ(columns[0].style, 0);
+    EXPECT_EQ(columns[4].widthPx, 0);
+
+    // A column whose cells fit keeps its width.
+    Workbook narrow;
+    WorkbookSheet& fits = narrow.AddSheet("中項目");
+    fits.SetColumn(0, 160);
+    fits.SetText(0, 0, "名 称");
+    narrow.WidenColumnsToContents();
+    EXPECT_EQ(fits.Columns()[0].widthPx, 160);
+}
+
 } // namespace

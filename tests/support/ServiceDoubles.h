@@ -123,6 +123,9 @@ public:
 
     void Preview(const PrintDocument& document) override;
     bool WritePdf(const PrintDocument& document, const QString& path) override;
+    // The fixed-pitch width unless a test gives the faces of a real printer.
+    PrintDocument::TextMeasure Measure() const override { return measure; }
+    PrintDocument::TextMeasure measure;
 
     const std::vector<PrintDocument>& Previewed() const { return m_previewed; }
     const std::vector<Pdf>& Pdfs() const { return m_pdfs; }

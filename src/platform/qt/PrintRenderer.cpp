@@ -10,21 +10,21 @@
 
 namespace {
 
-QFont DeviceFont(const PrintDocument::Font& font, double dotsPerUnitY) {
-    QFont qfont(fontfamilies::ForProgramFont(font.name));
-    // The height is the character height (the em), the way the program sizes its fonts in mm.
-    const double pixels = font.heightMm * 10.0 * dotsPerUnitY;
-    qfont.setPixelSize(std::max(1, int(std::lround(pixels))));
-    qfont.setBold(font.bold);
-    return qfont;
-}
+// The resolution texts are measured at: that of the PDF writer, fine enough for widths of a
+// hundredth of a millimetre.
+constexpr int kMeasureDpi = 1200;
 
 void DrawText(QPainter& painter, const PrintDocument::Op& op, double dx, double dy) {
-    painter.setFont(DeviceFont(op.font, dy));
+    painter.setFont(printrender::DeviceFont(op.font, dy));
     painter.setPen(op.color);
     const double left = op.x1 * dx;
     const double right = op.x2 * dx;
-    const double width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(op.text);
+    const double natural = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(op.text);
+    double stretch = op.font.stretch > 0 ? op.font.stretch : 1.0;
+    // The device's faces may run wider than the document measured them: a cell text still keeps
+    // within its cell.
+    if (right > left && natural * stretch > right - left) stretch = (right - left) / natural;
+    const double width = natural * stretch;
     double x = left;
     switch (op.align) {
     case PrintDocument::Align::Left:
@@ -36,12 +36,34 @@ void DrawText(QPainter& painter, const PrintDocument::Op& op, double dx, double 
         x = right - width;
         break;
     }
-    painter.drawText(QPointF(x, op.y1 * dy), op.text);
+    if (stretch == 1.0) {
+        painter.drawText(QPointF(x, op.y1 * dy), op.text);
+        return;
+    }
+    painter.save();
+    painter.translate(x, op.y1 * dy);
+    painter.scale(stretch, 1.0);
+    painter.drawText(QPointF(0, 0), op.text);
+    painter.restore();
 }
 
 } // namespace
 
 namespace printrender {
+
+QFont DeviceFont(const PrintDocument::Font& font, double dotsPerUnitY) {
+    QFont qfont(fontfamilies::ForProgramFont(font.name));
+    // The height is the character height (the em), the way the program sizes its fonts in mm.
+    const double pixels = font.heightMm * 10.0 * dotsPerUnitY;
+    qfont.setPixelSize(std::max(1, int(std::lround(pixels))));
+    qfont.setBold(font.bold);
+    return qfont;
+}
+
+double TextWidth(const PrintDocument::Font& font, const QString& text) {
+    const double dots = DotsPerUnit(kMeasureDpi);
+    return QFontMetricsF(DeviceFont(font, dots)).horizontalAdvance(text) / dots;
+}
 
 double DotsPerUnit(int dpi) {
     return dpi > 0 ? dpi / 254.0 : 1.0;

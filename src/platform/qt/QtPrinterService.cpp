@@ -94,3 +94,7 @@ void QtPrinterService::PrintOn(const PrintDocument& document, QPrinter& printer)
 bool QtPrinterService::WritePdf(const PrintDocument& document, const QString& path) {
     return WritePdfFile(document, path, A4Portrait(), 0).isEmpty();
 }
+
+PrintDocument::TextMeasure QtPrinterService::Measure() const {
+    return &printrender::TextWidth;
+}

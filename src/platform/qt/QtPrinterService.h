@@ -19,6 +19,8 @@ public:
     // The file is replaced only once the whole document is written; on failure an existing file
     // keeps its content.
     bool WritePdf(const PrintDocument& document, const QString& path) override;
+    // The faces of the renderer.
+    PrintDocument::TextMeasure Measure() const override;
 
 private:
     // Draws the document on the printer the preview hands over: its own pages, a printer, or

@@ -2,12 +2,16 @@
 
 #include "app/TFrameMu.h"
 #include "platform/qt/PrintRenderer.h"
+#include "platform/qt/QtFontFamilies.h"
 #include "platform/qt/QtPrinterService.h"
 #include "platform/Format.h"
 #include "support/PdfText.h"
+#include "support/PrintedPages.h"
+#include "app/view/PrintedInk.h"
 
 #include <QDateTime>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
@@ -85,6 +89,86 @@ TEST_F(PrintPdf, ABreakdownBecomesAPdfWithItsTexts) {
     EXPECT_EQ(InkIn(image, scale, 1552, 210, 1640, 258), 0);         // no labour factor
     EXPECT_EQ(InkIn(image, scale, 0, 2860, 1900, 2970), 0);
     EXPECT_GT(InkIn(image, scale, 1900, 2860, 1980, 2920), 0); // the page number
+}
+
+// The lines that ran together or were cut on paper: a heading longer than a master's name, the
+// consumables line whose labour-factor and man-days cells carry the amounts the rates apply to,
+// and man-days of 0.030. Printed through the frame's "印刷" button with the faces of the program's
+// printer, each text stands whole in its cell in the figures the window shows, and no ink reaches
+// over a rule.
+TEST_F(PrintPdf, FiguresAndTextsStandWholeInTheirCells) {
+    services().printer.measure = &printrender::TextWidth;
+    const QString heading = QString::fromUtf8("# 【ﾃﾞｨｽﾎﾟｰｻﾞ排水処理設備工事】");
+    const QString name = QString::fromUtf8("ステンレス鋼管（ＳＵＳ３０４）");
+    const QString remark = QString::fromUtf8(" (11) 0.85 b 屋外露出部は保温の上ラッキング仕上げ");
+    StringGrid& grid = fm1().FrameMu301.tmsCGridMu;
+    const struct {
+        const char *code, *mei, *tai, *su, *tan, *kin, *bu, *nin;
+        QString text;
+    } lines[] = {
+        {"10191", "", "", "", "", "", "", "", heading},
+        {"13001", "", "ｍ", "1,234", "98,765", "121,876,010", "0.0125", "15.425", name},
+        {"10760", "消耗品雑材料", "式", "1", "22,601", "22,601", "400000.0000", "150000.000", remark},
+        {"10790", "配管工", "人", "1", "1,000", "1,000", "0.0150", "0.030", ""},
+    };
+    grid.SetRowCount(int(std::size(lines)) + 2);
+    for (int i = 0; i < int(std::size(lines)); ++i) {
+        const auto& l = lines[i];
+        const int row = i + 1;
+        grid.SetCells(TFrameMu::ColCode, row, l.code);
+        grid.SetCells(TFrameMu::ColMei, row, i == 2 ? QString::fromUtf8(l.mei) : l.text);
+        grid.SetCells(TFrameMu::ColTai, row, QString::fromUtf8(l.tai));
+        grid.SetCells(TFrameMu::ColSu, row, l.su);
+        grid.SetCells(TFrameMu::ColTan, row, l.tan);
+        grid.SetCells(TFrameMu::ColKin, row, l.kin);
+        grid.SetCells(TFrameMu::ColBu, row, l.bu);
+        grid.SetCells(TFrameMu::ColNin, row, l.nin);
+        if (i == 2) grid.SetCells(TFrameMu::ColBiko, row, l.text);
+        grid.SetCells(TFrameMu::ColKno, row, "3190");
+    }
+    fm1().FrameMu301.ShBtnMu5Click();
+    ASSERT_EQ(services().printer.Previewed().size(), 1u);
+    const PrintDocument::Page& page = services().printer.Previewed().front().Pages().at(0);
+
+    // Every figure and text as the grid holds it, in its own cell.
+    const int rules[] = {70, 160, 540, 932, 1000, 1148, 1347, 1546, 1646, 1756, 2030};
+    const struct {
+        int line, cell;
+        QString text;
+    } cells[] = {
+        {2, 1, heading},      {3, 1, name},     {3, 4, "1,234"},  {3, 6, "121,876,010"},
+        {3, 7, "0.0125"},     {3, 8, "15.425"}, {4, 6, "22,601"}, {4, 7, "400000.0000"},
+        {4, 8, "150000.000"}, {4, 9, remark},   {5, 7, "0.0150"}, {5, 8, "0.030"},
+    };
+    for (const auto& c : cells) {
+        const PrintDocument::Op* op = printedpages::TextOpAt(page, rules[c.cell], 150 + c.line * 55);
+        ASSERT_NE(op, nullptr) << c.text.toStdString();
+        EXPECT_EQ(op->text, c.text);
+        // Its width in the face and size it is drawn in stays inside the cell's inset.
+        QFont face(fontfamilies::ForProgramFont(op->font.name));
+        const double pixelsPerUnit = 1200 / 254.0;
+        face.setPixelSize(int(std::lround(op->font.heightMm * 10 * pixelsPerUnit)));
+        const double width =
+            QFontMetricsF(face).horizontalAdvance(op->text) / pixelsPerUnit * op->font.stretch;
+        EXPECT_EQ(op->x1, rules[c.cell] + 6);
+        EXPECT_EQ(op->x2, rules[c.cell + 1] - 6);
+        EXPECT_LE(width, op->x2 - op->x1 + 0.5) << c.text.toStdString();
+        // Made to fit, a text stays at least two thirds of the table's height.
+        EXPECT_GE(op->font.heightMm, 2.0 - 1e-9) << c.text.toStdString();
+    }
+    EXPECT_EQ(TextsBeyondTheirCells(page), QStringList());
+
+    // The PDF carries them whole.
+    TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("明細.pdf"));
+    QtPrinterService printer(services().messages);
+    ASSERT_TRUE(printer.WritePdf(services().printer.Previewed().front(), path));
+    const QStringList texts = pdftext::Texts(TestFolder::readFile(path));
+    for (const QString& text : {QString("400000.0000"), QString("22,601"), QString("0.030")})
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+        return t.contains(QString::fromUtf8("設備工事】"));
+    })) << texts.join('|').toStdString();
 }
 
 } // namespace

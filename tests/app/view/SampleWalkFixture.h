@@ -4,6 +4,7 @@
 #include "building/BuildingModel.h"
 #include "building/SampleBuken.h"
 #include "platform/ByteText.h"
+#include "platform/qt/PrintRenderer.h"
 #include "support/ProgramFixture.h"
 
 #include <QApplication>
@@ -19,7 +20,8 @@
 // outline and areas the estimator commits through the step buttons, it stands on the sanitary page.
 class SampleWalk : public StartedProgramFixture {
 protected:
-    SampleWalk() : StartedProgramFixture(false) {}
+    // Prints measure their texts by the faces the program's printer draws with.
+    SampleWalk() : StartedProgramFixture(false) { services().printer.measure = &printrender::TextWidth; }
     ~SampleWalk() override { window.reset(); }
 
     // The program started with its window shown and active, on the outline page.
