@@ -206,15 +206,16 @@ public:
     void SpBtnZaiWriteClick();
     void DBNavigator1Click(NavigateButton button);
     // Writes the master of the sub-page (2 mechanical, 3 electrical) to its file; other pages
-    // nothing. False when the write failed (the previous file stays).
+    // nothing. False when the write failed: the previous file stays, and the master is read back
+    // from it, so that the program goes on with what the file holds.
     bool WriteMaster(bool silent);
     // The master CSV file of one master (baseName "ZaiDatM" or "ZaiDatE").
     void ExportMasterCsv(ClientDataSet& master, const QString& baseName);
     void ImportMasterCsv(ClientDataSet& master, const QString& baseName);
     // Replaces the texts, price and factor of the master's records by the source's records of the
     // same code; codes the master lacks are skipped and counted in the closing message, beside the
-    // records updated and the lines of the file that were refused (refusedLines), with the
-    // reasons given for some of them (a text too long, a repeated code).
+    // records updated and the lines of the file that were refused (refusedLines), with their
+    // reasons, one a line.
     void MergeMasterRecords(ClientDataSet& master, ClientDataSet& source, const QList<int>& refusedLines = {},
                             const QStringList& reasons = {});
     void BitBtn2Click();

@@ -16,6 +16,9 @@
 
 namespace {
 
+// The lowest code that the merge changes: the codes below are none of the masters'.
+constexpr qint32 kLowestMaterialCode = 1001;
+
 // The colour of "材csv 読込" while an import waits for its merge.
 constexpr quint32 kMergePending = 0xFAD5FF;
 
@@ -126,37 +129,52 @@ void TFm1::ImportMasterCsv(ClientDataSet& master, const QString& baseName) {
         if (static_cast<long long>(width) * static_cast<long long>(rows.size()) > StringGrid::MaxLoadCells)
             throw ConvertError(QStringLiteral("ファイルが大き過ぎて読み込めません｡\r\n( %1 )").arg(path));
         if (rows.empty()) throw ConvertError(QStringLiteral("ファイルが空です｡\r\n( %1 )").arg(path));
-        // A code is taken from its first line only: a later line of the same code is refused, so
-        // that no record is changed twice and the count is of records. A text longer than the
-        // master keeps is refused rather than cut.
+        // A code is taken from its first line only, whether that line was taken or refused: a later
+        // line of the same code is refused, so that no record is changed twice, none from a line
+        // after its own was refused, and the count is of records. A line that the master could not
+        // keep as it is (a text longer than its field, a character its file refuses) is refused
+        // rather than cut, and every refused line says why.
         QHash<qint32, int> firstLines;
         for (const mastercsv::Row& r : rows) {
-            std::optional<std::vector<FieldValue>> values = mastercsv::RecordValues(r);
-            if (!values) {
+            mastercsv::Reading reading = mastercsv::ReadRecord(r);
+            const auto refuse = [&](const QString& reason) {
                 refusedLines << r.line;
+                reasons << QStringLiteral("行 %1: ").arg(r.line) + reason;
+            };
+            if (reading.code) {
+                if (const auto first = firstLines.constFind(*reading.code); first != firstLines.cend()) {
+                    refuse(
+                        QStringLiteral("コード %1 は行 %2 と重複しています").arg(*reading.code).arg(*first));
+                    continue;
+                }
+                firstLines.insert(*reading.code, r.line);
+            }
+            if (!reading.refusal.isEmpty()) {
+                refuse(reading.refusal);
                 continue;
             }
-            const qint32 code = values->front().AsInteger();
-            if (const auto first = firstLines.constFind(code); first != firstLines.cend()) {
-                refusedLines << r.line;
-                reasons << QStringLiteral("行 %1: コード %2 は行 %3 と重複しています")
-                               .arg(r.line)
-                               .arg(code)
-                               .arg(*first);
+            if (*reading.code < kLowestMaterialCode) {
+                refuse(QStringLiteral("コード %1 は材料データのコードではありません (%2 以上)")
+                           .arg(*reading.code)
+                           .arg(kLowestMaterialCode));
                 continue;
             }
-            firstLines.insert(code, r.line);
             if (const std::optional<mastercsv::LongText> tooLong =
-                    mastercsv::FirstLongText(*values, master.FieldDefs())) {
-                refusedLines << r.line;
-                reasons << QStringLiteral("行 %1: 「%2」が長過ぎます (全角 %3 文字・半角 %4 文字まで)")
-                               .arg(r.line)
-                               .arg(mastercsv::FieldCaption(tooLong->field))
-                               .arg(tooLong->width / 2)
-                               .arg(tooLong->width);
+                    mastercsv::FirstLongText(reading.values, master.FieldDefs())) {
+                refuse(QStringLiteral("「%1」が長過ぎます (全角 %2 文字・半角 %3 文字まで)")
+                           .arg(mastercsv::FieldCaption(tooLong->field))
+                           .arg(tooLong->width / 2)
+                           .arg(tooLong->width));
                 continue;
             }
-            records.push_back(std::move(*values));
+            if (const std::optional<mastercsv::ControlCharacter> control =
+                    mastercsv::FirstControlCharacter(reading.values)) {
+                refuse(QStringLiteral("「%1」に制御文字 (コード %2) が有ります")
+                           .arg(mastercsv::FieldCaption(control->field))
+                           .arg(control->code));
+                continue;
+            }
+            records.push_back(std::move(reading.values));
         }
         if (records.empty())
             throw ConvertError(
@@ -244,7 +262,7 @@ void TFm1::MergeMasterRecords(ClientDataSet& master, ClientDataSet& source, cons
         BusyScope busy(m_services.waits, {&master, &source});
         for (source.First(); !source.Eof(); source.Next()) {
             const qint32 code = source.FieldByName(QStringLiteral("code")).AsInteger();
-            if (code <= 1000) continue;
+            if (code < kLowestMaterialCode) continue;
             // A master takes no new records: a code it lacks is skipped and counted.
             if (!master.Locate(QStringLiteral("code"), code)) {
                 ++skipped;

@@ -6,9 +6,11 @@
 #include "app/CatalogueViewer.h"
 #include "app/GridWorkbook.h"
 
+#include "datamodule/MasterCsv.h"
 #include "datamodule/TDM1.h"
 #include "datamodule/ZaiPriceGrids.h"
 #include "platform/Colors.h"
+#include "platform/DataPacket.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
 
@@ -296,16 +298,65 @@ void TFm1::DBNavigator1Click(NavigateButton button) {
     }
 }
 
+namespace {
+
+// The first text of the master that its file cannot keep, named by its record's code and its
+// field: nothing when every text can be written.
+QString FirstUnwritableText(const ClientDataSet& master) {
+    const std::vector<FieldDef>& defs = master.FieldDefs();
+    const auto codeField = std::find_if(defs.cbegin(), defs.cend(), [](const FieldDef& d) {
+        return d.name.compare(QStringLiteral("code"), Qt::CaseInsensitive) == 0;
+    });
+    for (int rec = 1; rec <= master.RecordCount(); ++rec)
+        for (int f = 0; f < int(defs.size()); ++f) {
+            const FieldValue value = master.ViewValue(rec, f);
+            if (value.IsNull() || value.GetKind() != FieldValue::Kind::String) continue;
+            const int control = DataPacket::FirstControlCharacter(value.AsString());
+            if (control < 0) continue;
+            const QString& name = defs[size_t(f)].name;
+            const int csvField = int(mastercsv::FieldNames().indexOf(name, Qt::CaseInsensitive));
+            const FieldValue code = codeField == defs.cend()
+                                        ? FieldValue()
+                                        : master.ViewValue(rec, int(codeField - defs.cbegin()));
+            return QStringLiteral("コード %1 の「%2」に制御文字 (コード %3) が有ります")
+                .arg(code.AsString(), csvField >= 0 ? mastercsv::FieldCaption(csvField) : name)
+                .arg(control);
+        }
+    return {};
+}
+
+// The master as its file holds it, at the record it was on; what could not be read back when
+// that failed.
+QString ReadMasterBack(ClientDataSet& master, const QString& path) {
+    const int recNo = master.RecNo();
+    try {
+        master.Cancel();
+        master.LoadFromFile(path);
+    } catch (const VamError& e) {
+        return e.Message();
+    }
+    master.SetRecNo(recNo);
+    return {};
+}
+
+} // namespace
+
 bool TFm1::WriteMaster(bool silent) {
     if (!DM1 || (ZaiBtnDown != 2 && ZaiBtnDown != 3)) return false;
     const bool mechanical = ZaiBtnDown == 2;
     ClientDataSet& master = mechanical ? DM1->CDSetNewM : DM1->CDSetNewE;
     const QString path = mechanical ? DM1->MasterPathM() : DM1->MasterPathE();
     if (!master.Active()) return false;
-    // A failure names the file it met and says why, as the project file's messages do.
+    // A failure names the file it met and says why, as the project file's messages do. What the
+    // file did not take is not used either: the master goes back to what the file holds, so that
+    // no estimate is priced from records that the next start would not have.
     auto failed = [&](const QString& file, const QString& reason) {
-        ShowMessage(QStringLiteral("書き込めませんでした。！！\r\n( %1 )\r\n\r\n%2")
-                        .arg(QDir::toNativeSeparators(file), reason),
+        const QString unread = ReadMasterBack(master, path);
+        ShowMessage(QStringLiteral("書き込めませんでした。！！\r\n( %1 )\r\n\r\n%2\r\n\r\n")
+                            .arg(QDir::toNativeSeparators(file), reason) +
+                        (unread.isEmpty()
+                             ? QStringLiteral("材料データは、ファイルの内容に戻しました。")
+                             : QStringLiteral("材料データをファイルから読み直せませんでした。\r\n") + unread),
                     MsgIcon::Warning, {MsgButton::OK});
         return false;
     };
@@ -313,6 +364,8 @@ bool TFm1::WriteMaster(bool silent) {
     try {
         master.CheckBrowseMode();
         master.MergeChangeLog();
+        if (const QString unwritable = FirstUnwritableText(master); !unwritable.isEmpty())
+            return failed(path, unwritable);
         packet = master.SaveToBytes(); // a text the file cannot hold is refused here
     } catch (const VamError& e) {
         return failed(path, e.Message());

@@ -2,6 +2,7 @@
 
 #include "platform/ByteText.h"
 #include "platform/ClientDataSet.h"
+#include "platform/DataPacket.h"
 #include "platform/Errors.h"
 #include "platform/GridCsv.h"
 
@@ -124,7 +125,8 @@ std::vector<Row> Parse(const QByteArray& bytes, const QString& path) {
         const LineReader line(text, pos);
         Row row{lineNumber, {}, true};
         int next = pos;
-        if (std::optional<QStringList> fields = line.Strict(next); fields && fields->size() == kFieldCount) {
+        const std::optional<QStringList> fields = line.Strict(next);
+        if (fields && fields->size() == kFieldCount) {
             row.fields = *fields;
         } else if (std::optional<QStringList> older = line.Legacy(); older && older->size() == kFieldCount) {
             row.fields = *older;
@@ -132,6 +134,7 @@ std::vector<Row> Parse(const QByteArray& bytes, const QString& path) {
         } else {
             // Neither reading gives a record: the line as the grid's reader takes it.
             row.record = false;
+            row.quoteAstray = !fields;
             row.fields = QStringList{line.Physical()};
             try {
                 const std::vector<QStringList> tolerant =
@@ -152,39 +155,57 @@ std::vector<Row> Parse(const QByteArray& bytes, const QString& path) {
     return rows;
 }
 
-std::optional<std::vector<FieldValue>> RecordValues(const Row& row) {
+Reading ReadRecord(const Row& row) {
     const QStringList& fields = row.fields;
-    if (!row.record || fields.size() != kFieldCount) return std::nullopt;
-    std::vector<FieldValue> values;
-    values.reserve(kFieldCount);
-    bool readable = true;
-    const auto integer = [&readable](const QString& text) {
+    Reading reading;
+    bool codeRead = false;
+    const qint32 code = fields.value(0).trimmed().toInt(&codeRead);
+    if (codeRead) reading.code = code;
+    if (!row.record || fields.size() != kFieldCount) {
+        reading.refusal =
+            row.quoteAstray
+                ? QStringLiteral("引用符 (\") の位置が正しくありません")
+                : QStringLiteral("項目が %1 個で、%2 個ではありません").arg(fields.size()).arg(kFieldCount);
+        return reading;
+    }
+    // The first field that does not read says why; the values go on being built meanwhile.
+    const auto refuse = [&reading](int field, const QString& text, const char16_t* what) {
+        if (reading.refusal.isEmpty())
+            reading.refusal = QStringLiteral("「%1」の「%2」は%3ではありません")
+                                  .arg(FieldCaption(field), text.trimmed(), QString::fromUtf16(what));
+    };
+    const auto integer = [&refuse](int field, const QString& text) {
         bool ok = false;
         const qint32 value = text.trimmed().toInt(&ok);
-        readable = readable && ok;
+        if (!ok) refuse(field, text, u"整数");
         return FieldValue(value);
     };
-    const auto optional = [](const QString& text, auto read) {
-        return text.trimmed().isEmpty() ? FieldValue() : read(text);
+    const auto optional = [&fields](int field, auto read) {
+        const QString& text = fields[field];
+        return text.trimmed().isEmpty() ? FieldValue() : read(field, text);
     };
-    values.push_back(integer(fields[0]));
-    values.push_back(optional(fields[1], integer));
+    std::vector<FieldValue> values;
+    values.reserve(kFieldCount);
+    if (fields[0].trimmed().isEmpty())
+        reading.refusal = QStringLiteral("「%1」が空です").arg(FieldCaption(0));
+    values.push_back(integer(0, fields[0]));
+    values.push_back(optional(1, integer));
     for (int i = 2; i <= 5; ++i)
         values.emplace_back(fields[i]);
-    values.push_back(optional(fields[6], [&readable](const QString& text) {
+    values.push_back(optional(6, [&refuse](int field, const QString& text) {
         Currency price;
-        readable = readable && Currency::TryFromText(text, &price);
+        if (!Currency::TryFromText(text, &price)) refuse(field, text, u"数値");
         return FieldValue(price);
     }));
-    values.push_back(optional(fields[7], [&readable](const QString& text) {
+    values.push_back(optional(7, [&refuse](int field, const QString& text) {
         bool ok = false;
         const double factor = text.trimmed().toDouble(&ok);
-        readable = readable && ok && std::isfinite(factor);
+        if (!ok || !std::isfinite(factor)) refuse(field, text, u"数値");
         return FieldValue(factor);
     }));
     values.emplace_back(fields[8]);
-    if (!readable) return std::nullopt;
-    return values;
+    if (reading.refusal.isEmpty()) reading.values = std::move(values);
+    return reading;
 }
 
 QString FieldCaption(int field) {
@@ -193,6 +214,16 @@ QString FieldCaption(int field) {
         QStringLiteral("名称・項目"), QStringLiteral("仕様・他"), QStringLiteral("単位"),
         QStringLiteral("単価"),       QStringLiteral("歩掛"),     QStringLiteral("備考")};
     return field >= 0 && field < captions.size() ? captions[field] : QString();
+}
+
+std::optional<ControlCharacter> FirstControlCharacter(const std::vector<FieldValue>& values) {
+    for (int i = 0; i < std::min<int>(kFieldCount, int(values.size())); ++i) {
+        const FieldValue& value = values[size_t(i)];
+        if (value.IsNull() || value.GetKind() != FieldValue::Kind::String) continue;
+        if (const int code = DataPacket::FirstControlCharacter(value.AsString()); code >= 0)
+            return ControlCharacter{i, code};
+    }
+    return std::nullopt;
 }
 
 std::optional<LongText> FirstLongText(const std::vector<FieldValue>& values,

@@ -34,6 +34,8 @@ struct Row {
     // Read as the nine fields of a record, the usual way or as an older line. A line that only
     // the grid's reader takes (a quote missing or astray) is not: its fields may be shifted.
     bool record = false;
+    // No record because the usual reading met a quote out of place (else: for its count of fields).
+    bool quoteAstray = false;
 };
 
 // The rows of a file. Earlier versions wrote inner quotes as they were, so that a name with an
@@ -44,11 +46,18 @@ struct Row {
 // path, for bytes that are not code page 932.
 std::vector<Row> Parse(const QByteArray& bytes, const QString& path);
 
-// The values of a row's nine fields in the order of FieldNames(): code and cd as integers, tan as
-// a currency amount, bu as a number, the texts as they are; an empty number is null, as the
-// export writes an empty field. Nothing when the row is no record, its code is missing or a number
-// cannot be read: such a row must leave its record as it is.
-std::optional<std::vector<FieldValue>> RecordValues(const Row& row);
+// A row read as the values of a record, or why it cannot be one.
+struct Reading {
+    // The nine fields in the order of FieldNames(): code and cd as integers, tan as a currency
+    // amount, bu as a number, the texts as they are; an empty number is null, as the export writes
+    // an empty field. Empty when the row is refused: such a row must leave its record as it is.
+    std::vector<FieldValue> values;
+    // Why the row is no record, to follow its line ("行 N: "); empty when it is one.
+    QString refusal;
+    // The row's code when its first field reads as one, whether the row is taken or refused.
+    std::optional<qint32> code;
+};
+Reading ReadRecord(const Row& row);
 
 // The name of a field (by its place in FieldNames()) as the master grids head its column.
 QString FieldCaption(int field);
@@ -58,6 +67,16 @@ struct LongText {
     int field = 0; // its place in FieldNames()
     int width = 0; // what the master's field keeps, in bytes of code page 932
 };
+
+// A text of a record holding a character that the master's file cannot keep.
+struct ControlCharacter {
+    int field = 0; // its place in FieldNames()
+    int code = 0;  // the character's code
+};
+
+// The first control character of the values' texts that the master's file refuses; a tab and a
+// line break are kept. Nothing when there is none.
+std::optional<ControlCharacter> FirstControlCharacter(const std::vector<FieldValue>& values);
 
 // The first text of the values that the master's field of the same name would cut: a String(n)
 // field keeps n bytes of code page 932. Nothing when every text fits.

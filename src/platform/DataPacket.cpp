@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -218,6 +219,12 @@ void ReadRows(QXmlStreamReader& r, DataPacket& packet) {
     }
 }
 
+// What XML cannot hold even as a reference; tab, CR and LF are handled before this is asked.
+bool IsControlCharacter(QChar c) {
+    return (c.unicode() < 32 && c != u'\t' && c != u'\r' && c != u'\n') || c.unicode() == 0xFFFE ||
+           c.unicode() == 0xFFFF;
+}
+
 // Attribute text: markup characters and line ends as references, so that they read back as written.
 void AppendEscaped(QString& out, const QString& text) {
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -250,7 +257,7 @@ void AppendEscaped(QString& out, const QString& text) {
             out += QLatin1String("&#9;");
             break;
         default:
-            if (c.unicode() < 32 || c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
+            if (IsControlCharacter(c))
                 throw DatabaseError(
                     QStringLiteral("制御文字 (コード %1) はデータパケットに書けません").arg(c.unicode()));
             out += c;
@@ -392,4 +399,9 @@ QByteArray DataPacket::Write(const std::vector<FieldDef>& fields,
     }
     xml += QLatin1String("</ROWDATA></DATAPACKET>\r\n");
     return EncodeWithReferences(xml);
+}
+
+int DataPacket::FirstControlCharacter(const QString& text) {
+    const auto at = std::find_if(text.cbegin(), text.cend(), IsControlCharacter);
+    return at == text.cend() ? -1 : int(at->unicode());
 }

@@ -35,4 +35,8 @@ struct DataPacket {
     // CR and LF (which XML cannot hold) throws DatabaseError.
     static QByteArray Write(const std::vector<FieldDef>& fields,
                             const std::vector<std::vector<FieldValue>>& rows);
+
+    // The code of the first character of the text that Write refuses as a control character, or
+    // -1 when it has none: a tab and line breaks are written, as references.
+    static int FirstControlCharacter(const QString& text);
 };

@@ -2,12 +2,14 @@
 // writing a master back, and the pictures of the master records.
 #include "app/TFm1.h"
 #include "datamodule/MasterCsv.h"
+#include "datamodule/MeiLineWriter.h"
 #include "datamodule/TDM1.h"
 #include "platform/ByteText.h"
 #include "platform/Colors.h"
 #include "platform/FileBytes.h"
 #include "support/ProgramFixture.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/WriteProtectedFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -173,15 +175,15 @@ TEST_F(MaterialsPage, MergeSkipsAndCountsCodesTheMasterLacksAndRestoresEverythin
     EXPECT_EQ(Text(masterM(), "tan"), QStringLiteral("99"));
     EXPECT_EQ(masterM().RecordCount(), records);
     EXPECT_EQ(services().messages.Texts().back(),
-              QStringLiteral("更新処理を完了しました。\r\n更新 1 件、読み込めない行 0 件\r\n\r\n  "
-                             "材料データに無いコードの 2 件は、"
-                             "更新していません。"));
+              QStringLiteral("更新処理を完了しました。\r\n更新 1 件、読み込めない行 1 件 (行 4)"
+                             "\r\n  行 4: コード 1000 は材料データのコードではありません (1001 以上)"
+                             "\r\n\r\n  材料データに無いコードの 2 件は、更新していません。"));
     // Cursor, controls and the button's colour as before the import.
     EXPECT_EQ(services().waits.begun, services().waits.ended);
     EXPECT_FALSE(masterM().Updating());
     EXPECT_FALSE(fm1().ClientDataSet3.Updating());
     EXPECT_EQ(fm1().SpBtnZaiCsI.ColorsColor(), ColorFromBgr(clBtnFace));
-    EXPECT_EQ(fm1().ClientDataSet3.RecordCount(), 4);
+    EXPECT_EQ(fm1().ClientDataSet3.RecordCount(), 3);
 
     // A second import holds only the rows of its own file.
     WriteCp932(
@@ -227,7 +229,13 @@ TEST_F(MaterialsPage, RowsThatCannotBeReadAreRefusedByLineAndLeaveTheirRecords) 
     EXPECT_EQ(Text(masterM(), "bu"), QStringLiteral("0.25"));
     EXPECT_EQ(
         services().messages.Texts().back(),
-        QStringLiteral("更新処理を完了しました。\r\n更新 2 件、読み込めない行 6 件 (行 2, 3, 4, 5, 6, ...)"));
+        QStringLiteral("更新処理を完了しました。\r\n更新 2 件、読み込めない行 6 件 (行 2, 3, 4, 5, 6, ...)"
+                       "\r\n  行 2: 「単価」の「7x7」は数値ではありません"
+                       "\r\n  行 3: 項目が 3 個で、9 個ではありません"
+                       "\r\n  行 4: 引用符 (\") の位置が正しくありません"
+                       "\r\n  行 5: 引用符 (\") の位置が正しくありません"
+                       "\r\n  行 6: 引用符 (\") の位置が正しくありません"
+                       "\r\n  ..."));
     // Only what was read waited for the merge.
     EXPECT_EQ(fm1().ClientDataSet3.RecordCount(), 2);
 }
@@ -294,6 +302,71 @@ TEST_F(MaterialsPage, TextsLongerThanTheMasterKeepsAndRepeatedCodesAreRefusedByL
     EXPECT_EQ(Text(masterM(), "mei"), QString(40, QChar(u'管')));
     EXPECT_EQ(services().messages.Texts().back(),
               QStringLiteral("更新処理を完了しました。\r\n更新 1 件、読み込めない行 0 件"));
+}
+
+TEST_F(MaterialsPage, EveryLineIsTakenOrCountedWithWhyAndTheMasterIsWritten) {
+    const int known = CodeAt(masterM(), 50), code = CodeAt(masterM(), 60);
+    const QString line = QStringLiteral("\"%1\",\"7\",\"p\",\"%2\",\"s\",\"m\",\"%3\",\"0.5\",\"b\"");
+    const auto record = [&line](int c, const QString& mei, const QString& tan = QStringLiteral("99")) {
+        return line.arg(QString::number(c), mei, tan);
+    };
+    // After a first line that is always taken, the lines of each case; the message after its
+    // first line, and the name of the record of code afterwards (none: the record as it was).
+    const struct {
+        const char* what;
+        QStringList lines;
+        QString report;
+        QString mei = {};
+    } cases[] = {
+        {"a control character",
+         {record(code, QStringLiteral("名\x01前"))},
+         QStringLiteral("更新 1 件、読み込めない行 1 件 (行 2)"
+                        "\r\n  行 2: 「名称・項目」に制御文字 (コード 1) が有ります")},
+        {"a tab and a line break in quotes are kept",
+         {record(code, QStringLiteral("名\t前\r\n2行"))},
+         QStringLiteral("更新 2 件、読み込めない行 0 件"),
+         QStringLiteral("名\t前\r\n2行")},
+        {"a code again after its line was refused",
+         {record(code, QStringLiteral("x"), QStringLiteral("7x7")), record(code, QStringLiteral("again"))},
+         QStringLiteral(
+             "更新 1 件、読み込めない行 2 件 (行 2, 3)\r\n  行 2: 「単価」の「7x7」は数値ではありません"
+             "\r\n  行 3: コード %1 は行 2 と重複しています")
+             .arg(code)},
+        {"no material code",
+         {record(1000, QStringLiteral("x")), record(0, QStringLiteral("y"))},
+         QStringLiteral("更新 1 件、読み込めない行 2 件 (行 2, 3)"
+                        "\r\n  行 2: コード 1000 は材料データのコードではありません (1001 以上)"
+                        "\r\n  行 3: コード 0 は材料データのコードではありません (1001 以上)")},
+        {"a code the master lacks",
+         {record(29998, QStringLiteral("x"))},
+         QStringLiteral(
+             "更新 1 件、読み込めない行 0 件\r\n\r\n  材料データに無いコードの 1 件は、更新していません。")},
+        {"no code",
+         {QStringLiteral("\"\",\"0\",\"p\",\"n\",\"s\",\"m\",\"1\",\"0\",\"\"")},
+         QStringLiteral("更新 1 件、読み込めない行 1 件 (行 2)\r\n  行 2: 「code」が空です")},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        const QStringList before = RecordOf(masterM(), code);
+        WriteCp932(
+            csvPath(),
+            (QStringList{record(known, QStringLiteral("first"))} + k.lines).join(QStringLiteral("\r\n")) +
+                QStringLiteral("\r\n"));
+        Import(csvPath());
+        EXPECT_EQ(services().messages.Texts().back(),
+                  QStringLiteral("更新処理を完了しました。\r\n") + k.report);
+        if (k.mei.isEmpty())
+            EXPECT_EQ(RecordOf(masterM(), code), before);
+        else
+            EXPECT_EQ(RecordOf(masterM(), code)[3], k.mei);
+        // What the program uses is what its file holds.
+        ClientDataSet onDisk;
+        onDisk.LoadFromFile(dataPath(QStringLiteral("ZaiDatM.xml")));
+        ASSERT_TRUE(onDisk.Locate(QStringLiteral("code"), code));
+        EXPECT_EQ(mastercsv::RecordTexts(onDisk), RecordOf(masterM(), code));
+    }
+    fm1().SpBtnZaiWrite.Click();
+    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("書き込みました。"));
 }
 
 TEST_F(MaterialsPage, AFileThatIsNotTheMastersCsvChangesNothing) {
@@ -377,35 +450,83 @@ TEST_F(MaterialsPage, AFileOfTheOtherMasterIsRefused) {
     }
 }
 
-TEST_F(MaterialsPage, AFailedWriteIsReportedAndLeavesTheMasterFileAsItWas) {
+TEST_F(MaterialsPage, AFailedWriteIsReportedAndTheProgramGoesOnWithWhatTheFileHolds) {
     const QString path = dataPath(QStringLiteral("ZaiDatM.xml"));
-    const QByteArray before = filebytes::Read(path);
-    // Where the copy of the old file should go stands a folder: the write must not go ahead.
-    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral(".bak")));
-    SetTexts(masterM(), CodeAt(masterM(), 30), QStringLiteral("edited"), QString(), QStringLiteral("1"));
-    fm1().SpBtnZaiWrite.Click();
-    // The message names the file it could not write and says why.
-    EXPECT_EQ(services().messages.Texts().back(),
-              QStringLiteral("書き込めませんでした。！！\r\n( %1.bak )\r\n\r\nフォルダです｡")
-                  .arg(QDir::toNativeSeparators(path)));
-    EXPECT_EQ(filebytes::Read(path), before);
-    QDir(path + QStringLiteral(".bak")).removeRecursively();
-    {
-        const ReadOnlyFolder locked(QFileInfo(path).absolutePath());
-        if (locked.Effective()) {
-            fm1().SpBtnZaiWrite.Click();
-            EXPECT_EQ(services().messages.Texts().back(),
-                      QStringLiteral(
-                          "書き込めませんでした。！！\r\n( %1.bak )\r\n\r\n書き込みが許可されていません｡")
-                          .arg(QDir::toNativeSeparators(path)));
+    const QByteArray file = filebytes::Read(path);
+    const int recNo = 30, code = CodeAt(masterM(), recNo);
+    const QStringList before = RecordOf(masterM(), code);
+    const long double price = MeiLineWriter::LookupZai(dm1(), code).tan;
+    // The master changed as the estimator changes it: a name typed into the list, or a file of
+    // new prices imported.
+    const auto typeName = [&](const QString& name) {
+        fm1().MDBGrid2.UserEditCell(4, recNo, name);
+        EXPECT_EQ(Text(masterM(), "mei"), name);
+    };
+    WriteCp932(
+        csvPath(),
+        QStringLiteral("\"%1\",\"7\",\"p\",\"imported\",\"s\",\"m\",\"4321\",\"0.5\",\"b\"\r\n").arg(code));
+    const QString backup = path + QStringLiteral(".bak");
+    using Block = std::optional<std::shared_ptr<void>>;
+    const struct {
+        const char* what;
+        // What keeps the file from being written while it lives; nothing when this machine cannot
+        // set it up.
+        std::function<Block()> block;
+        QString typed; // the name typed before "書込実行"; none: the import's write
+        QString failedFile;
+        QString reason;
+    } cases[] = {
+        // Where the copy of the old file should go stands a folder.
+        {"a folder in the backup's place",
+         [&]() -> Block {
+             QDir().mkpath(backup);
+             return std::shared_ptr<void>(nullptr, [&](void*) { QDir(backup).removeRecursively(); });
+         },
+         QStringLiteral("edited"), backup, QStringLiteral("フォルダです｡")},
+        {"a read-only folder",
+         [&]() -> Block {
+             auto locked = std::make_shared<ReadOnlyFolder>(QFileInfo(path).absolutePath());
+             return locked->Effective() ? Block(locked) : std::nullopt;
+         },
+         QString(), backup, QStringLiteral("書き込みが許可されていません｡")},
+        {"a write-protected file",
+         [&]() -> Block {
+             auto locked = std::make_shared<WriteProtectedFile>(path);
+             return locked->Effective() ? Block(locked) : std::nullopt;
+         },
+         QString(), path, QStringLiteral("書き込みが許可されていません｡")},
+        // A character that the file cannot keep, named by its record and its field.
+        {"a control character typed", [] { return Block(std::shared_ptr<void>()); },
+         QStringLiteral("名\x01前"), path,
+         QStringLiteral("コード %1 の「名称・項目」に制御文字 (コード 1) が有ります").arg(code)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            const Block blocked = c.block();
+            if (!blocked) continue;
+            if (c.typed.isEmpty()) {
+                Import(csvPath());
+            } else {
+                typeName(c.typed);
+                fm1().SpBtnZaiWrite.Click();
+            }
         }
+        EXPECT_EQ(services().messages.Texts().back(),
+                  QStringLiteral("書き込めませんでした。！！\r\n( %1 )\r\n\r\n%2\r\n\r\n"
+                                 "材料データは、ファイルの内容に戻しました。")
+                      .arg(QDir::toNativeSeparators(c.failedFile), c.reason));
+        EXPECT_EQ(filebytes::Read(path), file);
+        // The program prices with the record as the file holds it, and the list shows it.
+        EXPECT_EQ(MeiLineWriter::LookupZai(dm1(), code).tan, price);
+        EXPECT_EQ(RecordOf(masterM(), code), before);
     }
-    EXPECT_EQ(filebytes::Read(path), before);
 
+    typeName(QStringLiteral("edited"));
     fm1().SpBtnZaiWrite.Click();
     EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("書き込みました。"));
-    EXPECT_EQ(filebytes::Read(path + QStringLiteral(".bak")), before);
-    EXPECT_NE(filebytes::Read(path), before);
+    EXPECT_EQ(filebytes::Read(backup), file);
+    EXPECT_NE(filebytes::Read(path), file);
 }
 
 TEST_F(MaterialsPage, PicturesComeFromADialogOrOneDroppedFileAndAreCleared) {

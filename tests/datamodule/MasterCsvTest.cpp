@@ -71,37 +71,76 @@ TEST(MasterCsv, RowsKnowTheLineTheyBeginOnAndBlankLinesAreLeftOut) {
     EXPECT_FALSE(rows[2].record);
 }
 
-TEST(MasterCsv, ARowGivesItsValuesOnlyWhenEveryNumberReads) {
+TEST(MasterCsv, ARowGivesItsValuesOnlyWhenEveryNumberReadsElseSaysWhy) {
     using V = FieldValue;
     const auto row = [](QStringList fields) { return mastercsv::Row{1, fields, true}; };
-    const auto values =
-        mastercsv::RecordValues(row({" 10330 ", "471", "p", "m", "s", "個", "1234.5", "0.65", "b"}));
-    ASSERT_TRUE(values);
-    EXPECT_EQ(*values, (std::vector<V>{V(10330), V(471), V(QStringLiteral("p")), V(QStringLiteral("m")),
-                                       V(QStringLiteral("s")), V(QStringLiteral("個")),
-                                       V(Currency::FromText(QStringLiteral("1234.5"))), V(0.65),
-                                       V(QStringLiteral("b"))}));
+    const mastercsv::Reading taken =
+        mastercsv::ReadRecord(row({" 10330 ", "471", "p", "m", "s", "個", "1234.5", "0.65", "b"}));
+    EXPECT_TRUE(taken.refusal.isEmpty());
+    EXPECT_EQ(taken.code, 10330);
+    EXPECT_EQ(taken.values, (std::vector<V>{V(10330), V(471), V(QStringLiteral("p")), V(QStringLiteral("m")),
+                                            V(QStringLiteral("s")), V(QStringLiteral("個")),
+                                            V(Currency::FromText(QStringLiteral("1234.5"))), V(0.65),
+                                            V(QStringLiteral("b"))}));
     // Empty numbers, as the export writes a field without a value, stay without one.
-    const auto heading = mastercsv::RecordValues(row({"10010", "", "p", "", "", "", "", " ", ""}));
-    ASSERT_TRUE(heading);
-    EXPECT_TRUE((*heading)[1].IsNull());
-    EXPECT_TRUE((*heading)[6].IsNull());
-    EXPECT_TRUE((*heading)[7].IsNull());
+    const std::vector<V> heading =
+        mastercsv::ReadRecord(row({"10010", "", "p", "", "", "", "", " ", ""})).values;
+    ASSERT_EQ(heading.size(), 9u);
+    EXPECT_TRUE(heading[1].IsNull());
+    EXPECT_TRUE(heading[6].IsNull());
+    EXPECT_TRUE(heading[7].IsNull());
 
-    const QStringList refused[] = {
-        {"10330", "0", "", "", "", "", "7x7", "0", ""},                    // price
-        {"", "0", "", "", "", "", "1", "0", ""},                           // no code
-        {"code", "cd", "pmei", "mei", "siyo", "tai", "tan", "bu", "biko"}, // a header line
-        {"10330", "1.5", "", "", "", "", "1", "0", ""},                    // cd
-        {"99999999999", "0", "", "", "", "", "1", "0", ""},                // code beyond 32 bits
-        {"10330", "0", "", "", "", "", "1", "0,65", ""},                   // factor
-        {"10330", "0", "", "", "", "", "1", "nan", ""},
-        {"10330", "0", "", "", "", "", "1", "inf", ""},
-        {"10521", "21", "p"}, // a short row
+    // The code is known from a row refused for another field, so that a later row of it can be
+    // told a repeat.
+    const struct {
+        mastercsv::Row row;
+        std::optional<qint32> code;
+        const char16_t* refusal;
+    } refused[] = {
+        {row({"10330", "0", "", "", "", "", "7x7", "0", ""}), 10330,
+         u"「単価」の「7x7」は数値ではありません"},
+        {row({"", "0", "", "", "", "", "1", "0", ""}), std::nullopt, u"「code」が空です"},
+        {row({"code", "cd", "pmei", "mei", "siyo", "tai", "tan", "bu", "biko"}), std::nullopt,
+         u"「code」の「code」は整数ではありません"},
+        {row({"10330", "1.5", "", "", "", "", "1", "0", ""}), 10330, u"「cd」の「1.5」は整数ではありません"},
+        {row({"99999999999", "0", "", "", "", "", "1", "0", ""}), std::nullopt,
+         u"「code」の「99999999999」は整数ではありません"},
+        {row({"10330", "0", "", "", "", "", "1", " 0,65 ", ""}), 10330,
+         u"「歩掛」の「0,65」は数値ではありません"},
+        {row({"10330", "0", "", "", "", "", "x", "nan", ""}), 10330, u"「単価」の「x」は数値ではありません"},
+        {row({"10330", "0", "", "", "", "", "1", "inf", ""}), 10330,
+         u"「歩掛」の「inf」は数値ではありません"},
+        {row({"10521", "21", "p"}), 10521, u"項目が 3 個で、9 個ではありません"},
+        {mastercsv::Row{1, Nine({"10330"}), false, true}, 10330, u"引用符 (\") の位置が正しくありません"},
     };
-    for (const QStringList& fields : refused)
-        EXPECT_FALSE(mastercsv::RecordValues(row(fields))) << fields.join(u',').toStdString();
-    EXPECT_FALSE(mastercsv::RecordValues(mastercsv::Row{1, Nine({"10330"}), false}));
+    for (const auto& r : refused) {
+        const mastercsv::Reading reading = mastercsv::ReadRecord(r.row);
+        EXPECT_EQ(reading.refusal, QString::fromUtf16(r.refusal)) << r.row.fields.join(u',').toStdString();
+        EXPECT_EQ(reading.code, r.code) << r.row.fields.join(u',').toStdString();
+        EXPECT_TRUE(reading.values.empty());
+    }
+}
+
+TEST(MasterCsv, OnlyControlCharactersThatTheMastersFileCannotKeepAreFound) {
+    using V = FieldValue;
+    const auto texts = [](const QString& mei, const QString& biko) {
+        return std::vector<V>{V(10330),
+                              V(),
+                              V(QStringLiteral("p")),
+                              V(mei),
+                              V(QStringLiteral("s")),
+                              V(QStringLiteral("m")),
+                              V(),
+                              V(),
+                              V(biko)};
+    };
+    EXPECT_FALSE(
+        mastercsv::FirstControlCharacter(texts(QStringLiteral("a\tb\r\nc\n"), QStringLiteral("\x7f"))));
+    const auto found =
+        mastercsv::FirstControlCharacter(texts(QStringLiteral("ok"), QStringLiteral("x\x1fy\x01")));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->field, 8);
+    EXPECT_EQ(found->code, 31);
 }
 
 TEST(MasterCsv, BuiltFileReadsBack) {
