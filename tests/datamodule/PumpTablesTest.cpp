@@ -166,6 +166,18 @@ TEST(PumpTablesTest, AReadingThatFailsByAnExceptionGivesTheReason) {
 class PumpTablesStartTest : public StartedProgramFixture {
 protected:
     PumpTablesStartTest() : StartedProgramFixture(false) {}
+    // The booster table and one fire table refused: their models have no data, and the other three
+    // tables are read as shipped, so the selections they serve still choose.
+    void ExpectOnlyTheRefusedTablesLackData(const std::vector<FirePumpModel>& refusedFire) {
+        const PumpModelTables& t = dm1().PumpModels();
+        for (const WaterPumpModel& m : t.water.booster)
+            EXPECT_FALSE(m.hasData) << m.code;
+        for (const FirePumpModel& m : refusedFire)
+            EXPECT_FALSE(m.hasData) << m.code;
+        EXPECT_EQ(SelectParallelPumpModel(150, 19, t.water).code, 18271);
+        EXPECT_EQ(SelectUnitCtrlPumpModel(150, 50, t.water).code, 18331);
+        EXPECT_EQ(SelectLiftPumpModel(200, 14, t.water).code, 17901);
+    }
 };
 
 TEST_F(PumpTablesStartTest, AFileRefusedAtStartIsReportedAndItsModelsHaveNoData) {
@@ -204,15 +216,7 @@ TEST_F(PumpTablesStartTest, ATableTooLargeOrUnreadableIsRefusedAndTheOtherTables
                                           "この表の機種は性能ﾃﾞｰﾀ未登録として選定から外します｡"),
                            QStringLiteral("ﾎﾟﾝﾌﾟ性能ﾃﾞｰﾀ PumpFire.csv を読込めません｡\nフォルダです｡\n"
                                           "この表の機種は性能ﾃﾞｰﾀ未登録として選定から外します｡")}));
-    const PumpModelTables& t = dm1().PumpModels();
-    for (const WaterPumpModel& m : t.water.booster)
-        EXPECT_FALSE(m.hasData) << m.code;
-    for (const FirePumpModel& m : t.fire.lowest)
-        EXPECT_FALSE(m.hasData) << m.code;
-    // The other three tables are read as shipped: the selections they serve still choose.
-    EXPECT_EQ(SelectParallelPumpModel(150, 19, t.water).code, 18271);
-    EXPECT_EQ(SelectUnitCtrlPumpModel(150, 50, t.water).code, 18331);
-    EXPECT_EQ(SelectLiftPumpModel(200, 14, t.water).code, 17901);
+    ExpectOnlyTheRefusedTablesLackData(dm1().PumpModels().fire.lowest);
 }
 
 TEST_F(PumpTablesStartTest, APipeOrADeviceInATablesPlaceIsRefusedAtOnceAndTheOtherTablesLoad) {
@@ -231,14 +235,7 @@ TEST_F(PumpTablesStartTest, APipeOrADeviceInATablesPlaceIsRefusedAtOnceAndTheOth
                            QStringLiteral("ﾎﾟﾝﾌﾟ性能ﾃﾞｰﾀ PumpFire.csv を読込めません｡\n"
                                           "ファイルではなくデバイスです｡\n"
                                           "この表の機種は性能ﾃﾞｰﾀ未登録として選定から外します｡")}));
-    const PumpModelTables& t = dm1().PumpModels();
-    for (const WaterPumpModel& m : t.water.booster)
-        EXPECT_FALSE(m.hasData) << m.code;
-    for (const FirePumpModel& m : t.fire.roof)
-        EXPECT_FALSE(m.hasData) << m.code;
-    EXPECT_EQ(SelectParallelPumpModel(150, 19, t.water).code, 18271);
-    EXPECT_EQ(SelectUnitCtrlPumpModel(150, 50, t.water).code, 18331);
-    EXPECT_EQ(SelectLiftPumpModel(200, 14, t.water).code, 17901);
+    ExpectOnlyTheRefusedTablesLackData(dm1().PumpModels().fire.roof);
 }
 
 } // namespace
