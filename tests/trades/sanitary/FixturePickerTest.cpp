@@ -269,9 +269,13 @@ TEST_F(FixturePicker, TheToiletStripCopiesItsModelIntoTheCountedRowsAndAltUndoes
     EXPECT_EQ(g.Cells(1, 3), "");
     EXPECT_EQ(g.Cells(3, 1), "2");
 
-    // The urinals' model is empty: the column is cleared only when the user says yes.
+    // The urinals' model is empty: the column is cleared only when the user says yes. Answered
+    // No, nothing changes, not even what Alt puts back of the transfer before.
     g.SetCells(4, 1, QStringLiteral("u"));
     g.SetCells(5, 1, QStringLiteral("3"));
+    strip.SetCells(4, 1, QStringLiteral("m"));
+    strip.UserClickButton(3, 1);
+    ASSERT_EQ(g.Cells(4, 1), "m");
     strip.SetCells(4, 1, QString());
     services().messages.QueueAnswer(ModalResult::No);
     strip.UserClickButton(3, 1);
@@ -280,6 +284,10 @@ TEST_F(FixturePicker, TheToiletStripCopiesItsModelIntoTheCountedRowsAndAltUndoes
     EXPECT_EQ(asked.text,
               U("『 空白』　の転写です。\r\n　よろしいですか？。\r\n\r\n《1世代アンドゥは、Alt＋クリック》"));
     EXPECT_EQ(asked.icon, MsgIcon::Warning);
+    EXPECT_EQ(g.Cells(4, 1), "m");
+    services().keyboard.SetDown(KeyModifier::Alt, true);
+    strip.UserClickButton(3, 1);
+    services().keyboard.SetDown(KeyModifier::Alt, false);
     EXPECT_EQ(g.Cells(4, 1), "u");
     services().messages.QueueAnswer(ModalResult::Yes);
     strip.UserClickButton(3, 1);
