@@ -114,21 +114,17 @@ void TFm1::GoPrevStep() {
 
 void TFm1::spBtnNextClick() {
     GoNextStep();
-    FlagMaterialsStep(spBtnNext.Tag());
 }
 
 void TFm1::spBtnPrevClick() {
     GoPrevStep();
-    FlagMaterialsStep(spBtnPrev.Tag());
 }
 
+// A look at the materials page changes nothing of the outline: it marks nothing as modified, so
+// that leaving the outline afterwards keeps the floor table, the trade grids and the estimate.
+// Prices and names of the masters are read when a breakdown is generated.
 void TFm1::shBtn1Click(const Component& sender) {
     GoToStep(sender.Tag());
-    FlagMaterialsStep(sender.Tag());
-}
-
-void TFm1::FlagMaterialsStep(int tag) {
-    if (tag == 8) kFlgMd = true;
 }
 
 void TFm1::GoToStep(int stepTag) {

@@ -4,6 +4,7 @@
 #include "app/view/SampleWalkFixture.h"
 #include "datamodule/TDM1.h"
 #include "platform/Numbers.h"
+#include "support/TestFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +77,14 @@ protected:
         ASSERT_NE(command, nullptr) << action;
         command->trigger();
         QApplication::processEvents();
+    }
+    // The project saved with "上書き保存" into the test folder, as its file holds it.
+    QByteArray SaveProject(const QString& name) {
+        const QString path = folder().filePath(name);
+        services().files.QueuePath(path);
+        Trigger("FileSave1");
+        EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("作業データを保存しました。"));
+        return TestFolder::readFile(path);
     }
     void GenerateTrade(const TradePage& page) {
         Press(page.step);

@@ -20,11 +20,7 @@ protected:
         Press("shBtn2");
         summaries = SummariesOnTheirPages();
         Press("shBtn1");
-        const QString path = folder().filePath(name);
-        services().files.QueuePath(path);
-        Trigger("FileSave1");
-        EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("作業データを保存しました。"));
-        return TestFolder::readFile(path);
+        return SaveProject(name);
     }
     // The outline grid's row as the estimator fills it: a choice from its drop-down, or typed.
     void ChooseOutline(int row, int index) {

@@ -88,11 +88,12 @@ TEST_F(Wizard, NextWalksTheTradeTabsAndStopsOnTheEmptyPage) {
     EXPECT_FALSE(fm1().spBtnNext.Enabled());
     fm1().spBtnPrev.Click();
     EXPECT_EQ(page(), 4);
-    // The materials step: Next disabled, Prev without effect, and the outline marked changed.
+    // The materials step: Next disabled, Prev without effect, and nothing of the outline marked
+    // changed.
     fm1().kFlgMd = false;
     fm1().shBtn8.Click();
     EXPECT_EQ(page(), 6);
-    EXPECT_TRUE(fm1().kFlgMd);
+    EXPECT_FALSE(fm1().kFlgMd);
     EXPECT_FALSE(fm1().spBtnNext.Enabled());
     fm1().spBtnPrev.Click();
     EXPECT_EQ(page(), 6);

@@ -153,6 +153,9 @@ QWidget* MaterialsPageView::buildPicturePanel() {
     auto* picture = new PictureDropPanel(m_fm1, panel);
     picture->setObjectName(m_fm1.DBImage2.Name());
     new ImageBinding(m_fm1.DBImage2, *picture);
+    // After the binding, which leaves a picture's size to the window: the picture keeps its
+    // 140 x 140 in the column, and the buttons under it do not cover it.
+    picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     column->addWidget(picture);
     column->addWidget(PlainButton(m_fm1.BitBtn2, panel));
     column->addWidget(PlainButton(m_fm1.BitBtn1, panel));
