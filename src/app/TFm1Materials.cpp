@@ -13,9 +13,11 @@
 #include "platform/DataPacket.h"
 #include "platform/Errors.h"
 #include "platform/FileBytes.h"
+#include "platform/Format.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -370,6 +372,10 @@ bool TFm1::WriteMaster(bool silent) {
     } catch (const VamError& e) {
         return failed(path, e.Message());
     }
+    // A master that the next start could not read is not written, nor is its ".bak" touched.
+    if (const QString refusal = filebytes::WriteSizeRefusal(packet.size(), master.FileLimit());
+        !refusal.isEmpty())
+        return failed(path, refusal);
     // The master is the program's only copy of the materials: the file as it was stays beside
     // as ".bak" before the new one replaces it (through a temporary file).
     const QString backup = path + QStringLiteral(".bak");
@@ -380,7 +386,7 @@ bool TFm1::WriteMaster(bool silent) {
         if (const QString reason = filebytes::TryWrite(backup, previous); !reason.isEmpty())
             return failed(backup, reason);
     }
-    if (const QString reason = filebytes::TryWrite(path, packet); !reason.isEmpty())
+    if (const QString reason = filebytes::TryWrite(path, packet, master.FileLimit()); !reason.isEmpty())
         return failed(path, reason);
     if (!silent) ShowMessage(QStringLiteral("書き込みました。"), MsgIcon::Confirmation, {MsgButton::OK});
     return true;
@@ -390,8 +396,37 @@ bool TFm1::WriteMaster(bool silent) {
 
 namespace {
 
+// The bytes a picture of size bytes takes in the master's file: the field's name and quotes, and
+// the picture in base64.
+qint64 StoredPictureBytes(const Field& field, qint64 size) {
+    return field.FieldName().size() + 4 + (size + 2) / 3 * 4;
+}
+
+// Why a picture of size bytes cannot go into the current record of the master: with it, the
+// master's file would be larger than its next reading takes. An empty text when it fits.
+QString PictureSizeRefusal(const ClientDataSet& master, const Field& field, qint64 size,
+                           const QString& path) {
+    qint64 file = 0;
+    try {
+        // The picture replaces the one the record holds now; every other record is as it would
+        // be written.
+        const FieldValue now = field.Value();
+        file = master.SaveToBytesAsPosted().size() -
+               (now.IsNull() ? 0 : StoredPictureBytes(field, now.AsBytes().size())) +
+               StoredPictureBytes(field, size);
+    } catch (const VamError&) {
+        return QString(); // a master that cannot be written says why when it is written
+    }
+    if (file <= master.FileLimit()) return QString();
+    return QStringLiteral("画像が大き過ぎて取り込めません｡\r\n( ") + path + QStringLiteral(" )\r\n画像 ") +
+           FormatN(size, 0) + QStringLiteral(" ﾊﾞｲﾄを入れると材料ﾃﾞｰﾀのﾌｧｲﾙが ") + FormatN(file, 0) +
+           QStringLiteral(" ﾊﾞｲﾄになり､読み込める上限 ") + FormatN(master.FileLimit(), 0) +
+           QStringLiteral(" ﾊﾞｲﾄを超えます｡");
+}
+
 // The picture file into the blob field of the current master record, which stays in edit until
-// "書込実行" posts and writes it. A file that cannot be read or holds no picture changes nothing.
+// "書込実行" posts and writes it. A file that cannot be read, holds no picture or would make the
+// master's file too large to be read again changes nothing.
 void LoadPictureFile(TFm1& fm1, ClientDataSet& master, TtmsDBGrid& grid, const QString& path) {
     const int row = grid.Row(), col = grid.Col();
     QString fieldName, typeText;
@@ -401,14 +436,19 @@ void LoadPictureFile(TFm1& fm1, ClientDataSet& master, TtmsDBGrid& grid, const Q
     if (field && field->IsBlob()) {
         QByteArray bytes;
         Image probe;
-        try {
-            bytes = filebytes::Read(path);
-        } catch (const VamError&) {
-            bytes.clear();
-        }
-        if (bytes.isEmpty() || !probe.LoadFromBytes(bytes)) {
+        // A file too large to fit is refused by its size before it is read.
+        const QFileInfo info(path);
+        QString refusal = info.isFile() ? PictureSizeRefusal(master, *field, info.size(), path) : QString();
+        QString reason;
+        if (refusal.isEmpty()) reason = filebytes::TryRead(path, bytes, master.FileLimit());
+        if (refusal.isEmpty() && reason.isEmpty())
+            refusal = PictureSizeRefusal(master, *field, bytes.size(), path);
+        if (!refusal.isEmpty()) {
+            fm1.ShowMessage(refusal, MsgIcon::Warning, {MsgButton::OK});
+        } else if (bytes.isEmpty() || !probe.LoadFromBytes(bytes)) {
             fm1.ShowMessage(QStringLiteral("画像ファイルを読み込めませんでした。\r\n( ") + path +
-                                QStringLiteral(" )"),
+                                QStringLiteral(" )") +
+                                (reason.isEmpty() ? QString() : QStringLiteral("\r\n") + reason),
                             MsgIcon::Warning, {MsgButton::OK});
         } else {
             if (master.State() == DataSetState::Browse) master.Edit();

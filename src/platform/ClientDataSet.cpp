@@ -701,7 +701,7 @@ void ClientDataSet::LoadFromBytes(const QByteArray& bytes) {
 
 void ClientDataSet::LoadFromFile(const QString& path) {
     QByteArray bytes;
-    const QString reason = filebytes::TryRead(path, bytes);
+    const QString reason = filebytes::TryRead(path, bytes, m_fileLimit);
     if (!reason.isEmpty())
         throw FileError(QStringLiteral("ファイル \"%1\" を読めません: %2").arg(path, reason));
     try {
@@ -716,8 +716,17 @@ QByteArray ClientDataSet::SaveToBytes() const {
     return DataPacket::Write(m_defs, m_rows);
 }
 
+QByteArray ClientDataSet::SaveToBytesAsPosted() const {
+    RequireActive();
+    if (m_state != DataSetState::Edit || m_editRow < 0) return SaveToBytes();
+    // The rows share their values with the dataset's: the copy costs no picture's bytes.
+    std::vector<Row> rows = m_rows;
+    rows[size_t(m_editRow)] = m_buffer;
+    return DataPacket::Write(m_defs, rows);
+}
+
 void ClientDataSet::SaveToFile(const QString& path) const {
-    const QString reason = filebytes::TryWrite(path, SaveToBytes());
+    const QString reason = filebytes::TryWrite(path, SaveToBytes(), m_fileLimit);
     if (!reason.isEmpty())
         throw FileError(QStringLiteral("ファイル \"%1\" に書き込めません: %2").arg(path, reason));
 }

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/DataSetAggregate.h"
 #include "platform/Field.h"
+#include "platform/FileBytes.h"
 #include "platform/FilterExpression.h"
 
 #include <QString>
@@ -55,6 +56,10 @@ public:
     DataSetState State() const { return m_state; }
     QString FileName() const { return m_fileName; }
     void SetFileName(const QString& path) { m_fileName = path; }
+    // The largest file of the dataset that LoadFromFile reads, and so the largest that SaveToFile
+    // writes: a dataset is never written to a file that its next opening would refuse.
+    qint64 FileLimit() const { return m_fileLimit; }
+    void SetFileLimit(qint64 maxBytes) { m_fileLimit = maxBytes; }
 
     // --- fields -----------------------------------------------------------------------------
     int FieldCount() const { return int(m_fields.size()); }
@@ -130,7 +135,10 @@ public:
     void LoadFromBytes(const QByteArray& bytes);
     void LoadFromFile(const QString& path);
     QByteArray SaveToBytes() const;
-    // Through a temporary file renamed into place: a failure leaves the previous file.
+    // The packet as SaveToBytes gives it once the record in edit is posted.
+    QByteArray SaveToBytesAsPosted() const;
+    // Through a temporary file renamed into place: a failure, also a packet larger than
+    // FileLimit(), leaves the previous file.
     void SaveToFile(const QString& path) const;
 
     // --- events -----------------------------------------------------------------------------
@@ -186,6 +194,7 @@ private:
     bool m_modified = false;
     Row* m_calcRow = nullptr; // the row OnCalcFields works on
     QString m_fileName;
+    qint64 m_fileLimit = filebytes::kDefaultReadLimit;
     bool m_logChanges = true;
     QString m_filterText;
     FilterExpression m_filter; // bound while the dataset is open and filtered

@@ -144,7 +144,15 @@ QString TryRead(const QString& path, QByteArray& bytes, qint64 maxBytes) {
     return QString();
 }
 
-QString TryWrite(const QString& path, const QByteArray& bytes) {
+QString WriteSizeRefusal(qint64 size, qint64 maxBytes) {
+    if (size <= maxBytes) return QString();
+    return QStringLiteral("ﾌｧｲﾙが大き過ぎて､書き込むと読み込めなくなります (") + FormatN(size, 0) +
+           QStringLiteral(" ﾊﾞｲﾄ､上限 ") + FormatN(maxBytes, 0) + QStringLiteral(" ﾊﾞｲﾄ)｡");
+}
+
+QString TryWrite(const QString& path, const QByteArray& bytes, qint64 maxBytes) {
+    // Asked before the temporary file is made: a refused write leaves the folder as it was.
+    if (QString refusal = WriteSizeRefusal(bytes.size(), maxBytes); !refusal.isEmpty()) return refusal;
     QSaveFile file(path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
@@ -177,8 +185,8 @@ QByteArray Read(const QString& path, qint64 maxBytes) {
     return bytes;
 }
 
-void Write(const QString& path, const QByteArray& bytes) {
-    const QString reason = TryWrite(path, bytes);
+void Write(const QString& path, const QByteArray& bytes, qint64 maxBytes) {
+    const QString reason = TryWrite(path, bytes, maxBytes);
     if (!reason.isEmpty())
         throw FileError(QStringLiteral("ファイルに書き込めません｡\r\n( %1 )\r\n%2").arg(path, reason));
 }

@@ -7,15 +7,18 @@
 // temporary file in the same folder that replaces the old file only when complete.
 namespace filebytes {
 
-// The largest file a reading takes unless its caller gives a limit of its own: no file the
-// program reads (a master with its pictures, a project) comes near it.
+// The largest file a reading takes unless its caller gives a limit of its own, and so the largest
+// that a writing makes: no file the program keeps (a master with its pictures, a project) is
+// written that its next reading would refuse.
 constexpr qint64 kDefaultReadLimit = 256ll * 1024 * 1024;
 
 // FileError when the file is missing or cannot be read; the message names the file and the reason.
 QByteArray Read(const QString& path, qint64 maxBytes = kDefaultReadLimit);
 // FileError when the file cannot be written; the previous file is then left as it was. The
 // message names the file and the reason (a full disk, a folder without write permission, ...).
-void Write(const QString& path, const QByteArray& bytes);
+// Bytes more than maxBytes, the most that the file's reading takes, are refused before anything
+// on disk changes: the program writes no file that it could not read back.
+void Write(const QString& path, const QByteArray& bytes, qint64 maxBytes = kDefaultReadLimit);
 
 // As Read and Write, for callers with messages of their own: an empty text when done, else the
 // reason in words for the user.
@@ -26,7 +29,11 @@ void Write(const QString& path, const QByteArray& bytes);
 // cannot feed it without end. A file larger than maxBytes is refused by its size, and no more
 // than maxBytes + 1 bytes are ever read, whatever size the file reports.
 QString TryRead(const QString& path, QByteArray& bytes, qint64 maxBytes = kDefaultReadLimit);
-QString TryWrite(const QString& path, const QByteArray& bytes);
+QString TryWrite(const QString& path, const QByteArray& bytes, qint64 maxBytes = kDefaultReadLimit);
+
+// Why a file of size bytes may not be written where its reading takes at most maxBytes, with
+// both figures for the user; an empty text when it fits.
+QString WriteSizeRefusal(qint64 size, qint64 maxBytes);
 
 // Why an existing file may not be replaced, the way the program's saves decide it before they
 // write (a write-protected file, a read-only drive): the reason for the user, or an empty text

@@ -143,7 +143,7 @@ bool MemIniFile::UpdateFile() {
         m_error = QStringLiteral("設定ファイル %1 に書込めない文字があります。").arg(m_fileName);
         return false;
     }
-    const QString reason = filebytes::TryWrite(m_fileName, bytes);
+    const QString reason = filebytes::TryWrite(m_fileName, bytes, kMaxBytes);
     if (!reason.isEmpty()) {
         m_error = QStringLiteral("設定ファイル %1 に書込めません。\r\n%2").arg(m_fileName, reason);
         return false;

@@ -14,6 +14,7 @@
 #include <unzip.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -127,6 +128,24 @@ struct WorkbookCloser {
     }
 };
 
+// The size of the largest part of the workbook file once unpacked; -1 when the file cannot be
+// opened as a workbook.
+qint64 LargestPart(const QByteArray& path) {
+    unzFile zip = unzOpen64(path.constData());
+    if (!zip) return -1;
+    qint64 largest = 0;
+    for (int at = unzGoToFirstFile(zip); at == UNZ_OK; at = unzGoToNextFile(zip)) {
+        unz_file_info64 info{};
+        if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
+            largest = -1;
+            break;
+        }
+        largest = std::max(largest, qint64(info.uncompressed_size));
+    }
+    unzClose(zip);
+    return largest;
+}
+
 } // namespace
 
 QString ColumnName(int col) {
@@ -136,7 +155,7 @@ QString ColumnName(int col) {
     return name;
 }
 
-void Write(const Workbook& book, const QString& path) {
+void Write(const Workbook& book, const QString& path, qint64 maxPartBytes) {
     // A symbolic link stays a link: the file it leads to is replaced, beside which the temporary
     // file is written so that the rename stays within one folder.
     const QString file = filebytes::WriteTarget(path);
@@ -171,6 +190,11 @@ void Write(const Workbook& book, const QString& path) {
     errno = 0;
     const lxw_error closed = workbook_close(wb.release());
     if (closed != LXW_NO_ERROR) throw failed(errno, ErrorText(closed));
+    // A workbook that its reading would refuse replaces no file: the temporary file goes.
+    const qint64 largest = LargestPart(tempPath);
+    if (largest < 0) throw failed(EIO, QString());
+    if (const QString refusal = filebytes::WriteSizeRefusal(largest, maxPartBytes); !refusal.isEmpty())
+        throw refused(refusal);
 
     // The new file takes the old one's permissions, or the usual ones of a new file.
     const QFileDevice::Permissions permissions = target.exists()
@@ -189,9 +213,6 @@ void Write(const Workbook& book, const QString& path) {
 // --- Reading ---
 
 namespace {
-
-// Parts larger than this are refused rather than unpacked.
-constexpr unsigned long kMaxPartBytes = 256ul * 1024 * 1024;
 
 class ZipReader {
 public:
@@ -215,7 +236,7 @@ public:
         if (!Has(name)) throw Damaged(name);
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(m_zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-            info.uncompressed_size > kMaxPartBytes || unzOpenCurrentFile(m_zip) != UNZ_OK)
+            info.uncompressed_size > quint64(kMaxPartBytes) || unzOpenCurrentFile(m_zip) != UNZ_OK)
             throw Damaged(name);
         QByteArray bytes;
         bytes.resize(qsizetype(info.uncompressed_size));

@@ -7,6 +7,7 @@
 #include "platform/ByteText.h"
 #include "platform/Colors.h"
 #include "platform/FileBytes.h"
+#include "platform/Format.h"
 #include "support/ProgramFixture.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/WriteProtectedFile.h"
@@ -572,6 +573,86 @@ TEST_F(MaterialsPage, PicturesComeFromADialogOrOneDroppedFileAndAreCleared) {
     onDisk.LoadFromFile(dataPath(QStringLiteral("ZaiDatM.xml")));
     ASSERT_TRUE(onDisk.Locate(QStringLiteral("code"), code));
     EXPECT_EQ(onDisk.FieldByName(QStringLiteral("gazo")).AsBytes(), filebytes::Read(picture));
+}
+
+// The master is read at start up to its limit: a picture that would take its file past it is
+// refused when it is taken into the record, and a master past it is not written, each with the
+// sizes; what is written reads back. The limit is lowered to a few kilobytes above the shipped
+// master, which a small picture fits and a larger one does not.
+TEST_F(MaterialsPage, NoPictureOrMasterIsTakenThatTheNextStartCouldNotRead) {
+    const QString path = dataPath(QStringLiteral("ZaiDatM.xml")), backup = path + QStringLiteral(".bak");
+    const QByteArray shipped = filebytes::Read(path);
+    const qint64 limit = shipped.size() + 4000;
+    const QString small = folder().filePath(QStringLiteral("small.png"));
+    ASSERT_TRUE(QImage(8, 6, QImage::Format_RGB32).save(small, "PNG"));
+    const QString large = folder().filePath(QStringLiteral("large.png"));
+    QImage noise(64, 64, QImage::Format_RGB32);
+    quint32 state = 2463534242u; // pixels that no compression shrinks
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            state ^= state << 13, state ^= state >> 17, state ^= state << 5;
+            noise.setPixel(x, y, state);
+        }
+    ASSERT_TRUE(noise.save(large, "PNG"));
+    const qint64 largeSize = QFileInfo(large).size();
+    ASSERT_GT(largeSize, 3000);
+    Field& gazo = masterM().FieldByName(QStringLiteral("gazo"));
+    const int code = CodeAt(masterM(), 12);
+    masterM().SetFileLimit(limit);
+    const auto takePicture = [&](const QString& picture) {
+        services().files.QueuePath(picture);
+        fm1().BitBtn2.Click();
+    };
+    const auto onDisk = [&] {
+        ClientDataSet read;
+        read.SetFileLimit(limit);
+        read.LoadFromFile(path);
+        EXPECT_TRUE(read.Locate(QStringLiteral("code"), code));
+        return read.FieldByName(QStringLiteral("gazo")).AsBytes();
+    };
+
+    // A picture of ordinary size is taken and written, and the master reads back under the limit.
+    takePicture(small);
+    ASSERT_EQ(gazo.AsBytes(), filebytes::Read(small));
+    fm1().SpBtnZaiWrite.Click();
+    EXPECT_EQ(services().messages.Texts().back(), QStringLiteral("書き込みました。"));
+    EXPECT_EQ(onDisk(), filebytes::Read(small));
+    const QByteArray written = filebytes::Read(path);
+
+    // One that cannot fit is refused at once and the record keeps its picture.
+    takePicture(large);
+    const QString refusedPicture = services().messages.Texts().back();
+    EXPECT_EQ(gazo.AsBytes(), filebytes::Read(small));
+
+    // Taken where the limit allowed it, the master is not written once the limit is back: the
+    // files stay as they were and the program goes on with what the file holds.
+    masterM().SetFileLimit(filebytes::kDefaultReadLimit);
+    takePicture(large);
+    ASSERT_EQ(gazo.AsBytes(), filebytes::Read(large));
+    masterM().SetFileLimit(limit);
+    fm1().SpBtnZaiWrite.Click();
+    const QString refusedWrite = services().messages.Texts().back();
+    EXPECT_EQ(filebytes::Read(path), written);
+    EXPECT_EQ(filebytes::Read(backup), shipped);
+    EXPECT_EQ(gazo.AsBytes(), filebytes::Read(small));
+    EXPECT_EQ(masterM().FieldByName(QStringLiteral("code")).AsInteger(), code);
+
+    // The size both messages give is the size the master's file has with the picture.
+    masterM().SetFileLimit(filebytes::kDefaultReadLimit);
+    takePicture(large);
+    fm1().SpBtnZaiWrite.Click();
+    const qint64 withLarge = QFileInfo(path).size();
+    ASSERT_GT(withLarge, limit);
+    EXPECT_EQ(refusedPicture,
+              QStringLiteral("画像が大き過ぎて取り込めません｡\r\n( %1 )\r\n画像 %2 ﾊﾞｲﾄを入れると"
+                             "材料ﾃﾞｰﾀのﾌｧｲﾙが %3 ﾊﾞｲﾄになり､読み込める上限 %4 ﾊﾞｲﾄを超えます｡")
+                  .arg(large, FormatN(largeSize, 0), FormatN(withLarge, 0), FormatN(limit, 0)));
+    EXPECT_EQ(
+        refusedWrite,
+        QStringLiteral(
+            "書き込めませんでした。！！\r\n( %1 )\r\n\r\nﾌｧｲﾙが大き過ぎて､書き込むと読み込めなくなります "
+            "(%2 ﾊﾞｲﾄ､上限 %3 ﾊﾞｲﾄ)｡\r\n\r\n材料データは、ファイルの内容に戻しました。")
+            .arg(QDir::toNativeSeparators(path), FormatN(withLarge, 0), FormatN(limit, 0)));
 }
 
 TEST_F(MaterialsPage, WorkbookOfTheMasterOrTheCancelledDialog) {

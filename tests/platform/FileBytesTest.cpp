@@ -82,6 +82,29 @@ TEST(FileBytes, AWriteThatCannotFinishNamesTheFileAndTheReasonAndKeepsTheOldFile
     EXPECT_EQ(TestFolder::readFile(path), QByteArray("old contents"));
 }
 
+// What is written is read back under the same limit: as much as the limit is written and read,
+// a byte more is refused with both sizes before the folder changes.
+TEST(FileBytes, NoFileIsWrittenLargerThanItsReadingTakes) {
+    TestFolder folder;
+    const QString path = folder.writeFile(QStringLiteral("Vam_Work/GrdDat_P_.dat"), "old contents");
+    const QByteArray fits(1000, 'x');
+    ASSERT_EQ(filebytes::TryWrite(path, fits, 1000), QString());
+    QByteArray back;
+    EXPECT_EQ(filebytes::TryRead(path, back, 1000), QString());
+    EXPECT_EQ(back, fits);
+
+    EXPECT_EQ(FailureOf([&] { filebytes::Write(path, QByteArray(1001, 'y'), 1000); }),
+              U("ファイルに書き込めません｡\r\n( ") + path +
+                  U(" )\r\nﾌｧｲﾙが大き過ぎて､書き込むと読み込めなくなります (1,001 ﾊﾞｲﾄ､上限 1,000 ﾊﾞｲﾄ)｡"));
+    EXPECT_EQ(TestFolder::readFile(path), fits);
+    EXPECT_EQ(QDir(folder.filePath(QStringLiteral("Vam_Work"))).entryList(QDir::Files | QDir::Hidden).size(),
+              1);
+    // A file that is not there yet is not made.
+    const QString fresh = folder.filePath(QStringLiteral("Vam_Work/new.dat"));
+    EXPECT_FALSE(filebytes::TryWrite(fresh, QByteArray(11, 'z'), 10).isEmpty());
+    EXPECT_FALSE(QFile::exists(fresh));
+}
+
 TEST(FileBytes, AFileThatCannotBeReadOrWrittenIsNamedWithTheReason) {
     TestFolder folder;
     const QString missing = folder.filePath(QStringLiteral("nothing.vam"));

@@ -85,6 +85,16 @@ TEST(MemIniFile, FailuresAreReportedAndKeepThePreviousFile) {
     EXPECT_FALSE(ini.ErrorText().isEmpty());
     EXPECT_EQ(TestFolder::readFile(path), ProgramIni());
 
+    // Settings that the next start could not read are not written.
+    MemIniFile large(path);
+    large.WriteString(QStringLiteral("Yoto"), QStringLiteral("Cap"), QString(MemIniFile::kMaxBytes, u'x'));
+    EXPECT_FALSE(large.UpdateFile());
+    EXPECT_TRUE(large.ErrorText().startsWith(
+        U("設定ファイル %1 に書込めません。\r\nﾌｧｲﾙが大き過ぎて､書き込むと読み込めなくなります (").arg(path)))
+        << large.ErrorText().toStdString();
+    EXPECT_TRUE(large.ErrorText().endsWith(U(" ﾊﾞｲﾄ､上限 1,048,576 ﾊﾞｲﾄ)｡")));
+    EXPECT_EQ(TestFolder::readFile(path), ProgramIni());
+
     MemIniFile nowhere(folder.filePath(QStringLiteral("missing/QX_vam.ini")));
     EXPECT_TRUE(nowhere.ErrorText().isEmpty());
     nowhere.WriteInteger(QStringLiteral("Form"), QStringLiteral("Top"), 1);

@@ -59,6 +59,27 @@ TEST(WorkbookFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(filebytes::Read(path), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     EXPECT_THROW(xlsxfile::Write(book, folder.filePath("missing/x.xlsx")), FileError);
+
+    // A workbook whose texts would unpack beyond what a reading takes is not written.
+    constexpr qint64 limit = 20'000;
+    Workbook large;
+    large.AddSheet("Sheet1").SetText(0, 0, QString(30'000, u'x'));
+    try {
+        xlsxfile::Write(large, path, limit);
+        ADD_FAILURE() << "written";
+    } catch (const FileError& e) {
+        EXPECT_TRUE(e.Message().startsWith(
+            QString::fromUtf8("ファイルに書き込めません｡\r\n( ") + path +
+            QString::fromUtf8(" )\r\nﾌｧｲﾙが大き過ぎて､書き込むと読み込めなくなります (")))
+            << e.Message().toStdString();
+        EXPECT_TRUE(e.Message().endsWith(QString::fromUtf8(" ﾊﾞｲﾄ､上限 20,000 ﾊﾞｲﾄ)｡")));
+    }
+    EXPECT_EQ(filebytes::Read(path), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    Workbook small;
+    small.AddSheet("Sheet1").SetText(0, 0, "x");
+    xlsxfile::Write(small, path, limit);
+    EXPECT_EQ(xlsxfile::Read(path).front().Value(0, 0), "x");
 }
 
 TEST(WorkbookFile, DamagedOrForeignFilesAreRefused) {
