@@ -43,6 +43,11 @@ TFm1::TFm1(QString programFolder, Services services)
     }
     MOGrid51.SetColCount(24);
     MOGridKaho.SetColCount(9);
+    // The lists whose last row holds their totals keep it as a fixed footer row: the sums and the
+    // quantities read over their rows stop above it, whether or not showing the tab has written
+    // the totals there.
+    for (StringGrid* list : {&MOGrid34, &MOGrid36, &MOGridBou, &MOGrid54, &MOGridGE, &MOGridKaho})
+        list->SetFixedFooters(1);
 
     FileNew1.SetCaption(QStringLiteral("新規作成 (&N)"));
     FileNew1.SetShortCut(QStringLiteral("Ctrl+N"));

@@ -1,7 +1,7 @@
 // Each sample property walked in the real window with every work item of the three trades ticked
 // and generated: the estimator then clicks through every tab of every trade page and generates
-// again. Looking at a tab is no input: every line of every trade's breakdown print, the summary
-// rows with their remarks among them, stays as it was.
+// again. Looking at a tab is no input: every line of every trade's breakdown print, and every row
+// of the trade's summary with its unit cost, amount and both remarks, stays as it was.
 #include "AcceptanceWalk.h"
 
 #include "app/view/TradePageView.h"
@@ -39,6 +39,20 @@ protected:
         return lines;
     }
 
+    // The summary's rows as the trade page shows them: unit cost, amount, remarks and remarks 2.
+    QStringList SummaryRows(const TradePage& page) {
+        Press(page.step);
+        const StringGrid& summary = SummaryGrid(page);
+        QStringList rows;
+        for (int row = 1; row < summary.RowCount(); ++row) {
+            QStringList cells{summary.Cells(2, row)};
+            for (int col = 6; col <= 9; ++col)
+                cells << summary.Cells(col, row);
+            rows << QStringLiteral("row %1: ").arg(row) + cells.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
     // Every trade page opened with its step button and each of its shown tabs clicked in turn, the
     // way the estimator's mouse clicks a tab, ending on the work-item summary.
     void ClickEveryTab() {
@@ -70,25 +84,33 @@ QStringList Missing(const QStringList& from, const QStringList& in) {
     return missing;
 }
 
+// Where the lines of a trade before and after part, for the failure's message.
+std::string Parted(const QStringList& before, const QStringList& after) {
+    return "\n before only:\n  " + Missing(before, after).join("\n  ").toStdString() + "\n after only:\n  " +
+           Missing(after, before).join("\n  ").toStdString();
+}
+
 TEST_P(TabsShownAcceptance, GeneratingAgainAfterEveryTabGivesTheSameLines) {
     WalkSample(GetParam());
-    std::map<int, QStringList> first;
+    std::map<int, QStringList> first, firstSummary;
     // Every work item ticked first: a tick can write into another trade's inputs.
     for (const TradePage& page : kTradePages)
         SwitchEveryItemOn(page);
     GenerateEveryTrade();
-    for (const TradePage& page : kTradePages)
+    for (const TradePage& page : kTradePages) {
         first[page.trade] = PrintedLines(page);
+        firstSummary[page.trade] = SummaryRows(page);
+    }
 
     ClickEveryTab();
     GenerateEveryTrade();
     for (const TradePage& page : kTradePages) {
         const QStringList again = PrintedLines(page);
         ASSERT_FALSE(first[page.trade].isEmpty()) << page.trade;
-        EXPECT_TRUE(again == first[page.trade])
-            << "trade " << page.trade << "\n before only:\n  "
-            << Missing(first[page.trade], again).join("\n  ").toStdString() << "\n after only:\n  "
-            << Missing(again, first[page.trade]).join("\n  ").toStdString();
+        EXPECT_TRUE(again == first[page.trade]) << "trade " << page.trade << Parted(first[page.trade], again);
+        const QStringList summaryAgain = SummaryRows(page);
+        EXPECT_TRUE(summaryAgain == firstSummary[page.trade])
+            << "summary " << page.trade << Parted(firstSummary[page.trade], summaryAgain);
     }
     EXPECT_EQ(services().messages.Texts().filter(QStringLiteral("申し訳")), QStringList());
 }

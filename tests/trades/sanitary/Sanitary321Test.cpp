@@ -289,4 +289,24 @@ TEST_F(Sanitary321, ElderlyCareSampleWorkedOutByHand) {
     EXPECT_EQ(fm1().MOGrid30.Cells(9, 3), QString::fromUtf8("対象人員:50人 /1日給水量:32m3(10H)"));
 }
 
+// Looking at the ／給水 tab writes the water-use list's total row; generating again counts the
+// floors only, as the tab's own total row shows them.
+TEST_F(Sanitary321, TheWaterTabsTotalRowIsNoFloorOfTheRemark) {
+    CommitSample(2);
+    TFm1& f = fm1();
+    const QString remark = QString::fromUtf8("対象人員:50人 /1日給水量:32m3(10H)");
+    f.ShBtn300.Click();
+    ASSERT_EQ(f.MOGrid30.Cells(9, 3), remark);
+    ASSERT_TRUE(f.PageControl3.UserSelectTab(4));
+    const StringGrid& list = f.MOGrid34;
+    const int total = list.RowCount() - 1;
+    EXPECT_EQ(list.Cells(0, total), QStringLiteral(".計"));
+    EXPECT_EQ(list.Cells(1, total), QStringLiteral("50"));
+    EXPECT_EQ(list.Cells(4, total), QStringLiteral("32"));
+    ASSERT_TRUE(f.PageControl3.UserSelectTab(0));
+    f.ShBtn300.Click();
+    EXPECT_EQ(f.MOGrid30.Cells(9, 3), remark);
+    EXPECT_EQ(list.Cells(1, total), QStringLiteral("50"));
+}
+
 } // namespace
