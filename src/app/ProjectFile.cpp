@@ -593,6 +593,9 @@ void ApplyProject(TFm1& fm1, DecodedProject& d) {
             if (grid.grid == &fm1.MOGrid1) {
                 if (d.yotoIndex == 0) RenumberJuukoNoColumns(fm1);
                 if (d.labelKo) ApplyControl(fm1.Label_ko, *d.labelKo);
+                // The file keeps the windowless-storey marks as texts; every way of opening it
+                // (the menu, the program's start) shows them as the check boxes they were.
+                fm1.ShowWindowlessFloorChecks();
             }
             if (grid.grid == &fm1.MOGrid55 && fm1.MOGrid55.RowCount() > 1) fm1.MOGrid55.SetFixedRows(1);
         }

@@ -728,6 +728,9 @@ public:
     // --- Menu commands ---
     void FileNew1Execute();
     void FileOpen1Execute();
+    // Offices mark their windowless storeys in column 6 of the floor table with check boxes; a
+    // table laid out from a file (a project, an area file) holds only the marks' texts until then.
+    void ShowWindowlessFloorChecks();
     void FileSave1Execute();
     void FileExit1Execute();
     void Contents1Click();

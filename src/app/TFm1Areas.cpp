@@ -559,10 +559,7 @@ void TFm1::menLoadClick() {
     }
     kFlgMe = true;
     WizTb1MenShow();
-    // Offices mark windowless storeys with check boxes.
-    if (g.Header(6).contains(QStringLiteral("無窓")))
-        for (int r = 1; r <= g.RowCount() - 2; ++r)
-            g.AddCheckBox(6, r, g.Cells(6, r) == QStringLiteral("Y"));
+    ShowWindowlessFloorChecks();
     b.EndUpdate();
     g.EndUpdate();
 }

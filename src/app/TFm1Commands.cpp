@@ -30,11 +30,13 @@ void TFm1::FileOpen1Execute() {
     // nothing and leaves the page: the project open before stays the one open.
     if (!FileCommand(*this, 0)) return;
     ProjectOpened = true;
-    // Offices keep the windowless-floor marks of the floor table as check boxes.
-    if (DM1 && DM1->GetYotoKind() == 1 && MOGrid1.Header(6).contains(QStringLiteral("無窓"))) {
-        for (int r = 1; r <= MOGrid1.RowCount() - 2; ++r)
-            MOGrid1.AddCheckBox(6, r, MOGrid1.Cells(6, r) == QStringLiteral("Y"));
-    }
+}
+
+void TFm1::ShowWindowlessFloorChecks() {
+    StringGrid& g = MOGrid1;
+    if (!g.Header(6).contains(QStringLiteral("無窓"))) return;
+    for (int r = 1; r <= g.RowCount() - 2; ++r)
+        g.AddCheckBox(6, r, g.Cells(6, r) == QStringLiteral("Y"));
 }
 
 void TFm1::FileSave1Execute() {

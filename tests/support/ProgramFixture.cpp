@@ -1,6 +1,8 @@
 #include "support/ProgramFixture.h"
 
 #include "app/ProgramStart.h"
+#include "building/SampleBuken.h"
+#include "platform/ByteText.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,12 +27,27 @@ void ProgramFixture::copyShippedPumpTables() {
         QFile::copy(shipped.filePath(name), folder().filePath(QStringLiteral("Vam_Data/") + name));
 }
 
-StartedProgramFixture::StartedProgramFixture(bool start) {
-    QDir().mkpath(dataPath(QString()));
-    // Every shipped file of Vam_Data: the masters and the pump tables.
+void CopyShippedData(const QString& programFolder) {
+    const QDir data(QDir(programFolder).filePath(QStringLiteral("Vam_Data")));
+    QDir().mkpath(data.path());
     const QDir shipped(TestFolder::sourcePath(QStringLiteral("data/Vam_Data")));
     for (const QString& name : shipped.entryList(QDir::Files))
-        QFile::copy(shipped.filePath(name), dataPath(name));
+        QFile::copy(shipped.filePath(name), data.filePath(name));
+}
+
+bool WriteIniUse(const QString& iniPath, int kind) {
+    const SampleBuken* sample = SampleBukenOf(kind);
+    if (!sample) return false;
+    QFile ini(iniPath);
+    if (!ini.open(QIODevice::WriteOnly)) return false;
+    const QByteArray text = cp932::Encode(QStringLiteral("[Yoto]\r\nCap=%1\r\nTag=%2\r\n")
+                                              .arg(QString::fromUtf8(sample->panelCaption))
+                                              .arg(kind));
+    return ini.write(text) == text.size();
+}
+
+StartedProgramFixture::StartedProgramFixture(bool start) {
+    CopyShippedData(folder().path());
     if (start) startProgram();
 }
 

@@ -11,6 +11,14 @@
 #include <functional>
 #include <memory>
 
+// Copies every shipped file of Vam_Data (the masters and the pump tables) into the Vam_Data folder
+// of a program folder.
+void CopyShippedData(const QString& programFolder);
+// Writes the ini file as the restart for a new building use leaves it, so that the program starts
+// in that use and shows its sample (kind 0 the apartment house, 1 the office, 2 elderly care);
+// false for a use without a sample or a file that could not be written.
+bool WriteIniUse(const QString& iniPath, int kind);
+
 // A fresh program for one test: TFm1 and TDM1 in a temporary program folder, with service doubles
 // that answer from queues and record what the program showed.
 class ProgramFixture : public ::testing::Test {

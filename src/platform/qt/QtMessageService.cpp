@@ -68,6 +68,13 @@ int EscapeIndex(const QList<MsgButton>& buttons) {
     return buttons.size() == 1 ? 0 : -1;
 }
 
+// A splash stays on top of every window: left up, it would cover the box and its buttons. It has
+// done its work once the program has something to say.
+void HideSplashScreens() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() == Qt::SplashScreen) w->hide();
+}
+
 } // namespace
 
 QtMessageService::QtMessageService(QWidget* parent) : m_parent(parent) {}
@@ -119,7 +126,10 @@ ModalResult QtMessageService::ResultOf(const QMessageBox& box, const MessageRequ
 }
 
 ModalResult QtMessageService::Show(const MessageRequest& request) {
+    HideSplashScreens();
     QWidget* parent = m_parent ? m_parent : QApplication::activeWindow();
+    // A box owned by the splash would be hidden with it: the box stands alone instead.
+    if (parent && parent->windowType() == Qt::SplashScreen) parent = nullptr;
     std::unique_ptr<QMessageBox> box = BuildBox(request, parent);
     box->exec();
     return ResultOf(*box, request);

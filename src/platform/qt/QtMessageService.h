@@ -16,6 +16,8 @@ public:
     // parent: the window the boxes are modal to (the main window); null: the active window.
     explicit QtMessageService(QWidget* parent = nullptr);
 
+    // Shows the box modally and returns the button pressed. A splash still up is hidden first: it
+    // stays on top of every window and would cover the box.
     ModalResult Show(const MessageRequest& request) override;
 
     // The box of a request, ready to run but not shown. Each button carries its index into

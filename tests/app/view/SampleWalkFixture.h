@@ -46,15 +46,7 @@ protected:
             Press(step);
     }
     // The ini file as the restart for a new building use leaves it.
-    void WriteIniUse(int kind) {
-        const SampleBuken* sample = SampleBukenOf(kind);
-        ASSERT_NE(sample, nullptr) << kind;
-        QFile ini(fm1().IniPath());
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write(cp932::Encode(QStringLiteral("[Yoto]\r\nCap=%1\r\nTag=%2\r\n")
-                                    .arg(QString::fromUtf8(sample->panelCaption))
-                                    .arg(kind)));
-    }
+    void WriteIniUse(int kind) { ASSERT_TRUE(::WriteIniUse(fm1().IniPath(), kind)) << kind; }
     void Press(const char* name) {
         auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
         ASSERT_NE(button, nullptr) << name;
