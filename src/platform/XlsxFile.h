@@ -2,6 +2,7 @@
 
 #include "platform/Workbook.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -18,8 +19,11 @@ QString ColumnName(int col);
 // FileError, with the previous file left as it was, when it cannot be written.
 void Write(const Workbook& book, const QString& path);
 
-// Every sheet of a workbook, in the workbook's order. FileError when the file cannot be opened,
-// ConvertError when it is no workbook or a part of it is damaged.
+// Every sheet of a workbook, in the workbook's order. FileError when the file cannot be read (it
+// is read as every file is, a plain file of a bounded size only), ConvertError when it is no
+// workbook or a part of it is damaged.
 std::vector<WorkbookReadSheet> Read(const QString& path);
+// The same of a workbook file's bytes; the path names the file in the messages.
+std::vector<WorkbookReadSheet> Parse(const QByteArray& bytes, const QString& path);
 
 } // namespace xlsxfile
