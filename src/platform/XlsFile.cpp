@@ -6,6 +6,7 @@
 #include "platform/FileBytes.h"
 
 #include <QDate>
+#include <QFileInfo>
 
 #include <cmath>
 #include <cstring>
@@ -536,6 +537,9 @@ void ReadSheet(const Book& book, Records& records, WorkbookReadSheet& sheet) {
 } // namespace
 
 WorkbookReadSheet ReadFirstSheet(const QString& path) {
+    // Asked of the path without opening it: a plain file too large is a grid too large.
+    if (const QFileInfo info(path); info.isFile() && info.size() > MaxFileBytes)
+        throw ConvertError(QStringLiteral("グリッドが大き過ぎて読み込めません｡\r\n( %1 )").arg(path));
     return ParseFirstSheet(filebytes::Read(path, MaxFileBytes), path);
 }
 
