@@ -1,6 +1,7 @@
 #include "datamodule/MasterCsv.h"
 
 #include "platform/ByteText.h"
+#include "platform/UndecodableLine.h"
 #include "platform/ClientDataSet.h"
 #include "platform/DataPacket.h"
 #include "platform/Errors.h"
@@ -117,7 +118,11 @@ private:
 std::vector<Row> Parse(const QByteArray& bytes, const QString& path) {
     bool ok = true;
     const QString text = cp932::Decode(bytes, &ok);
-    if (!ok) throw ConvertError(QStringLiteral("読み込めない文字が有ります｡\r\n( %1 )").arg(path));
+    // The file is refused whole, as one read in another code page would be read wrongly throughout.
+    if (!ok)
+        throw ConvertError(QStringLiteral("行 %1: 読み込めない文字が有ります｡\r\n( %2 )")
+                               .arg(cp932::UndecodableLine(bytes))
+                               .arg(path));
     std::vector<Row> rows;
     int pos = 0;
     int lineNumber = 1;

@@ -43,7 +43,7 @@ struct Row {
 // the usual way when that gives the nine fields; else as such an older line (its fields split at
 // the "," between closing and opening quotes) when that gives nine; else as the grid's CSV reader
 // reads it, as no record. Lines that hold nothing but empty fields are left out. ConvertError, naming the
-// path, for bytes that are not code page 932.
+// path and the line, for bytes that are not code page 932.
 std::vector<Row> Parse(const QByteArray& bytes, const QString& path);
 
 // A row read as the values of a record, or why it cannot be one.

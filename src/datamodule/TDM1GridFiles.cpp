@@ -12,7 +12,7 @@
 #include "platform/XlsFile.h"
 #include "platform/XlsxFile.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -42,21 +42,36 @@ QString Stem(const StringGrid& grid) {
     return QStringLiteral("Grid") + QString::number(grid.Tag()) + QStringLiteral("_");
 }
 
+// The grid's own files first in the dialog's list: the pattern of its names is a filter, never a
+// name, so that a save cannot take it for the file's name.
+QString GridFilter(const StringGrid& grid, const QString& exts, const QString& others) {
+    QStringList patterns;
+    for (const QString& ext : exts.split(QLatin1Char(';')))
+        patterns << Stem(grid) + QStringLiteral("*.") + ext;
+    const QString mask = patterns.join(QLatin1Char(';'));
+    return Stem(grid) + QStringLiteral(" (") + mask + QStringLiteral(")|") + mask + QStringLiteral("|") +
+           others;
+}
+
+QString WorkbookFilter(const StringGrid& grid) {
+    return GridFilter(grid, QStringLiteral("xlsx;xls"), kWorkbookFilter);
+}
+
+QString CsvFilter(const StringGrid& grid) {
+    return GridFilter(grid, QStringLiteral("csv"), kCsvFilter);
+}
+
 // The first sheet of a workbook file, of either format (told by its first bytes, not its name).
+// The file is read whole first, as every file the program reads: a pipe or a device chosen in the
+// dialog is refused by what it is before anything waits on it.
 WorkbookReadSheet ReadGridWorkbook(const QString& path) {
-    QByteArray head;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw FileError(QStringLiteral("ファイルを開けません｡\r\n( %1 )").arg(path));
-        head = file.read(4);
-    }
-    if (head.startsWith("PK")) {
-        std::vector<WorkbookReadSheet> sheets = xlsxfile::Read(path);
+    const QByteArray bytes = filebytes::Read(path);
+    if (bytes.startsWith("PK")) {
+        std::vector<WorkbookReadSheet> sheets = xlsxfile::Parse(bytes, path);
         if (sheets.empty()) throw ConvertError(QStringLiteral("ｼｰﾄがありません｡\r\n( %1 )").arg(path));
         return std::move(sheets.front());
     }
-    return xlsfile::ReadFirstSheet(path);
+    return xlsfile::ParseFirstSheet(bytes, path);
 }
 
 // A workbook of one sheet holding every cell of a grid as the text it is, so that the file reads
@@ -81,18 +96,26 @@ template <class Grid> bool WriteGridWorkbook(TFm1& fm1, const Grid& grid, const 
     return true;
 }
 
-// The file chosen in the save dialog; empty when the user cancelled.
-QString AskSavePath(const TFm1& fm1, const FileDialogRequest& request) {
+// The file chosen in the save dialog; empty when the user cancelled, or when the name typed is a
+// pattern (a "*" or "?" in it), which is refused with why rather than written as a name.
+QString AskSavePath(TFm1& fm1, const FileDialogRequest& request) {
     FileDialogService* files = fm1.Svc().files;
-    return files ? files->Save(request) : QString();
+    const QString chosen = files ? files->Save(request) : QString();
+    const QString name = QFileInfo(chosen).fileName();
+    if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
+        fm1.ShowMessage(QStringLiteral("ファイル名に使えない文字 ( * ? ) が有ります｡\r\n( %1 )").arg(chosen),
+                        MsgIcon::Warning, {MsgButton::OK});
+        return QString();
+    }
+    return chosen;
 }
 
 } // namespace
 
 void TDM1::SaveGridXls(StringGrid& grid) {
     // A cancelled dialog says nothing and leaves the grid as it was.
-    const QString chosen = AskSavePath(
-        m_fm1, Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral(".xlsx"), true));
+    const QString chosen = AskSavePath(m_fm1, Request(WorkbookFilter(grid), QStringLiteral("xlsx"),
+                                                      Stem(grid) + QStringLiteral(".xlsx"), true));
     if (chosen.isEmpty()) return;
     if (grid.Cells(0, 0).isEmpty()) grid.SetCells(0, 0, QStringLiteral(" "));
     if (WriteGridWorkbook(m_fm1, grid, chosen))
@@ -111,8 +134,7 @@ void TDM1::SaveMasterGridXls(DBGrid& grid) {
 bool TDM1::LoadGridXls(StringGrid& grid, int mode) {
     FileDialogService* files = m_fm1.Svc().files;
     if (!files) return false;
-    const FileDialogRequest request =
-        Request(kWorkbookFilter, QStringLiteral("xlsx"), Stem(grid) + QStringLiteral("*.xlsx"), false);
+    const FileDialogRequest request = Request(WorkbookFilter(grid), QStringLiteral("xlsx"), QString(), false);
     const QString path = files->Open(request);
     auto say = [this](const QString& text, MsgIcon icon) { m_fm1.ShowMessage(text, icon, {MsgButton::OK}); };
     // A cancelled dialog says nothing.
@@ -146,7 +168,7 @@ bool TDM1::LoadGridXls(StringGrid& grid, int mode) {
 
 void TDM1::SaveGridCsv(StringGrid& grid) {
     const QString chosen = AskSavePath(
-        m_fm1, Request(kCsvFilter, QStringLiteral("csv"), Stem(grid) + QStringLiteral("*.csv"), true));
+        m_fm1, Request(CsvFilter(grid), QStringLiteral("csv"), Stem(grid) + QStringLiteral(".csv"), true));
     if (chosen.isEmpty()) return;
     try {
         grid.SaveToCSV(filebytes::WithExtension(chosen, QStringLiteral("csv")), 1);
@@ -161,12 +183,18 @@ bool TDM1::LoadGridCsv(int tag, int) {
     StringGrid* target = GridByTag(tag);
     FileDialogService* files = m_fm1.Svc().files;
     if (!target || !files) return false;
-    const FileDialogRequest request =
-        Request(kCsvFilter, QStringLiteral("csv"), Stem(*target) + QStringLiteral("*.csv"), false);
+    const FileDialogRequest request = Request(CsvFilter(*target), QStringLiteral("csv"), QString(), false);
     StringGrid& work = m_fm1.tmsCGridWork;
     ResetGridCells(work, false);
     const QString path = files->Open(request);
-    if (path.isEmpty() || !path.contains(QStringLiteral("Grid"))) return false;
+    if (path.isEmpty()) return false;
+    if (!path.contains(QStringLiteral("Grid"))) {
+        m_fm1.ShowMessage(QStringLiteral("読込みファイルが違うようなので中止します｡\r\n"
+                                         "ファイル名に「Grid」が有りません｡\r\n( %1 )")
+                              .arg(path),
+                          MsgIcon::Confirmation, {MsgButton::OK});
+        return false;
+    }
     try {
         work.LoadFromCSV(path, 0);
     } catch (const VamError& e) {

@@ -77,6 +77,10 @@ QString FailureReason(int errorNumber, const QString& systemText, bool writing) 
         return QStringLiteral("ファイルが大き過ぎます｡");
     case EIO:
         return QStringLiteral("ディスクの入出力エラーです｡");
+    case ELOOP:
+        return QStringLiteral("シンボリックリンクが循環しています｡");
+    case ENAMETOOLONG:
+        return QStringLiteral("ファイル名が長過ぎます｡");
     default:
         break;
     }

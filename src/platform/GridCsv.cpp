@@ -1,6 +1,7 @@
 #include "platform/GridCsv.h"
 
 #include "platform/ByteText.h"
+#include "platform/UndecodableLine.h"
 #include "platform/Errors.h"
 
 namespace gridcsv {
@@ -106,7 +107,10 @@ private:
 std::vector<QStringList> Parse(const QByteArray& bytes, const QString& path) {
     bool ok = true;
     const QString text = cp932::Decode(bytes, &ok);
-    if (!ok) throw ConvertError(QStringLiteral("読み込めない文字が有ります｡\r\n( %1 )").arg(path));
+    if (!ok)
+        throw ConvertError(QStringLiteral("読み込めない文字が有ります｡\r\n( %1 : %2 行目 )")
+                               .arg(path)
+                               .arg(cp932::UndecodableLine(bytes)));
     return Reader(text, path).Rows();
 }
 

@@ -18,7 +18,7 @@ QByteArray Build(const std::vector<QStringList>& rows, int firstRow);
 // quoted cell a doubled quote is one quote and a quote that neither doubles nor closes the cell
 // is read as text (older files wrote quotes unescaped); quoted cells may hold line breaks. Lines
 // may end with CR LF or LF. ConvertError, naming the path, for bytes that are not code page 932
-// and for a quoted cell that the file never closes.
+// (and the line that holds them) and for a quoted cell that the file never closes.
 std::vector<QStringList> Parse(const QByteArray& bytes, const QString& path);
 
 } // namespace gridcsv

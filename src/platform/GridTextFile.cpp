@@ -1,6 +1,7 @@
 #include "platform/GridTextFile.h"
 
 #include "platform/ByteText.h"
+#include "platform/UndecodableLine.h"
 #include "platform/Errors.h"
 
 #include <QStringList>
@@ -94,7 +95,10 @@ QByteArray Build(const Content& content) {
 Content Parse(const QByteArray& bytes, const QString& path, long long maxCells) {
     bool ok = true;
     const QString text = cp932::Decode(bytes, &ok);
-    if (!ok) throw ConvertError(QStringLiteral("読み込めない文字が有ります｡\r\n( %1 )").arg(path));
+    if (!ok)
+        throw ConvertError(QStringLiteral("読み込めない文字が有ります｡\r\n( %1 : %2 行目 )")
+                               .arg(path)
+                               .arg(cp932::UndecodableLine(bytes)));
     QStringList lines = text.split(kLF);
     for (QString& line : lines)
         if (line.endsWith(kCR)) line.chop(1);

@@ -31,9 +31,9 @@ struct Content {
 // ConvertError naming the cell when a text has no code page 932 form, or would not come back as
 // it is: a CR without an LF, a backspace, or a tab or #1 in a text with a break.
 QByteArray Build(const Content& content);
-// ConvertError for bytes that are not code page 932, a size above maxCells cells (a grid of no
-// column counting as one), and, naming the path and line, a line that is not of the format, a
-// cell outside the stated size or more columns than the file has lines.
+// ConvertError for bytes that are not code page 932 (naming the line that holds them), a size above maxCells
+// cells (a grid of no column counting as one), and, naming the path and line, a line that is not of the
+// format, a cell outside the stated size or more columns than the file has lines.
 Content Parse(const QByteArray& bytes, const QString& path, long long maxCells);
 
 // The error of a file that is not of the format, naming the path and the line where it fails.

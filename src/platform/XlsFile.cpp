@@ -537,11 +537,15 @@ void ReadSheet(const Book& book, Records& records, WorkbookReadSheet& sheet) {
 } // namespace
 
 WorkbookReadSheet ReadFirstSheet(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        throw FileError(QStringLiteral("ファイルを開けません｡\r\n( %1 )").arg(path));
+    // Asked of the path without opening it: a plain file too large is a grid too large.
+    if (const QFileInfo info(path); info.isFile() && info.size() > MaxFileBytes)
+        throw ConvertError(QStringLiteral("グリッドが大き過ぎて読み込めません｡\r\n( %1 )").arg(path));
+    return ParseFirstSheet(filebytes::Read(path, MaxFileBytes), path);
+}
+
+WorkbookReadSheet ParseFirstSheet(const QByteArray& file, const QString& path) {
     const ConvertError tooLarge(QStringLiteral("グリッドが大き過ぎて読み込めません｡\r\n( %1 )").arg(path));
-    if (QFileInfo(path).size() > MaxFileBytes) throw tooLarge;
-    const QByteArray file = filebytes::Read(path);
+    if (file.size() > MaxFileBytes) throw tooLarge;
     const ConvertError damaged(QStringLiteral("ﾜｰｸﾌﾞｯｸを読み込めません｡\r\n( %1 )").arg(path));
     std::optional<QByteArray> stream = compoundfile::ReadStream(file, QStringLiteral("Workbook"));
     if (!stream) stream = compoundfile::ReadStream(file, QStringLiteral("Book"));

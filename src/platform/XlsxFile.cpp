@@ -214,15 +214,73 @@ void Write(const Workbook& book, const QString& path, qint64 maxPartBytes) {
 
 namespace {
 
+// The workbook's bytes as minizip's file: a workbook is read whole and bounded like every other
+// file the program reads, and only then unpacked, so that no path is opened by the unpacking.
+struct ZipMemory {
+    const QByteArray* bytes = nullptr;
+    ZPOS64_T at = 0;
+};
+
+voidpf ZCALLBACK MemoryOpen(voidpf opaque, const void*, int mode) {
+    if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ) return nullptr;
+    static_cast<ZipMemory*>(opaque)->at = 0;
+    return opaque;
+}
+
+uLong ZCALLBACK MemoryRead(voidpf, voidpf stream, void* buf, uLong size) {
+    ZipMemory& memory = *static_cast<ZipMemory*>(stream);
+    const ZPOS64_T total = ZPOS64_T(memory.bytes->size());
+    const ZPOS64_T n = memory.at >= total ? 0 : std::min<ZPOS64_T>(size, total - memory.at);
+    if (n > 0) std::memcpy(buf, memory.bytes->constData() + memory.at, size_t(n));
+    memory.at += n;
+    return uLong(n);
+}
+
+uLong ZCALLBACK MemoryWrite(voidpf, voidpf, const void*, uLong) {
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK MemoryTell(voidpf, voidpf stream) {
+    return static_cast<ZipMemory*>(stream)->at;
+}
+
+long ZCALLBACK MemorySeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    ZipMemory& memory = *static_cast<ZipMemory*>(stream);
+    const ZPOS64_T total = ZPOS64_T(memory.bytes->size());
+    ZPOS64_T base = 0;
+    switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET:
+        break;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+        base = memory.at;
+        break;
+    case ZLIB_FILEFUNC_SEEK_END:
+        base = total;
+        break;
+    default:
+        return -1;
+    }
+    // A damaged directory may point anywhere: a place outside the bytes is refused.
+    if (offset > total || base > total - offset) return -1;
+    memory.at = base + offset;
+    return 0;
+}
+
+int ZCALLBACK MemoryClose(voidpf, voidpf) {
+    return 0;
+}
+
+int ZCALLBACK MemoryError(voidpf, voidpf) {
+    return 0;
+}
+
 class ZipReader {
 public:
-    explicit ZipReader(const QString& path) : m_path(path) {
-        m_zip = unzOpen64(QFile::encodeName(path).constData());
-        if (!m_zip) {
-            if (!QFileInfo::exists(path))
-                throw FileError(QStringLiteral("ファイルを開けません｡\r\n( %1 )").arg(path));
-            throw ConvertError(QStringLiteral("ﾜｰｸﾌﾞｯｸではありません｡\r\n( %1 )").arg(path));
-        }
+    ZipReader(const QByteArray& bytes, const QString& path) : m_path(path), m_memory{&bytes, 0} {
+        zlib_filefunc64_def functions{MemoryOpen, MemoryRead,  MemoryWrite, MemoryTell,
+                                      MemorySeek, MemoryClose, MemoryError, &m_memory};
+        m_zip = unzOpen2_64("", &functions);
+        if (!m_zip) throw ConvertError(QStringLiteral("ﾜｰｸﾌﾞｯｸではありません｡\r\n( %1 )").arg(path));
     }
     ~ZipReader() {
         if (m_zip) unzClose(m_zip);
@@ -257,6 +315,7 @@ public:
 
 private:
     QString m_path;
+    ZipMemory m_memory;
     unzFile m_zip = nullptr;
 };
 
@@ -388,7 +447,11 @@ WorkbookReadSheet ReadSheet(ZipReader& zip, const QString& part, const QString& 
 } // namespace
 
 std::vector<WorkbookReadSheet> Read(const QString& path) {
-    ZipReader zip(path);
+    return Parse(filebytes::Read(path), path);
+}
+
+std::vector<WorkbookReadSheet> Parse(const QByteArray& bytes, const QString& path) {
+    ZipReader zip(bytes, path);
     if (!zip.Has(QStringLiteral("xl/workbook.xml")))
         throw ConvertError(QStringLiteral("ﾜｰｸﾌﾞｯｸではありません｡\r\n( %1 )").arg(path));
 

@@ -2,6 +2,7 @@
 
 #include "platform/Workbook.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <vector>
@@ -22,8 +23,11 @@ constexpr qint64 kMaxPartBytes = 256ll * 1024 * 1024;
 // it would be larger than maxPartBytes and so could not be read back.
 void Write(const Workbook& book, const QString& path, qint64 maxPartBytes = kMaxPartBytes);
 
-// Every sheet of a workbook, in the workbook's order. FileError when the file cannot be opened,
-// ConvertError when it is no workbook or a part of it is damaged.
+// Every sheet of a workbook, in the workbook's order. FileError when the file cannot be read (it
+// is read as every file is, a plain file of a bounded size only), ConvertError when it is no
+// workbook or a part of it is damaged.
 std::vector<WorkbookReadSheet> Read(const QString& path);
+// The same of a workbook file's bytes; the path names the file in the messages.
+std::vector<WorkbookReadSheet> Parse(const QByteArray& bytes, const QString& path);
 
 } // namespace xlsxfile

@@ -517,6 +517,23 @@ TEST_F(TFm1AreasTest, AnUnreadableAreaFileIsReportedAndChangesNothing) {
     EXPECT_EQ(PageState(), before);
 }
 
+TEST_F(TFm1AreasTest, AnAreaFileWithABytePastCodePage932IsRefusedByItsLine) {
+    CommitSample(0);
+    QList<QByteArray> lines = TestFolder::readFile(SaveAreaFile(QStringLiteral("sample.men"))).split('\n');
+    const QStringList before = PageState();
+    const int line = int(lines.size()) / 2;
+    ASSERT_TRUE(lines[line - 1].endsWith('\r'));
+    lines[line - 1].insert(lines[line - 1].size() - 1, '\xFF');
+    const QString path = folder().writeFile(QStringLiteral("bad.men"), lines.join('\n'));
+    LoadAreaFile(path);
+    EXPECT_EQ(Shown(), QStringList{QStringLiteral(" 面積概要ファイルを読み込めませんでした｡\r\n"
+                                                  "読み込めない文字が有ります｡\r\n( %1 : %2 行目 )")
+                                       .arg(path)
+                                       .arg(line)});
+    EXPECT_EQ(PageState(), before);
+    EXPECT_FALSE(fm1().kFlgMe);
+}
+
 TEST_F(TFm1AreasTest, AnAreaFileIsWrittenByteForByte) {
     // A table of one storey laid out by hand: dwelling columns from column 5, so that the trailer
     // stands in column 2 of the total row.

@@ -9,9 +9,11 @@
 #include "platform/XlsxFile.h"
 #include "support/PrintedPages.h"
 #include "support/ProgramFixture.h"
+#include "support/SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -43,6 +45,19 @@ protected:
             rows << cells.join(u'|');
         }
         return rows;
+    }
+    // A right press on a cell of the grid, which makes its menu the grid menu of that grid.
+    void Press(StringGrid& grid) {
+        const QPoint at = grid.CellRect(grid.FixedCols(), grid.FixedRows()).center();
+        grid.UserMouseDown(StringGrid::MouseButton::Right, 0, at.x(), at.y());
+        ASSERT_EQ(fm1().gGrdTag, grid.Tag());
+    }
+    static QStringList Cells(const StringGrid& g) {
+        QStringList cells{QStringLiteral("%1x%2").arg(g.ColCount()).arg(g.RowCount())};
+        for (int r = 0; r < g.RowCount(); ++r)
+            for (int c = 0; c < g.ColCount(); ++c)
+                cells << g.Cells(c, r);
+        return cells;
     }
     QStringList Lengths() {
         QStringList cells;
@@ -184,6 +199,127 @@ TEST_F(GridMenu, GridsSaveAndLoadBackThroughTheGridFiles) {
     EXPECT_EQ(outline.Cells(1, 1), QStringLiteral("事務所ビル"));
     EXPECT_EQ(outline.Cells(1, 3), QStringLiteral("この物件"));
     EXPECT_TRUE(services().messages.Shown().back().text.contains(QStringLiteral("読込み用途の種類に相違")));
+}
+
+// A file chosen to load is read as the start files are: a pipe would hold the window in its
+// open for good and a device would be read without end, so each is refused at once by what it is,
+// and a loop of links in the program's words; the grid stays as it was.
+TEST_F(GridMenu, ALoadOfAPathThatIsNoPlainFileIsRefusedAtOnceByWhatItIs) {
+    CommitAreas();
+    const QString pipe81 = folder().filePath(QStringLiteral("Grid81_pipe.xlsx"));
+    const QString pipe345 = folder().filePath(QStringLiteral("Grid345_pipe.csv"));
+    const QString zero81 = folder().filePath(QStringLiteral("Grid81_zero.xls"));
+    const QString zero345 = folder().filePath(QStringLiteral("Grid345_zero.csv"));
+    ASSERT_TRUE(PutSpecialFile(pipe81, SpecialFile::Pipe));
+    ASSERT_TRUE(PutSpecialFile(pipe345, SpecialFile::Pipe));
+    ASSERT_TRUE(PutSpecialFile(zero81, SpecialFile::DeviceLink));
+    ASSERT_TRUE(PutSpecialFile(zero345, SpecialFile::DeviceLink));
+    const QString loop = folder().filePath(QStringLiteral("Grid345_loop.csv"));
+    const QString back = folder().filePath(QStringLiteral("Grid81_loop.xlsx"));
+    ASSERT_TRUE(QFile::link(back, loop));
+    ASSERT_TRUE(QFile::link(loop, back));
+    const QString pipeText = QStringLiteral("ファイルではなく名前付きパイプです｡");
+    const QString deviceText = QStringLiteral("ファイルではなくデバイスです｡");
+    const QString loopText = QStringLiteral("シンボリックリンクが循環しています｡");
+    const struct {
+        StringGrid& grid;
+        MenuItem& load;
+        QString path, reason;
+    } cases[] = {
+        {fm1().MOGrid81, fm1().pp06load_XLS, pipe81, pipeText},
+        {fm1().MOGrid81, fm1().pp06load_XLS, zero81, deviceText},
+        {fm1().MOGrid81, fm1().pp06load_XLS, back, loopText},
+        {fm1().tmsC345, fm1().CSV_Load, pipe345, pipeText},
+        {fm1().tmsC345, fm1().CSV_Load, zero345, deviceText},
+        {fm1().tmsC345, fm1().CSV_Load, loop, loopText},
+    };
+    for (const auto& c : cases) {
+        Press(c.grid);
+        const QStringList before = Cells(c.grid);
+        services().messages.Clear();
+        services().files.QueuePath(c.path);
+        {
+            const HangGuard guard(std::chrono::seconds(10), "a grid load of a path that is no plain file");
+            c.load.Click();
+            EXPECT_LT(guard.Elapsed(), std::chrono::milliseconds(500)) << c.path.toStdString();
+        }
+        ASSERT_EQ(services().messages.Shown().size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(services().messages.Shown()[0].text,
+                  QStringLiteral("読み込めませんでした｡\r\nファイルを読み込めません｡\r\n( ") + c.path +
+                      QStringLiteral(" )\r\n") + c.reason);
+        EXPECT_EQ(services().messages.Shown()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(Cells(c.grid), before) << c.path.toStdString();
+    }
+}
+
+// The dialogs list the grid's own files by the pattern of their names, and a save proposes a plain
+// name: a name typed as a pattern is refused, not written. A CSV whose name lacks "Grid" is
+// refused with why.
+TEST_F(GridMenu, TheDialogsListTheGridsFilesByPatternAndNoPatternBecomesAFile) {
+    CommitAreas();
+    const QString csvFilter = QStringLiteral(
+        "Grid345_ (Grid345_*.csv)|Grid345_*.csv|CSV (*.csv)|*.csv|Files (*.xlsx)|*.xlsx|All Files (*.*)|*.*");
+    const QString xlsFilter =
+        QStringLiteral("Grid81_ (Grid81_*.xlsx;Grid81_*.xls)|Grid81_*.xlsx;Grid81_*.xls|"
+                       "Files (*.xlsx)|*.xlsx;*.xls|CSV (*.csv)|*.csv|All Files (*.*)|*.*");
+    using Kind = FakeFileDialogs::Kind;
+    const struct {
+        StringGrid& grid;
+        MenuItem& item;
+        Kind kind;
+        QString filter, name;
+    } dialogs[] = {
+        {fm1().tmsC345, fm1().pp02save_CSV, Kind::Save, csvFilter, QStringLiteral("Grid345_.csv")},
+        {fm1().tmsC345, fm1().CSV_Load, Kind::Open, csvFilter, QString()},
+        {fm1().MOGrid81, fm1().pp01save_XLS, Kind::Save, xlsFilter, QStringLiteral("Grid81_.xlsx")},
+        {fm1().MOGrid81, fm1().pp06load_XLS, Kind::Open, xlsFilter, QString()},
+    };
+    for (const auto& d : dialogs) {
+        Press(d.grid);
+        services().files.QueuePath(QString());
+        d.item.Click();
+        const FakeFileDialogs::Shown& shown = services().files.Requests().back();
+        EXPECT_EQ(shown.kind, d.kind) << d.item.Name().toStdString();
+        EXPECT_EQ(shown.request.filter, d.filter) << d.item.Name().toStdString();
+        EXPECT_EQ(shown.request.fileName, d.name) << d.item.Name().toStdString();
+    }
+
+    // The pattern itself answered to a save: refused with why, and no file written.
+    for (const auto& d : {dialogs[0], dialogs[2]}) {
+        Press(d.grid);
+        const QString typed =
+            folder().filePath(QStringLiteral("Grid%1_*.").arg(d.grid.Tag()) + QFileInfo(d.name).suffix());
+        services().messages.Clear();
+        services().files.QueuePath(typed);
+        d.item.Click();
+        EXPECT_EQ(services().messages.Texts(),
+                  QStringList{QStringLiteral("ファイル名に使えない文字 ( * ? ) が有ります｡\r\n( ") + typed +
+                              QStringLiteral(" )")});
+        const QStringList names = QDir(folder().path()).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_TRUE(std::none_of(names.cbegin(), names.cend(), [](const QString& name) {
+            return name.contains(u'*');
+        })) << names.join(u' ').toStdString();
+    }
+
+    // A CSV saved by the grid and renamed without "Grid" says why it is not taken.
+    Press(fm1().tmsC345);
+    const QString saved = folder().filePath(QStringLiteral("Grid345_a.csv"));
+    services().files.QueuePath(saved);
+    fm1().pp02save_CSV.Click();
+    const QString renamed = folder().filePath(QStringLiteral("list.csv"));
+    ASSERT_TRUE(QFile::copy(saved, renamed));
+    fm1().tmsC345.SetCells(1, 2, QStringLiteral("changed"));
+    const QStringList before = Cells(fm1().tmsC345);
+    services().messages.Clear();
+    services().files.QueuePath(renamed);
+    fm1().CSV_Load.Click();
+    EXPECT_EQ(
+        services().messages.Texts(),
+        QStringList{
+            QStringLiteral(
+                "読込みファイルが違うようなので中止します｡\r\nファイル名に「Grid」が有りません｡\r\n( ") +
+            renamed + QStringLiteral(" )")});
+    EXPECT_EQ(Cells(fm1().tmsC345), before);
 }
 
 TEST_F(GridMenu, TheDwellingPlanMirrorsAndFlips) {

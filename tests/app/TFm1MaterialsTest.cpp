@@ -384,7 +384,11 @@ TEST_F(MaterialsPage, AFileThatIsNotTheMastersCsvChangesNothing) {
         {QByteArray("code,cd,pmei,mei,siyo,tai,tan,bu,biko\r\nx,y,p,m,s,t,price,factor,b\r\n"),
          QStringLiteral("材料データのCSVファイルではありません｡ 読み込める行が有りません｡\r\n( %1 )")},
         {QByteArray("\"10330\",\"0\",\"\x81\",\"\",\"\",\"\",\"1\",\"0\",\"\"\r\n"),
-         QStringLiteral("読み込めない文字が有ります｡\r\n( %1 )")},
+         QStringLiteral("行 1: 読み込めない文字が有ります｡\r\n( %1 )")},
+        // A byte past code page 932 in a later line, after a field that holds a line break.
+        {QByteArray("\"10330\",\"0\",\"p\",\"m\",\"s\",\"t\",\"1\",\"0\",\"a\r\nb\"\r\n"
+                    "\"10331\",\"0\",\"p\",\"m\xFF\",\"s\",\"t\",\"1\",\"0\",\"\"\r\n"),
+         QStringLiteral("行 3: 読み込めない文字が有ります｡\r\n( %1 )")},
         {QByteArray(), QStringLiteral("ファイルを読み込めません｡\r\n( %1 )\r\nファイルがありません｡"), false},
     };
     const std::vector<QStringList> records = Snapshot(masterM());

@@ -46,7 +46,7 @@ protected:
 TEST_F(GridFiles, CsvRoundTripKeepsQuotesCommasLineBreaksAndTheLastLine) {
     services().files.QueuePath(folder().filePath("Grid51_a.txt"));
     dm1().SaveGridCsv(grid);
-    EXPECT_EQ(services().files.Requests()[0].request.fileName, "Grid51_*.csv");
+    EXPECT_EQ(services().files.Requests()[0].request.fileName, "Grid51_.csv");
     EXPECT_TRUE(services().files.Requests()[0].request.overwritePrompt);
     const QString path = folder().filePath("Grid51_a.csv");
     const QByteArray bytes = filebytes::Read(path);
@@ -83,13 +83,19 @@ TEST_F(GridFiles, ACsvOfAnotherSizeIsAskedForAndAWrongNameRefused) {
     services().messages.QueueAnswer(ModalResult::Yes);
     EXPECT_TRUE(dm1().LoadGridCsv(51, 1));
     EXPECT_EQ(Snapshot(), before);
-    // A path without "Grid" is refused silently; a cancelled dialog too.
+    // A path without "Grid" is refused with why; a cancelled dialog silently.
     const QString other = folder().filePath("list.csv");
     QFile::copy(path, other);
+    grid.SetCells(1, 1, "x");
+    const QStringList kept = Snapshot();
     services().files.QueuePath(other);
     EXPECT_FALSE(dm1().LoadGridCsv(51, 1));
     EXPECT_FALSE(dm1().LoadGridCsv(51, 1));
-    EXPECT_EQ(services().messages.Shown().size(), 2u);
+    ASSERT_EQ(services().messages.Shown().size(), 3u);
+    EXPECT_EQ(services().messages.Shown().back().text,
+              "読込みファイルが違うようなので中止します｡\r\nファイル名に「Grid」が有りません｡\r\n( " + other +
+                  " )");
+    EXPECT_EQ(Snapshot(), kept);
 }
 
 TEST_F(GridFiles, ACellWithoutAShiftJisFormIsRefusedAndTheOldFileKept) {

@@ -1,4 +1,5 @@
 #include "platform/ByteText.h"
+#include "platform/UndecodableLine.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,21 @@ TEST(Cp932, ReportsWhatItCannotConvert) {
     cp932::Encode(U("€"), &ok);
     EXPECT_EQ(cp932::Encode(U("集"), &ok), QByteArray("\x8F\x57"));
     EXPECT_TRUE(ok);
+
+    // The line of the first bytes it cannot read, as an editor counts lines.
+    const struct {
+        QByteArray bytes;
+        int line;
+    } lines[] = {
+        {"", 0},
+        {"\x8F\x57\r\n\x8F\x57\n", 0},
+        {"\xFF", 1},
+        {"a\r\nb\r\n\x82\xFF\r\n\xFF", 3},
+        {"a\n\n\x8F", 3},      // a lead byte the file ends on
+        {"a\x82\r\nb\r\n", 1}, // a lead byte before the line end
+    };
+    for (const auto& l : lines)
+        EXPECT_EQ(cp932::UndecodableLine(l.bytes), l.line) << l.bytes.toHex().toStdString();
 }
 
 // The streams' UTF-8 texts: every byte sequence that is not UTF-8 is reported, code page 932 bytes

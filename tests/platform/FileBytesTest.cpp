@@ -114,6 +114,18 @@ TEST(FileBytes, AFileThatCannotBeReadOrWrittenIsNamedWithTheReason) {
               U("ファイルを読み込めません｡\r\n( ") + folder.path() + U(" )\r\nフォルダです｡"));
     EXPECT_EQ(FailureOf([&] { filebytes::Write(folder.path(), "x"); }),
               U("ファイルに書き込めません｡\r\n( ") + folder.path() + U(" )\r\nフォルダです｡"));
+    // The system's own words for these would be English.
+    const QString loop = folder.filePath(QStringLiteral("Grid51_a.xlsx"));
+    ASSERT_TRUE(QFile::link(folder.filePath(QStringLiteral("Grid51_b.xlsx")), loop));
+    ASSERT_TRUE(QFile::link(loop, folder.filePath(QStringLiteral("Grid51_b.xlsx"))));
+    const QString longName = folder.filePath(QString(300, QLatin1Char('n')) + QStringLiteral(".men"));
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {{loop, U("シンボリックリンクが循環しています｡")}, {longName, U("ファイル名が長過ぎます｡")}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FailureOf([&] { filebytes::Read(c.path); }),
+                  U("ファイルを読み込めません｡\r\n( ") + c.path + U(" )\r\n") + c.reason);
 }
 
 // A named pipe waits for a writer when it is opened for reading and a device can be read without

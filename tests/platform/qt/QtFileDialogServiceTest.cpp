@@ -18,6 +18,9 @@ TEST(QtFileDialogService, ConvertsTheProgramsFilters) {
         {"面積ﾌｧｲﾙ (*.txt)|*.men", "面積ﾌｧｲﾙ (*.men)"},
         {"Pictures|*.bmp; *.jpg;*.bmp", "Pictures (*.bmp *.jpg)"},
         {"Any|", "Any (*)"},
+        // A grid's own files, listed by the pattern of their names.
+        {"Grid81_ (Grid81_*.xlsx;Grid81_*.xls)|Grid81_*.xlsx;Grid81_*.xls",
+         "Grid81_ (Grid81_*.xlsx Grid81_*.xls)"},
         {"", ""},
     };
     for (const Case& c : cases)
