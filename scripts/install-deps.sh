@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang-format lld
   qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n
   libxlsxwriter-dev libminizip-dev zlib1g-dev
-  libreoffice-calc-nogui
+  libreoffice-calc-nogui poppler-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-noto-cjk xvfb xauth
   "$@"

@@ -1,7 +1,8 @@
 // Each trade of each sample, and of the largest apartment house the outline takes, printed with its
 // breakdowns through the page's "印刷" button and saved as a PDF, as the preview's PDF button saves
 // it: every page carries lines of the estimate, none is left empty, the trade's total stands in it,
-// and every text and figure stands whole in its cell, its ink clear of the rules.
+// every text and figure stands whole in its cell, its ink clear of the rules, and a reader of the
+// PDF gets every text the pages draw; the page's summary print likewise.
 #include "AcceptanceWalk.h"
 #include "app/view/PrintedInk.h"
 
@@ -24,16 +25,17 @@ QString Blankless(QString text) {
 
 class PrintAcceptance : public AcceptanceWalk {
 protected:
-    // The breakdown print of one trade page ("…明細印刷"), written as a PDF.
-    QByteArray PrintTrade(const TradePage& page, PrintDocument& doc) {
+    // A print of one trade page through its "印刷" button, written as a PDF: the breakdowns
+    // ("…明細印刷", OK) or the summary alone ("中項目のみ", Yes).
+    QByteArray PrintTrade(const TradePage& page, ModalResult choice, PrintDocument& doc,
+                          const QString& path) {
         Press(page.step);
-        services().messages.QueueAnswer(ModalResult::OK);
+        services().messages.QueueAnswer(choice);
         const size_t before = services().printer.Previewed().size();
         Press(page.print);
         EXPECT_EQ(services().printer.Previewed().size(), before + 1);
         if (services().printer.Previewed().size() != before + 1) return {};
         doc = services().printer.Previewed().back();
-        const QString path = folder().filePath(QStringLiteral("trade%1.pdf").arg(page.trade));
         QtPrinterService printer(services().messages);
         EXPECT_TRUE(printer.WritePdf(doc, path));
         return TestFolder::readFile(path);
@@ -49,8 +51,12 @@ protected:
         for (const TradePage& page : kTradePages) {
             SCOPED_TRACE(page.print);
             PrintDocument doc(QString{});
-            const QByteArray pdf = PrintTrade(page, doc);
+            const QString path = folder().filePath(QStringLiteral("trade%1.pdf").arg(page.trade));
+            const QByteArray pdf = PrintTrade(page, ModalResult::OK, doc, path);
             ASSERT_TRUE(pdf.startsWith("%PDF"));
+            // What a reader copies or finds in the PDF is every text the pages draw, whole: names,
+            // specifications and remarks with their figures.
+            EXPECT_EQ(pdftext::DrawnButNotRead(doc, path, &AsThePdfNamesIt), QStringList());
             const std::vector<QStringList> pages = pdftext::PageTexts(pdf);
             ASSERT_GT(doc.PageCount(), 0);
             ASSERT_EQ(int(pages.size()), doc.PageCount());
@@ -97,6 +103,13 @@ protected:
             if (total > 0) {
                 EXPECT_TRUE(pages[0].contains(totalText)) << totalText.toStdString();
             }
+
+            // The summary print alike.
+            PrintDocument summaryDoc(QString{});
+            const QString summaryPath = folder().filePath(QStringLiteral("summary%1.pdf").arg(page.trade));
+            ASSERT_TRUE(PrintTrade(page, ModalResult::Yes, summaryDoc, summaryPath).startsWith("%PDF"));
+            EXPECT_GT(summaryDoc.PageCount(), 0);
+            EXPECT_EQ(pdftext::DrawnButNotRead(summaryDoc, summaryPath, &AsThePdfNamesIt), QStringList());
         }
     }
 
@@ -129,6 +142,35 @@ TEST_F(PrintAcceptance, LargeApartmentPrintsEveryTrade) {
         Press(step);
     ASSERT_EQ(fm1().Label_ko.Caption(), QStringLiteral("1,255"));
     PrintsEveryTradeOfTheWalk();
+}
+
+// "簡易 Gridの印刷" from the menu of a grid, opened with the right button as in the window, on the
+// apartment sample as the estimator meets the grids: the outline, the floor table with its plan,
+// the electrical page's grid after 明細 生成. A reader of each PDF gets every text drawn.
+TEST_F(PrintAcceptance, AGridPrintKeepsEveryTextInThePdf) {
+    ShowWindow();
+    const auto printGrid = [this](StringGrid& grid, int col) {
+        SCOPED_TRACE(grid.Name().toStdString());
+        grid.SetTopLeft(grid.FixedCols(), grid.TopRow());
+        const QPoint at = grid.CellRect(col, grid.FixedRows()).center();
+        grid.UserMouseDown(StringGrid::MouseButton::Right, 0, at.x(), at.y());
+        ASSERT_EQ(fm1().gGrdTag, grid.Tag());
+        const size_t before = services().printer.Previewed().size();
+        fm1().pp04Print.Click();
+        ASSERT_EQ(services().printer.Previewed().size(), before + 1);
+        const PrintDocument& doc = services().printer.Previewed().back();
+        ASSERT_GT(doc.PageCount(), 0);
+        const QString path = folder().filePath(grid.Name() + QStringLiteral(".pdf"));
+        QtPrinterService printer(services().messages);
+        ASSERT_TRUE(printer.WritePdf(doc, path));
+        EXPECT_EQ(pdftext::DrawnButNotRead(doc, path, &AsThePdfNamesIt), QStringList());
+    };
+    printGrid(fm1().tmsCGrid0, 1);
+    Press("shBtn2");
+    printGrid(fm1().MOGrid1, 2);
+    Press("shBtn3");
+    GenerateTrade(kTradePages[2]);
+    printGrid(fm1().MOGrid54, 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "support/PdfText.h"
 
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <map>
 
@@ -199,6 +201,52 @@ std::vector<QStringList> PageTexts(const QByteArray& pdf) {
         texts.push_back(pageTexts);
     }
     return texts;
+}
+
+std::vector<QString> ReaderPages(const QString& path, QString& error) {
+    error.clear();
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) {
+        error = QStringLiteral("pdftotext is not installed (poppler-utils)");
+        return {};
+    }
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), path,
+                              QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        error = QStringLiteral("pdftotext failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+        return {};
+    }
+    // A form feed ends each page.
+    QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return {pages.begin(), pages.end()};
+}
+
+QStringList DrawnButNotRead(const PrintDocument& document, const QString& path,
+                            const std::function<QString(const PrintDocument::Op&)>& named) {
+    const auto plain = [](const QString& text) {
+        QString form = text.normalized(QString::NormalizationForm_KC);
+        form.remove(QRegularExpression(QStringLiteral("\\s")));
+        return form;
+    };
+    QString error;
+    const std::vector<QString> pages = ReaderPages(path, error);
+    if (!error.isEmpty()) return {error};
+    if (int(pages.size()) != document.PageCount())
+        return {QStringLiteral("%1 pages read of %2 drawn").arg(pages.size()).arg(document.PageCount())};
+    QStringList missing;
+    for (int p = 0; p < document.PageCount(); ++p) {
+        const QString read = plain(pages[size_t(p)]);
+        for (const PrintDocument::Op& op : document.Pages()[size_t(p)].ops) {
+            if (op.kind != PrintDocument::OpKind::Text) continue;
+            const QString drawn = plain(named ? named(op) : op.text);
+            if (!drawn.isEmpty() && !read.contains(drawn))
+                missing << QStringLiteral("page %1: %2").arg(p + 1).arg(op.text);
+        }
+    }
+    return missing;
 }
 
 } // namespace pdftext

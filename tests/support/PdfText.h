@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/PrintDocument.h"
+
 #include <QByteArray>
+#include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 // Reading back the texts of a PDF that the printer service wrote: the glyphs of each text block of
@@ -15,5 +19,15 @@ namespace pdftext {
 QStringList Texts(const QByteArray& pdf);
 // The texts of each page, in the order of the pages.
 std::vector<QStringList> PageTexts(const QByteArray& pdf);
+
+// What a reader copies from each page of a PDF file, as poppler's pdftotext gives it in drawing
+// order; empty, with the reason in error, when pdftotext is missing or fails.
+std::vector<QString> ReaderPages(const QString& path, QString& error);
+// The texts that the document draws and a reader of its PDF file does not get whole, as
+// "page N: text". Each drawn text must stand in its page's reader text, both in compatibility form
+// and without blanks (a line drawn in runs of several faces comes out with breaks between them).
+// named gives a drawn text as the writer names its glyphs, when that is not the text itself.
+QStringList DrawnButNotRead(const PrintDocument& document, const QString& path,
+                            const std::function<QString(const PrintDocument::Op&)>& named = {});
 
 } // namespace pdftext

@@ -57,6 +57,11 @@ QFont DeviceFont(const PrintDocument::Font& font, double dotsPerUnitY) {
     const double pixels = font.heightMm * 10.0 * dotsPerUnitY;
     qfont.setPixelSize(std::max(1, int(std::lround(pixels))));
     qfont.setBold(font.bold);
+    // Printed texts are set glyph by glyph, never shaped: shaping gives the Japanese faces' digits
+    // within a text glyphs of their own that carry no character, so a PDF would draw "PE 104" and
+    // let a reader copy or find only "PE". Widths are measured with the same face, so a text that
+    // fits its cell on the page fits it in the measure too.
+    qfont.setStyleStrategy(QFont::PreferNoShaping);
     return qfont;
 }
 

@@ -148,6 +148,7 @@ TEST_F(PrintPdf, FiguresAndTextsStandWholeInTheirCells) {
         QFont face(fontfamilies::ForProgramFont(op->font.name));
         const double pixelsPerUnit = 1200 / 254.0;
         face.setPixelSize(int(std::lround(op->font.heightMm * 10 * pixelsPerUnit)));
+        face.setStyleStrategy(QFont::PreferNoShaping); // printed texts are set unshaped
         const double width =
             QFontMetricsF(face).horizontalAdvance(op->text) / pixelsPerUnit * op->font.stretch;
         EXPECT_EQ(op->x1, rules[c.cell] + 6);
@@ -169,6 +170,52 @@ TEST_F(PrintPdf, FiguresAndTextsStandWholeInTheirCells) {
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
         return t.contains(QString::fromUtf8("設備工事】"));
     })) << texts.join('|').toStdString();
+}
+
+// The figures inside a name, a specification or a remark are characters of the PDF's text as the
+// amounts of digits alone are: a reader copies or finds "PE 104", "JIS C8305" and "[m2]" as the
+// breakdown printed through its frame's "印刷" button draws them.
+TEST_F(PrintPdf, AReaderOfThePdfGetsEveryCharacterOfTheBreakdown) {
+    services().printer.measure = &printrender::TextWidth;
+    const struct {
+        const char *mei, *siyo, *tai, *biko;
+    } lines[] = {
+        {"合成樹脂製可とう電線管", "PE 104", "ｍ", "JIS C8305"},
+        {"ポリエチレン管", "(11)  0.70 b", "ｍ", "屋外露出部 2箇所"},
+        {"外構融雪範囲", "[m2]", "m2", "ＶＶＦ 2.0-3C"},
+    };
+    StringGrid& grid = fm1().FrameMu301.tmsCGridMu;
+    grid.SetRowCount(int(std::size(lines)) + 2);
+    for (int i = 0; i < int(std::size(lines)); ++i) {
+        const int row = i + 1;
+        grid.SetCells(TFrameMu::ColCode, row, "11201");
+        grid.SetCells(TFrameMu::ColMei, row, QString::fromUtf8(lines[i].mei));
+        grid.SetCells(TFrameMu::ColSiyo, row, QString::fromUtf8(lines[i].siyo));
+        grid.SetCells(TFrameMu::ColTai, row, QString::fromUtf8(lines[i].tai));
+        grid.SetCells(TFrameMu::ColSu, row, "104");
+        grid.SetCells(TFrameMu::ColTan, row, "1,234");
+        grid.SetCells(TFrameMu::ColKin, row, "128,336");
+        grid.SetCells(TFrameMu::ColBiko, row, QString::fromUtf8(lines[i].biko));
+        grid.SetCells(TFrameMu::ColKno, row, "3212");
+    }
+    fm1().FrameMu301.ShBtnMu5Click();
+    ASSERT_EQ(services().printer.Previewed().size(), 1u);
+    const PrintDocument& doc = services().printer.Previewed().front();
+    const QStringList drawn = printedpages::Texts(doc.Pages().at(0));
+    for (const auto& l : lines)
+        for (const char* text : {l.siyo, l.biko})
+            EXPECT_TRUE(drawn.contains(QString::fromUtf8(text))) << text;
+
+    TestFolder folder;
+    const QString path = folder.filePath(QStringLiteral("明細.pdf"));
+    QtPrinterService printer(services().messages);
+    ASSERT_TRUE(printer.WritePdf(doc, path));
+    EXPECT_EQ(pdftext::DrawnButNotRead(doc, path, &AsThePdfNamesIt), QStringList());
+    QString error;
+    const std::vector<QString> read = pdftext::ReaderPages(path, error);
+    ASSERT_EQ(read.size(), 1u) << error.toStdString();
+    for (const char* text : {"PE 104", "JIS C8305", "[m2]", "0.70 b", "2箇所"})
+        EXPECT_TRUE(read[0].contains(QString::fromUtf8(text))) << text << "\n" << read[0].toStdString();
 }
 
 } // namespace
