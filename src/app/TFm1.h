@@ -792,7 +792,6 @@ public:
     void spBtnNextClick();
     void spBtnPrevClick();
     void shBtn1Click(const Component& sender);
-    void FlagMaterialsStep(int tag);
     void LightStepButton(TShineBtn& button);
     void UnlightStepButtons();
     void UnlightStepButton(TShineBtn& button);
