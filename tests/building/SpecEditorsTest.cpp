@@ -232,7 +232,8 @@ TEST_F(SpecEditorsTest, FireAlarmListChoosesPanelsPerFloorOnlyInAnOffice) {
     Use(1);
     EXPECT_EQ(kaho.RequestEditor(2, 1).kind, edComboList);
     EXPECT_EQ(kaho.RequestEditor(2, 4).items, ItemsOf({59, 0, 2}));
-    EXPECT_EQ(kaho.RequestEditor(2, 5).kind, edPositiveNumeric); // the total row
+    // The total row is the list's fixed footer: nothing is typed into it.
+    EXPECT_FALSE(kaho.RequestEditor(2, 5).editable);
     EXPECT_EQ(kaho.RequestEditor(1, 2).kind, edNormal);
     EXPECT_TRUE(fm1().gEdtTypAct);
 
