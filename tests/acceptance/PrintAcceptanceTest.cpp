@@ -56,7 +56,7 @@ protected:
             ASSERT_TRUE(pdf.startsWith("%PDF"));
             // What a reader copies or finds in the PDF is every text the pages draw, whole: names,
             // specifications and remarks with their figures.
-            EXPECT_EQ(pdftext::DrawnButNotRead(doc, path, &AsThePdfNamesIt), QStringList());
+            EXPECT_EQ(pdftext::DrawnButNotRead(doc, path), QStringList());
             const std::vector<QStringList> pages = pdftext::PageTexts(pdf);
             ASSERT_GT(doc.PageCount(), 0);
             ASSERT_EQ(int(pages.size()), doc.PageCount());
@@ -109,7 +109,7 @@ protected:
             const QString summaryPath = folder().filePath(QStringLiteral("summary%1.pdf").arg(page.trade));
             ASSERT_TRUE(PrintTrade(page, ModalResult::Yes, summaryDoc, summaryPath).startsWith("%PDF"));
             EXPECT_GT(summaryDoc.PageCount(), 0);
-            EXPECT_EQ(pdftext::DrawnButNotRead(summaryDoc, summaryPath, &AsThePdfNamesIt), QStringList());
+            EXPECT_EQ(pdftext::DrawnButNotRead(summaryDoc, summaryPath), QStringList());
         }
     }
 
@@ -163,7 +163,7 @@ TEST_F(PrintAcceptance, AGridPrintKeepsEveryTextInThePdf) {
         const QString path = folder().filePath(grid.Name() + QStringLiteral(".pdf"));
         QtPrinterService printer(services().messages);
         ASSERT_TRUE(printer.WritePdf(doc, path));
-        EXPECT_EQ(pdftext::DrawnButNotRead(doc, path, &AsThePdfNamesIt), QStringList());
+        EXPECT_EQ(pdftext::DrawnButNotRead(doc, path), QStringList());
     };
     printGrid(fm1().tmsCGrid0, 1);
     Press("shBtn2");

@@ -134,8 +134,7 @@ void AppendTexts(const QByteArray& content, const CMaps& maps, QStringList& text
                 if (known) text += found->second;
             }
             if (known && !text.isEmpty()) {
-                texts << text.normalized(QString::NormalizationForm_KC)
-                             .replace(QLatin1Char('\t'), QLatin1Char(' '));
+                texts << text.replace(QLatin1Char('\t'), QLatin1Char(' '));
                 break;
             }
         }
@@ -224,13 +223,11 @@ std::vector<QString> ReaderPages(const QString& path, QString& error) {
     return {pages.begin(), pages.end()};
 }
 
-QStringList DrawnButNotRead(const PrintDocument& document, const QString& path,
-                            const std::function<QString(const PrintDocument::Op&)>& named) {
-    const auto plain = [](const QString& text) {
-        QString form = text.normalized(QString::NormalizationForm_KC);
-        form.remove(QRegularExpression(QStringLiteral("\\s")));
-        return form;
-    };
+QStringList DrawnButNotRead(const PrintDocument& document, const QString& path) {
+    // Blanks of every width, the ideographic one too, which a reader gives as a gap or not at all.
+    static const QRegularExpression blanks(QStringLiteral("\\s"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    const auto plain = [](QString text) { return text.remove(blanks); };
     QString error;
     const std::vector<QString> pages = ReaderPages(path, error);
     if (!error.isEmpty()) return {error};
@@ -241,7 +238,7 @@ QStringList DrawnButNotRead(const PrintDocument& document, const QString& path,
         const QString read = plain(pages[size_t(p)]);
         for (const PrintDocument::Op& op : document.Pages()[size_t(p)].ops) {
             if (op.kind != PrintDocument::OpKind::Text) continue;
-            const QString drawn = plain(named ? named(op) : op.text);
+            const QString drawn = plain(op.text);
             if (!drawn.isEmpty() && !read.contains(drawn))
                 missing << QStringLiteral("page %1: %2").arg(p + 1).arg(op.text);
         }

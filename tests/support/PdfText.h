@@ -6,13 +6,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <vector>
 
 // Reading back the texts of a PDF that the printer service wrote: the glyphs of each text block of
 // the content streams decoded through the ToUnicode maps of the fonts (a block counts when one map
-// knows all its glyphs), in compatibility form (the writer names some ideographs by their radicals)
-// with blanks as blanks.
+// knows all its glyphs), with blanks as blanks.
 namespace pdftext {
 
 // Every text of the document, page after page.
@@ -24,10 +22,8 @@ std::vector<QStringList> PageTexts(const QByteArray& pdf);
 // order; empty, with the reason in error, when pdftotext is missing or fails.
 std::vector<QString> ReaderPages(const QString& path, QString& error);
 // The texts that the document draws and a reader of its PDF file does not get whole, as
-// "page N: text". Each drawn text must stand in its page's reader text, both in compatibility form
-// and without blanks (a line drawn in runs of several faces comes out with breaks between them).
-// named gives a drawn text as the writer names its glyphs, when that is not the text itself.
-QStringList DrawnButNotRead(const PrintDocument& document, const QString& path,
-                            const std::function<QString(const PrintDocument::Op&)>& named = {});
+// "page N: text". Each drawn text must stand in its page's reader text, character for character
+// without blanks (a line drawn in runs of several faces comes out with breaks between them).
+QStringList DrawnButNotRead(const PrintDocument& document, const QString& path);
 
 } // namespace pdftext

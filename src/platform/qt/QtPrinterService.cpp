@@ -1,4 +1,5 @@
 #include "platform/qt/QtPrinterService.h"
+#include "platform/qt/PdfTextLayer.h"
 #include "platform/qt/PrintRenderer.h"
 
 #include "platform/Errors.h"
@@ -40,6 +41,8 @@ QString WritePdfFile(const PrintDocument& document, const QString& path, const Q
             return QStringLiteral("印刷データを作れませんでした｡");
     }
     if (bytes.isEmpty()) return QStringLiteral("印刷データを作れませんでした｡");
+    // What a reader copies or searches names each character as the page draws it.
+    bytes = pdftextlayer::NameDrawnCharacters(bytes, document);
     // The program's own file writing: a temporary file beside the old one, renamed into place when
     // complete, and the same refusal of a write-protected file as every save.
     try {

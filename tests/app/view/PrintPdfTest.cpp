@@ -174,7 +174,8 @@ TEST_F(PrintPdf, FiguresAndTextsStandWholeInTheirCells) {
 
 // The figures inside a name, a specification or a remark are characters of the PDF's text as the
 // amounts of digits alone are: a reader copies or finds "PE 104", "JIS C8305" and "[m2]" as the
-// breakdown printed through its frame's "印刷" button draws them.
+// breakdown printed through its frame's "印刷" button draws them; and "各戸" or "青銅" as they are
+// drawn, not by the radicals whose glyphs the faces share with 戸 and 青.
 TEST_F(PrintPdf, AReaderOfThePdfGetsEveryCharacterOfTheBreakdown) {
     services().printer.measure = &printrender::TextWidth;
     const struct {
@@ -183,6 +184,7 @@ TEST_F(PrintPdf, AReaderOfThePdfGetsEveryCharacterOfTheBreakdown) {
         {"合成樹脂製可とう電線管", "PE 104", "ｍ", "JIS C8305"},
         {"ポリエチレン管", "(11)  0.70 b", "ｍ", "屋外露出部 2箇所"},
         {"外構融雪範囲", "[m2]", "m2", "ＶＶＦ 2.0-3C"},
+        {"青銅仕切弁", "10K 50A", "個", "各戸 高架水槽系統"},
     };
     StringGrid& grid = fm1().FrameMu301.tmsCGridMu;
     grid.SetRowCount(int(std::size(lines)) + 2);
@@ -210,11 +212,12 @@ TEST_F(PrintPdf, AReaderOfThePdfGetsEveryCharacterOfTheBreakdown) {
     const QString path = folder.filePath(QStringLiteral("明細.pdf"));
     QtPrinterService printer(services().messages);
     ASSERT_TRUE(printer.WritePdf(doc, path));
-    EXPECT_EQ(pdftext::DrawnButNotRead(doc, path, &AsThePdfNamesIt), QStringList());
+    EXPECT_EQ(pdftext::DrawnButNotRead(doc, path), QStringList());
     QString error;
     const std::vector<QString> read = pdftext::ReaderPages(path, error);
     ASSERT_EQ(read.size(), 1u) << error.toStdString();
-    for (const char* text : {"PE 104", "JIS C8305", "[m2]", "0.70 b", "2箇所"})
+    for (const char* text :
+         {"PE 104", "JIS C8305", "[m2]", "0.70 b", "2箇所", "青銅仕切弁", "各戸", "高架水槽"})
         EXPECT_TRUE(read[0].contains(QString::fromUtf8(text))) << text << "\n" << read[0].toStdString();
 }
 

@@ -5,13 +5,10 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QRawFont>
 #include <QStringList>
 
 #include <algorithm>
 #include <climits>
-#include <map>
-#include <unordered_map>
 #include <vector>
 
 // The cell texts of a printed page whose ink, as the renderer draws them, reaches over their cells'
@@ -54,29 +51,4 @@ inline QStringList TextsBeyondTheirCells(const PrintDocument::Page& page, double
                           .arg(op.x2);
     }
     return beyond;
-}
-
-// A printed text as the PDF writer names its glyphs in the text a reader copies: each character by
-// the lowest code point that the face draws with the same glyph. So the Japanese faces' 戸 reads as
-// the radical ⼾ and 青 as ⻘, which no compatibility form turns back; a character without a glyph
-// of its own stays as it is.
-inline QString AsThePdfNamesIt(const PrintDocument::Op& op) {
-    static std::map<QString, std::vector<char16_t>> lowestByFace;
-    const QRawFont face = QRawFont::fromFont(printrender::DeviceFont(op.font, 1.0));
-    std::vector<char16_t>& lowest = lowestByFace[face.familyName() + u'/' + face.styleName()];
-    if (lowest.empty()) {
-        QString every(0x10000, QLatin1Char(' '));
-        for (int u = 1; u < 0x10000; ++u)
-            if (u < 0xD800 || u >= 0xE000) every[u] = QChar(char16_t(u));
-        const QList<quint32> glyphs = face.glyphIndexesForString(every);
-        lowest.assign(0x10000, 0);
-        std::unordered_map<quint32, char16_t> first;
-        for (int u = 1; u < int(glyphs.size()) && u < 0x10000; ++u)
-            if (glyphs[u] != 0 && (u < 0xD800 || u >= 0xE000))
-                lowest[size_t(u)] = first.emplace(glyphs[u], char16_t(u)).first->second;
-    }
-    QString text = op.text;
-    for (QChar& c : text)
-        if (const char16_t named = lowest[c.unicode()]) c = QChar(named);
-    return text;
 }
