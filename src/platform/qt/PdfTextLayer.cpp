@@ -99,14 +99,14 @@ QByteArray RenamedMap(const QByteArray& cmap, const QByteArray& baseFont,
             const QString target = m.captured(3);
             if (target.startsWith(QLatin1Char('['))) {
                 auto each = hexToken.globalMatch(target);
-                for (uint code = lo; code <= hi && each.hasNext(); ++code)
-                    names[code] = Units(each.next().captured(1).toLatin1());
+                for (quint64 code = lo; code <= hi && each.hasNext(); ++code)
+                    names[uint(code)] = Units(each.next().captured(1).toLatin1());
             } else {
                 // Consecutive codes name consecutive characters: the last unit counts up.
                 QString name = Units(target.mid(1, target.size() - 2).toLatin1());
                 if (name.isEmpty()) return {};
-                for (uint code = lo; code <= hi; ++code) {
-                    names[code] = name;
+                for (quint64 code = lo; code <= hi; ++code) {
+                    names[uint(code)] = name;
                     name.back() = QChar(char16_t(name.back().unicode() + 1));
                 }
             }
